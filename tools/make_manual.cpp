@@ -1,19 +1,25 @@
 // make_manual: renders the user manual (simple HTML) to the PDF that Help opens.
-//   make_manual <manual.html> <output.pdf>
-// Run at build time with QT_QPA_PLATFORM=offscreen; needs only Qt Gui.
+//   make_manual <manual.html> <output.pdf> [<version.txt>]
+// The version file holds the version text of the build (cmake/program_version.cmake); it takes
+// the place of @PROGRAM_VERSION@ on the manual's title page. Pictures (<img src="...">) are
+// read relative to the manual's folder. Run at build time with QT_QPA_PLATFORM=offscreen; needs
+// only Qt Gui.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_manual <manual.html> <output.pdf>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: make_manual <manual.html> <output.pdf> [<version.txt>]\n");
     return 2;
   }
   QFile source(QString::fromLocal8Bit(argv[1]));
@@ -21,7 +27,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_manual: cannot read %s\n", argv[1]);
     return 1;
   }
-  const QString html = QString::fromUtf8(source.readAll());
+  QString html = QString::fromUtf8(source.readAll());
+
+  QString version = QStringLiteral("(version not stated)");
+  if (argc == 4) {
+    QFile versionFile(QString::fromLocal8Bit(argv[3]));
+    if (!versionFile.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "make_manual: cannot read %s\n", argv[3]);
+      return 1;
+    }
+    version = QString::fromUtf8(versionFile.readAll()).trimmed();
+    // A manual whose title page lost its version line would silently say nothing.
+    if (!html.contains(QLatin1String("@PROGRAM_VERSION@"))) {
+      std::fprintf(stderr, "make_manual: %s has no @PROGRAM_VERSION@ for the version\n", argv[1]);
+      return 1;
+    }
+  }
+  html.replace(QLatin1String("@PROGRAM_VERSION@"), version.toHtmlEscaped());
 
   // Write to a scratch name first so that a failed run never leaves a half-written manual
   // that the build would take as up to date.
@@ -31,7 +53,7 @@ int main(int argc, char** argv) {
   {
     QPdfWriter writer(scratch);
     writer.setTitle(QStringLiteral("Tolvane User Manual"));
-    writer.setCreator(QStringLiteral("Tolvane"));
+    writer.setCreator(QStringLiteral("Tolvane ") + version);
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                      QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter));
@@ -44,6 +66,7 @@ int main(int argc, char** argv) {
     // for "coefficient" or "flexible" finds them.
     font.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(font);
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
     doc.setHtml(html);
     doc.print(&writer);
   }

@@ -1,5 +1,6 @@
 #include "app/template_dialog.h"
 
+#include "app/program_version.h"
 #include "app/project_files.h"
 #include "app/shell.h"
 #include "data/app_state.h"
@@ -106,15 +107,20 @@ void ShowTemplateDialog() {
   dialog.exec();
 }
 
+QString AboutText() {
+  return QString("<b>%1</b><br>Version %2<br>Design wind loads to ASCE 7-05, Chapter 6.")
+      .arg(kProductName, QString::fromUtf8(ProgramVersion()).toHtmlEscaped());
+}
+
 void ShowAboutDialog() {
   QDialog dialog(QApplication::activeWindow());
   dialog.setObjectName("About");
   dialog.setWindowTitle(QString("About ") + kProductName);
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel(
-      QString("<b>%1</b><br>Design wind loads to ASCE 7-05, Chapter 6.").arg(kProductName),
-      &dialog);
+  auto* label = new QLabel(AboutText(), &dialog);
   label->setObjectName("lblTitle");
+  // The version can be copied into a calculation's cover sheet or a fault report.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(label);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -41,6 +41,9 @@ class TemplateDialog : public QDialog {
 };
 
 void ShowTemplateDialog();
+// The About box's text: the program, its version (project version and commit of the build) and
+// what it computes.
+QString AboutText();
 void ShowAboutDialog();
 // Opens the user manual; false when nothing could open it.
 bool OpenUserManual();
