@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "report/curved_roof_cp.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -639,30 +640,25 @@ void TallPages(TemplateDoc& doc) {
 void ArchedPage(TemplateDoc& doc) {
   const Kind kind = Kind::Arched;
   const std::string use = UsesQz(kind), z = QzHeight(kind);
-  const std::string r65 = S1("T65Ratio"), elevated = S1("Table65") + "=0";
+  const std::string r65 = S1("T65Ratio"), condition = S1("Table65");
   auto& p = doc.page(3);
   p.text("B8", "External Pressure Coefficient, GCp, Figure 6-8", true);
   p.text("B9", "The pressure coefficient is given in Figure 6-8 and is multiplied by 0.87");
-  p.line(
-      10, "Condition",
-      "=IF(" + elevated + ",\"Roof on elevated structure\",\"Roof springing from ground level\")");
-  // Read to four decimals: the stored single-precision ratio 0.3 is 0.30000001, which must still
-  // count as 0.3 at the bounds of the figure.
+  p.line(10, "Condition",
+         "=IF(" + condition +
+             "=0,\"Roof on elevated structure\",\"Roof springing from ground level\")");
+  // The page shows r to four decimals and takes the coefficients at that r (the Fig. 6-8
+  // formulas compare it rounded to six, as they do every stored single-precision ratio).
   p.line(11, "Ratio, r", "=ROUND(" + r65 + ",4)", {}, "0.000");
   doc.define("ArchRatio", 3, "G11");
   const std::string r = "ArchRatio";
-  // The alternate windward coefficient applies for 0.2 <= r <= 0.3 on an elevated roof.
-  const std::string alternate = "AND(" + elevated + "," + r + ">=0.2," + r + "<=0.3)";
+  const std::string alternate = ArchedAlternateApplies(condition, r);
   p.text("B13", "Roof Area", true).text("E13", "Cp", true).text("F13", "GCp", true);
-  p.text("B14", "Windward Quarter");
-  p.formula("E14",
-            "=IF(" + elevated + ",IF(" + r + "<0.2,-0.9,IF(" + r + "<0.3,1.5*" + r + "-0.3,IF(" +
-                r + "<=0.6,2.75*" + r + "-0.7,0))),1.4*" + r + ")",
-            "0.000");
-  p.text("B15", "Center Half").formula("E15", "=-0.7-" + r, "0.000");
-  p.text("B16", "Leeward Quarter").number("E16", -0.5, "0.000");
+  p.text("B14", "Windward Quarter").formula("E14", "=" + ArchedWindwardCp(condition, r), "0.000");
+  p.text("B15", "Center Half").formula("E15", "=" + ArchedCenterCp(r), "0.000");
+  p.text("B16", "Leeward Quarter").formula("E16", "=" + ArchedLeewardCp(), "0.000");
   p.formula("B17", "=IF(" + alternate + ",\"Alternate Windward\",\"\")");
-  p.formula("E17", "=IF(" + alternate + ",6*" + r + "-2.1,\"\")", "0.000");
+  p.formula("E17", "=IF(" + alternate + "," + ArchedAlternateCp(r) + ",\"\")", "0.000");
   for (int row = 14; row <= 17; ++row) {
     const std::string q = R(row);
     p.formula("F" + q, "=IF(ISNUMBER(E" + q + "),0.87*E" + q + ",\"\")", "0.000");
