@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 build=${BUILD_DIR:-build}
-tool="$build/tests/app/tolvane-screenshot"
+tool="$build/tools/tolvane-screenshot"
 if [ ! -x "$tool" ]; then
   BUILD_DIR="$build" bash scripts/build.sh
 fi
