@@ -1,0 +1,147 @@
+#pragma once
+// Internal to the evaluator (eval.cpp) and the spreadsheet functions (functions_*.cpp): the
+// state of one formula's evaluation, what a node evaluates to, and the argument helpers the
+// functions share.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbook/formula.h"
+#include "workbook/sheet.h"
+#include "workbook/value.h"
+
+namespace tolvane::workbook::eval {
+
+// A formula cell waiting on the evaluation stack.
+struct Task {
+  const Book* book;
+  Sheet* sheet;
+  Cell* cell;
+  int row, col;
+};
+
+struct RangeRef {
+  const Book* book = nullptr;
+  Sheet* sheet = nullptr;
+  int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  int rows() const { return r2 - r1 + 1; }
+  int cols() const { return c2 - c1 + 1; }
+};
+
+// What a node evaluates to: a value, or a reference (read by whoever needs its cells).
+struct R {
+  Value v;
+  bool isRef = false;
+  RangeRef ref;
+  R() = default;
+  R(Value val) : v(std::move(val)) {}  // NOLINT(google-explicit-constructor)
+  R(ErrorCode e) : v(e) {}             // NOLINT(google-explicit-constructor)
+  static R range(const RangeRef& rr) {
+    R r;
+    r.isRef = true;
+    r.ref = rr;
+    return r;
+  }
+};
+
+// One formula's evaluation. `pending` is set when a cell it reads is stale: the cell went on
+// `needs`, and the formula is evaluated again once it is current.
+struct Ctx {
+  const Book* book;
+  Sheet* sheet;
+  int row, col;
+  std::vector<Task>* needs;
+  bool pending = false;
+  bool cycle = false;
+};
+
+// Case-insensitive equality and ordering of texts (ASCII letters).
+bool ieq(std::string_view a, std::string_view b);
+int icmp(std::string_view a, std::string_view b);
+
+// The value of a cell while evaluating: a stale formula cell becomes a need.
+Value readCell(Ctx& ctx, const Book* book, Sheet* sheet, int r, int c);
+// Demands every stale formula cell of a range at once; false while any is pending.
+bool prepare(Ctx& ctx, const RangeRef& rr);
+
+R evalNode(Ctx& ctx, const Node& n);
+// A reference used where one value is wanted (see eval.cpp).
+Value scalarOf(Ctx& ctx, const R& r);
+// The node's value as one value; empty while cells are pending.
+Value scalar(Ctx& ctx, const Node& n);
+
+// Conversions of an argument; false with the error to return when it does not convert.
+bool toNumber(const Value& v, double& d, ErrorCode& e);
+bool toBool(const Value& v, bool& b, ErrorCode& e);
+bool toText(const Value& v, std::string& s, ErrorCode& e);
+
+// A computed number: infinities and NaN are #NUM!.
+inline Value num(double d) {
+  if (!std::isfinite(d)) return ErrorCode::Num;
+  return d;
+}
+
+// Ordering of spreadsheet comparisons: numbers < texts < Booleans; empty is 0, "" or FALSE.
+int compareValues(const Value& a0, const Value& b0);
+
+// Calls f(value) for every value of a function argument: each cell of a range (skipping
+// nothing; callers decide), or the single value. Returns false while cells are pending.
+template <class F>
+bool forEachArg(Ctx& ctx, const Node& arg, F&& f, bool& fromRange) {
+  R r = evalNode(ctx, arg);
+  if (!r.isRef) {
+    if (ctx.pending) return false;
+    fromRange = false;
+    f(r.v);
+    return true;
+  }
+  if (!prepare(ctx, r.ref)) return false;
+  fromRange = true;
+  const RangeRef& rr = r.ref;
+  int cEnd = std::min<int>(rr.c2, static_cast<int>(rr.sheet->cols.size()));
+  for (int c = rr.c1; c <= cEnd; ++c) {
+    int rEnd = std::min<int>(rr.r2, static_cast<int>(rr.sheet->cols[c - 1].size()));
+    for (int row = rr.r1; row <= rEnd; ++row) {
+      Value v = readCell(ctx, rr.book, rr.sheet, row, c);
+      if (!f(v)) return true;
+    }
+  }
+  return true;
+}
+
+// Arguments of the function node `n` (in scope as `ctx`), each returning from the function
+// while cells are pending or, for the typed ones, with the error of a value that does not
+// convert.
+#define ARG_VALUE(var, node)     \
+  Value var = scalar(ctx, node); \
+  if (ctx.pending) return {};
+#define ARG_NUM(var, node)                 \
+  double var;                              \
+  {                                        \
+    Value v_ = scalar(ctx, node);          \
+    if (ctx.pending) return {};            \
+    ErrorCode e_;                          \
+    if (!toNumber(v_, var, e_)) return e_; \
+  }
+#define ARG_BOOL(var, node)              \
+  bool var;                              \
+  {                                      \
+    Value v_ = scalar(ctx, node);        \
+    if (ctx.pending) return {};          \
+    ErrorCode e_;                        \
+    if (!toBool(v_, var, e_)) return e_; \
+  }
+#define ARG_TEXT(var, node)              \
+  std::string var;                       \
+  {                                      \
+    Value v_ = scalar(ctx, node);        \
+    if (ctx.pending) return {};          \
+    ErrorCode e_;                        \
+    if (!toText(v_, var, e_)) return e_; \
+  }
+
+}  // namespace tolvane::workbook::eval
