@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "workbook/book.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 using namespace tolvane::workbook;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "ui/messages.h"

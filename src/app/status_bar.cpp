@@ -2,7 +2,7 @@
 
 #include "data/app_state.h"
 #include "data/design_parameters.h"
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "data/named_cells.h"
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "report/report.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "ui/messages.h"
 

@@ -1,7 +1,7 @@
 #include "geometry/areas.h"
 
 #include "geometry/height_intervals.h"
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 #include "ui/messages.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "data/text_utils.h"
 #include "data/validation.h"
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 #include "ui/messages.h"
 
 #include <algorithm>

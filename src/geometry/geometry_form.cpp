@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "data/named_cells.h"
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "geometry/dxf.h"
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 #include "geometry/project_geometry.h"
 #include "ui/messages.h"
 #include "workbook/book.h"

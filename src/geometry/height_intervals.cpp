@@ -1,7 +1,7 @@
 #include "geometry/height_intervals.h"
 
 #include "data/text_utils.h"
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "geometry/kernel.h"
 
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 
 #include <algorithm>
 #include <cmath>

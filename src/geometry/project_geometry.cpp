@@ -2,7 +2,7 @@
 
 #include "data/named_cells.h"
 #include "data/text_utils.h"
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 

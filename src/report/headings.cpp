@@ -6,7 +6,7 @@
 
 #include "data/named_cells.h"
 #include "workbook/book.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 namespace tolvane::report {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/named_cells.h"
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "workbook/book.h"
 
 namespace tolvane::report {

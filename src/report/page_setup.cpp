@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "data/workbook_utils.h"

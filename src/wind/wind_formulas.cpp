@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 
 namespace tolvane::wind {

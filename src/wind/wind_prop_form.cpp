@@ -9,7 +9,7 @@
 #include "data/app_state.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "ui/messages.h"

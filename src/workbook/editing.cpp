@@ -6,7 +6,7 @@
 #include "workbook/book.h"
 #include "workbook/cell_block.h"
 #include "workbook/formula.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 #include "workbook/sheet.h"
 
 namespace tolvane::workbook {

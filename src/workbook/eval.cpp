@@ -14,8 +14,8 @@
 #include "workbook/book.h"
 #include "workbook/calc_monitor.h"
 #include "workbook/formula.h"
+#include "workbook/cell_number_format.h"
 #include "workbook/functions.h"
-#include "workbook/number_format.h"
 #include "workbook/registry.h"
 #include "workbook/sheet.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "workbook/functions.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 namespace tolvane::workbook::eval::fn {
 

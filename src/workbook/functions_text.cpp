@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "workbook/functions.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 namespace tolvane::workbook::eval::fn {
 

@@ -2,7 +2,7 @@
 // A Fig. 6-6 report (rigid building, 60 ft high, 50 ft wide, exposure C, 90 mph) built from the
 // report tests' stand-in project data, for the view, preview, printing and screenshot tests.
 
-#include "../report/wind_fixture.h"
+#include "../report/stand_in_data_book.h"
 #include "report/report.h"
 #include "workbook/book.h"
 

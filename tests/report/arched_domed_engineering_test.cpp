@@ -14,7 +14,7 @@
 #include "report/curved_roof_cp.h"
 #include "report/report.h"
 #include "ui/messages.h"
-#include "wind_fixture.h"
+#include "stand_in_data_book.h"
 #include "workbook/book.h"
 
 using namespace tolvane::report;

@@ -6,7 +6,7 @@
 
 #include "report/report.h"
 #include "ui/messages.h"
-#include "wind_fixture.h"
+#include "stand_in_data_book.h"
 #include "workbook/book.h"
 
 using namespace tolvane::report;

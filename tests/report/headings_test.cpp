@@ -4,8 +4,8 @@
 
 #include "report/headings.h"
 #include "ui/messages.h"
-#include "wind_fixture.h"
-#include "workbook/number_format.h"
+#include "stand_in_data_book.h"
+#include "workbook/cell_number_format.h"
 
 using namespace tolvane;
 

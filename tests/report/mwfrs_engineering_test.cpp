@@ -11,7 +11,7 @@
 #include "asce7.h"
 #include "report/report.h"
 #include "ui/messages.h"
-#include "wind_fixture.h"
+#include "stand_in_data_book.h"
 #include "workbook/book.h"
 
 using namespace tolvane::report;

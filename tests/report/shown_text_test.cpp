@@ -17,7 +17,7 @@
 #include "shown_text_before.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 using tolvane::workbook::Book;
 using tolvane::workbook::Value;

@@ -22,7 +22,7 @@
 #include "ui/widgets/rule_line_edit.h"
 #include "wind/gui/frm_wind_prop.h"
 #include "wind/wind_prop_texts.h"
-#include "wind_fixture.h"
+#include "wind_form_fixture.h"
 
 namespace tolvane::wind {
 namespace {

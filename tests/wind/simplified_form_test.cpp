@@ -17,7 +17,7 @@
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 #include "wind/wind_prop_texts.h"
-#include "wind_fixture.h"
+#include "wind_form_fixture.h"
 #include "workbook/book.h"
 
 namespace tolvane::wind {

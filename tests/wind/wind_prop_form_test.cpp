@@ -2,7 +2,7 @@
 
 #include "wind/wind_prop_form.h"
 #include "wind/wind_prop_texts.h"
-#include "wind_fixture.h"
+#include "wind_form_fixture.h"
 
 namespace tolvane::wind {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "workbook/book.h"
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 using namespace tolvane::workbook;
 

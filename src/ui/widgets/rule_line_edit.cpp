@@ -2,7 +2,7 @@
 
 #include <QFocusEvent>
 
-#include "ui/widgets/number_text.h"
+#include "ui/widgets/box_number_text.h"
 
 namespace tolvane::ui {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/widgets/number_text.h"
+#include "ui/widgets/box_number_text.h"
 
 namespace tolvane::ui {
 

@@ -1,7 +1,7 @@
 #include "wind/gui/frm_gust_calc.h"
 
 #include "ui/messages.h"
-#include "ui/widgets/number_text.h"
+#include "ui/widgets/box_number_text.h"
 #include "workbook/view/grid_view.h"
 #include "workbook/view/print_book.h"
 

@@ -1,6 +1,6 @@
-#include "geometry/number_text.h"
+#include "geometry/geometry_text.h"
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 
 #include <charconv>
 #include <cmath>

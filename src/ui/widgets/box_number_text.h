@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 
 namespace tolvane::ui {

@@ -1,4 +1,4 @@
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 #include <algorithm>
 #include <cctype>

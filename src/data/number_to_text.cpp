@@ -1,9 +1,9 @@
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 #include "workbook/value.h"
 
 namespace tolvane::data {

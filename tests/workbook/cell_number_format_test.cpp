@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workbook/number_format.h"
+#include "workbook/cell_number_format.h"
 
 using namespace tolvane::workbook;
 

@@ -1,4 +1,4 @@
-#include "data/number_format.h"
+#include "data/number_to_text.h"
 
 #include <gtest/gtest.h>
 
