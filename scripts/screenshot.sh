@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the main window under Xvfb with a sample project (a Fig. 6-6 report on the built-in
-# project data) and saves screenshots of the grid view and the print preview.
+# project data) and saves screenshots of the grid view and the print preview, then the pictures of
+# the user manual's worked example into resources/manual/images.
 #   scripts/screenshot.sh [OUTPUT_FOLDER]     (default docs/screenshots; BUILD_DIR picks the build)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,19 +2,23 @@
 //   make_manual <manual.html> <output.pdf> [<version.txt>]
 // The version file holds the version text of the build (cmake/program_version.cmake); it takes
 // the place of @PROGRAM_VERSION@ on the manual's title page. Pictures (<img src="...">) are
-// read relative to the manual's folder. Run at build time with QT_QPA_PLATFORM=offscreen; needs
-// only Qt Gui.
+// read relative to the manual's folder; a missing one fails the run. Run at build time with
+// QT_QPA_PLATFORM=offscreen; needs only Qt Gui.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -45,6 +49,21 @@ int main(int argc, char** argv) {
   }
   html.replace(QLatin1String("@PROGRAM_VERSION@"), version.toHtmlEscaped());
 
+  // The pictures are handed to the document beforehand: it would look for them relative to
+  // the current folder, and a missing picture must stop the build, not leave a gap.
+  std::vector<std::pair<QString, QImage>> pictures;
+  const QDir folder = QFileInfo(source).absoluteDir();
+  const QRegularExpression img(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
+  for (auto it = img.globalMatch(html); it.hasNext();) {
+    const QString name = it.next().captured(1);
+    const QImage picture(folder.filePath(name));
+    if (picture.isNull()) {
+      std::fprintf(stderr, "make_manual: cannot read the picture %s\n", qPrintable(name));
+      return 1;
+    }
+    pictures.emplace_back(name, picture);
+  }
+
   // Write to a scratch name first so that a failed run never leaves a half-written manual
   // that the build would take as up to date.
   const QString target = QString::fromLocal8Bit(argv[2]);
@@ -66,7 +85,8 @@ int main(int argc, char** argv) {
     // for "coefficient" or "flexible" finds them.
     font.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(font);
-    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    for (const auto& [name, picture] : pictures)
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
     doc.setHtml(html);
     doc.print(&writer);
   }

@@ -4,8 +4,12 @@
 #include "app/program_version.h"
 #include "app/template_dialog.h"
 #include "data/app_state.h"
+#include "app/new_project.h"
 #include "gui_app.h"
+#include "screenshot/worked_examples.h"
+#include "shell_fixture.h"
 #include "ui/messages.h"
+#include "workbook/book.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -18,6 +22,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +147,170 @@ TEST(UserManual, HelpContentsAndTheDialogsHelpOpenTheBuiltManual) {
   ASSERT_EQ(catcher.urls.size(), 2);
   EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(pdf));
   EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(pdf));
+}
+
+// ---------------------------------------------------------------- the worked example
+
+namespace {
+
+// The values the manual states, by anchor name: <a name="ex66-qh">27.48</a>.
+std::map<std::string, std::string> StatedValues(const std::string& prefix) {
+  QFile source(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/manual/manual.html"));
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  const QString html = QString::fromUtf8(source.readAll());
+  const QRegularExpression anchor(
+      QStringLiteral("<a name=\"(%1-[a-z0-9-]+)\">([^<]*)</a>")
+          .arg(QRegularExpression::escape(QString::fromStdString(prefix))));
+  std::map<std::string, std::string> stated;
+  for (auto it = anchor.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    stated[m.captured(1).toStdString()] = m.captured(2).trimmed().toStdString();
+  }
+  return stated;
+}
+
+double Number(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if (c != ',') digits += c;
+  return std::stod(digits);
+}
+
+// One unit of the last digit shown: "27.48" -> 0.01, "47,028" -> 1.
+double LastDigit(const std::string& text) {
+  const auto dot = text.find('.');
+  return dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<int>(text.size() - dot - 1));
+}
+
+// Where a stated value stands in the report: the page that holds `page` in one of its cells,
+// the row whose first texts are `lead`, and the index among that row's texts.
+struct ReportPlace {
+  const char* key;
+  const char* page;
+  std::vector<std::string> lead;
+  size_t index;
+};
+
+// The shown texts of each row of the report sheet that holds `title`, blanks left out.
+std::vector<std::vector<std::string>> PageRows(const tolvane::workbook::Book& report,
+                                               const std::string& title) {
+  for (int s = 1; s <= report.sheetCount(); ++s) {
+    std::vector<std::vector<std::string>> rows;
+    bool holdsTitle = false;
+    for (int r = 1; r <= report.lastUsedRow(s); ++r) {
+      std::vector<std::string> texts;
+      for (int c = 1; c <= report.lastUsedCol(s); ++c) {
+        std::string t = report.shownText(s, r, c);
+        const auto first = t.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        t = t.substr(first, t.find_last_not_of(' ') - first + 1);
+        holdsTitle = holdsTitle || t == title;
+        texts.push_back(t);
+      }
+      rows.push_back(texts);
+    }
+    if (holdsTitle) return rows;
+  }
+  return {};
+}
+
+std::string ReportText(const tolvane::workbook::Book& report, const ReportPlace& place) {
+  for (const auto& row : PageRows(report, place.page)) {
+    if (row.size() <= place.index || row.size() < place.lead.size()) continue;
+    if (std::equal(place.lead.begin(), place.lead.end(), row.begin())) return row[place.index];
+  }
+  return "(not in the report)";
+}
+
+class WorkedExample : public tolvane::test::ShellTest {};
+
+}  // namespace
+
+// The worked example of the manual: the job built as the program builds it (File > New, the
+// inputs the dialogs store, the rebuild), each value the manual states compared with the
+// report, and the manual's hand calculation with the report to the last digit shown.
+TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
+  using tolvane::manual::OfficeBuildingMwfrs;
+  start();
+  newChoice = 2;  // "  MWFRS Figure 6-6"
+  ASSERT_TRUE(tolvane::app::NewProject());
+  tolvane::manual::ApplyExampleInputs(wind(), OfficeBuildingMwfrs());
+  tolvane::app::RebuildReport();
+  ASSERT_NE(state().ReportBook, nullptr);
+  const tolvane::workbook::Book& report = *state().ReportBook;
+
+  const char* factors = "Gust Effect Factor, G";
+  const char* cp = "External Pressure Coefficient, Cp, Figure 6-6";
+  const char* surfaces = "Design Wind Pressure, p, Equation 6-17";
+  const char* windward = "Design Windward Wall Wind Pressures, p, Equation 6-17";
+  const char* forcesPlus = "Design Wind Forces Windward Wall (Cp,+GCpi)";
+  const char* forcesMinus = "Design Wind Forces Windward Wall (Cp,-GCpi)";
+  const std::vector<std::string> top = {"30.0", "40.0"}, bottom = {"0.0", "15.0"};
+  const std::vector<ReportPlace> places = {
+      {"ex66-kzt", factors, {"Kzt @ h"}, 2},
+      {"ex66-g", factors, {"G"}, 2},
+      {"ex66-gcpi", factors, {"GCpi+"}, 2},
+      {"ex66-qh", factors, {"qh"}, 2},
+      {"ex66-kd", windward, top, 4},
+      {"ex66-kz-40", windward, top, 2},
+      {"ex66-kz-30", windward, {"25.0", "30.0"}, 2},
+      {"ex66-kz-25", windward, {"20.0", "25.0"}, 2},
+      {"ex66-kz-20", windward, {"15.0", "20.0"}, 2},
+      {"ex66-kz-15", windward, bottom, 2},
+      {"ex66-qz-40", windward, top, 5},
+      {"ex66-qz-30", windward, {"25.0", "30.0"}, 5},
+      {"ex66-qz-25", windward, {"20.0", "25.0"}, 5},
+      {"ex66-qz-20", windward, {"15.0", "20.0"}, 5},
+      {"ex66-qz-15", windward, bottom, 5},
+      {"ex66-cp-windward", cp, {"Windward Wall"}, 2},
+      {"ex66-cp-leeward", surfaces, {"Leeward wall"}, 1},
+      {"ex66-cp-side", surfaces, {"Side wall"}, 1},
+      {"ex66-cp-roof1", surfaces, {"(1) PTR or NTR"}, 1},
+      {"ex66-pw-plus-40", windward, top, 11},
+      {"ex66-pw-minus-40", windward, top, 12},
+      {"ex66-pw-plus-15", windward, bottom, 11},
+      {"ex66-pw-minus-15", windward, bottom, 12},
+      {"ex66-pl-plus", surfaces, {"Leeward wall"}, 8},
+      {"ex66-pl-minus", surfaces, {"Leeward wall"}, 9},
+      {"ex66-ps-plus", surfaces, {"Side wall"}, 8},
+      {"ex66-ps-minus", surfaces, {"Side wall"}, 9},
+      {"ex66-pr1-plus", surfaces, {"(1) PTR or NTR"}, 8},
+      {"ex66-pr1-minus", surfaces, {"(1) PTR or NTR"}, 9},
+      {"ex66-area-40", forcesPlus, top, 2},
+      {"ex66-force-40", forcesPlus, top, 4},
+      {"ex66-force-15", forcesPlus, bottom, 4},
+      {"ex66-base-shear", forcesPlus, {"Base Shear"}, 1},
+      {"ex66-base-moment", forcesPlus, {"Base Moment"}, 1},
+      {"ex66-base-shear-minus", forcesMinus, {"Base Shear"}, 1},
+      {"ex66-base-moment-minus", forcesMinus, {"Base Moment"}, 1},
+  };
+
+  const std::map<std::string, std::string> stated = StatedValues("ex66");
+  std::set<std::string> checked;
+  for (const ReportPlace& place : places) {
+    SCOPED_TRACE(place.key);
+    const auto it = stated.find(place.key);
+    ASSERT_NE(it, stated.end()) << "the manual no longer states " << place.key;
+    const std::string shown = ReportText(report, place);
+    EXPECT_EQ(it->second, shown);
+    checked.insert(place.key);
+    // The hand calculation beside it agrees to the last digit the report shows.
+    const auto hand = stated.find(std::string(place.key) + "-hand");
+    if (hand != stated.end()) {
+      checked.insert(hand->first);
+      EXPECT_NEAR(Number(hand->second), Number(shown), LastDigit(shown) * 1.01) << hand->second;
+    }
+  }
+  // The inputs the manual names are the job's.
+  for (const auto& input : OfficeBuildingMwfrs()) {
+    const auto it = stated.find(std::string("ex66-in-") + input.name);
+    if (it == stated.end()) continue;
+    checked.insert(it->first);
+    EXPECT_EQ(Number(it->second), input.number) << input.name;
+  }
+  // Nothing the manual states goes unchecked.
+  for (const auto& [key, text] : stated) EXPECT_TRUE(checked.count(key)) << key << " unchecked";
+  EXPECT_TRUE(messages.records.empty());
 }
 
 #include "manual_test.moc"

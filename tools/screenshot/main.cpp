@@ -10,8 +10,10 @@
 #include "data/wind_data_book.h"
 #include "app/project.h"
 #include "app/startup.h"
+#include "coefficients/gui/registration.h"
 #include "workbook/book.h"
 #include "workbook/io/book_file.h"
+#include "worked_example_shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName("Tolvane05");
   QApplication::setApplicationName("Tolvane05");
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs/screenshots");
+  const QString manualImages =
+      argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString("resources/manual/images");
   QDir().mkpath(out);
 
   // Settings and the per-user data folder of this run stay in a folder of its own.
@@ -74,6 +78,8 @@ int main(int argc, char* argv[]) {
   }
 
   app::Project project;
+  // The coefficient dialogs, as the program registers them (the worked example opens Fig. 6-6).
+  coefficients::AddCoefficientDialogs(project.coefficientDialogs());
   app::MainWindow window(nullptr, &project.state());
   window.resize(1180, 900);
   app::StartApplication(project, &window,
@@ -100,6 +106,7 @@ int main(int argc, char* argv[]) {
     ok = save(&window, out + "/simplified_preview.png") && ok;
     window.leavePreview();
   }
+  ok = manual::SaveOfficeBuildingShots(window, manualImages) && ok;
   window.hooks().quit = [] {};
   return ok ? 0 : 1;
 }
