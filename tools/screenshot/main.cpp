@@ -1,8 +1,9 @@
 // Starts the program with a sample project (a rigid building designed with Fig. 6-6, built on
 // the built-in project data) and saves screenshots of the main window: the grid view and the
-// print preview, and the print preview of the same building by the simplified procedure. Run
-// under a display (scripts/screenshot.sh starts Xvfb):
-//   tolvane-screenshot OUTPUT_FOLDER
+// print preview, and the print preview of the same building by the simplified procedure; then
+// the pictures of the user manual's worked example (each window of the job, and report pages;
+// worked_example_shots.cpp). Run under a display (scripts/screenshot.sh starts Xvfb):
+//   tolvane-screenshot OUTPUT_FOLDER [MANUAL_IMAGES_FOLDER]   (default resources/manual/images)
 #include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "data/app_state.h"
