@@ -5,6 +5,7 @@
 #include "app/template_dialog.h"
 #include "data/app_state.h"
 #include "app/new_project.h"
+#include "coefficients/gui/registration.h"
 #include "gui_app.h"
 #include "screenshot/worked_examples.h"
 #include "shell_fixture.h"
@@ -12,7 +13,11 @@
 #include "workbook/book.h"
 
 #include <QDesktopServices>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QTimer>
 #include <QDir>
@@ -24,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -311,6 +318,125 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
   // Nothing the manual states goes unchecked.
   for (const auto& [key, text] : stated) EXPECT_TRUE(checked.count(key)) << key << " unchecked";
   EXPECT_TRUE(messages.records.empty());
+}
+
+// The manual's steps, typed into the real windows (section 11.2), give the job's inputs: the
+// instructions themselves cannot go stale, down to typing Width and Depth with gust category II.
+class WorkedExampleTyped : public tolvane::test::ShellTest {
+ protected:
+  WorkedExampleTyped() {
+    window = std::make_unique<tolvane::app::MainWindow>(nullptr, &tolvane::data::appState());
+    tolvane::coefficients::AddCoefficientDialogs(project->coefficientDialogs());
+    tolvane::app::StartApplication(*project, window.get(), "");
+  }
+  ~WorkedExampleTyped() override { window.reset(); }
+
+  // Runs `open`, which shows a modal window, and hands that window to `act` once it shows; a
+  // window left open is rejected, so that a failure never hangs the run.
+  static void withModal(const std::function<void()>& open,
+                        const std::function<void(QWidget*)>& act) {
+    QWidget* before = QApplication::activeModalWidget();
+    bool handled = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (handled || !m || m == before) return;
+      handled = true;
+      timer.stop();
+      act(m);
+    });
+    QTimer watchdog;
+    watchdog.setInterval(3000);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    timer.start();
+    watchdog.start();
+    open();
+    ASSERT_TRUE(handled) << "no modal window opened";
+  }
+  static void type(QWidget* dialog, const char* box, const QString& text) {
+    auto* edit = dialog->findChild<QLineEdit*>(box);
+    ASSERT_TRUE(edit) << box;
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);
+  }
+  static void press(QWidget* dialog, const char* name) {
+    auto* button = dialog->findChild<QAbstractButton*>(name);
+    ASSERT_TRUE(button) << name;
+    button->click();
+  }
+  static void pressCaption(QWidget* dialog, const QString& caption) {
+    for (auto* b : dialog->findChildren<QAbstractButton*>())
+      if (b->text().remove('&') == caption) {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+  }
+
+  std::unique_ptr<tolvane::app::MainWindow> window;
+};
+
+TEST_F(WorkedExampleTyped, OfficeBuildingFig66StepsGiveTheJobsInputs) {
+  // 1. File > New, "MWFRS Figure 6-6".
+  withModal([&] { window->runCommand("mnuFileNew"); },
+            [&](QWidget* d) {
+              auto* list = d->findChild<QListWidget*>("List1");
+              ASSERT_TRUE(list);
+              const auto found = list->findItems("MWFRS Figure 6-6", Qt::MatchEndsWith);
+              ASSERT_FALSE(found.isEmpty());
+              list->setCurrentItem(found.first());
+              press(d, "cmdOK");
+            });
+  // 2 to 7. Parameters > Analytical Procedure.
+  withModal([&] { window->runCommand("mnuPropertiesEquation"); },
+            [&](QWidget* d) {
+              press(d, "Option1_0");  // Enclosed and Partially Enclosed MWFRS
+              press(d, "Option2_1");  // Rigid Buildings of all Heights
+              type(d, "Text6", "110");
+              press(d, "Option4_2");  // exposure C
+              press(d, "Option3_1");  // category II
+              auto* kd = d->findChild<QCheckBox*>("Check2");
+              ASSERT_TRUE(kd);
+              if (!kd->isChecked()) kd->click();
+              type(d, "Text7", "0");
+              type(d, "Text1", "40");
+              // Width and Depth open with gust category II; then back to G = 0.85.
+              press(d, "Option5_1");
+              type(d, "Text2", "100");
+              type(d, "Text3", "80");
+              press(d, "Option5_0");
+              press(d, "Option6_4");  // no topography
+              withModal([&] { press(d, "Command10"); },
+                        [&](QWidget* fig) {
+                          type(fig, "Text1", "0.8");
+                          type(fig, "Text2", "0");
+                          type(fig, "Text3", "0");
+                          type(fig, "Text5", "0.5");
+                          type(fig, "Text4", "8000");
+                          pressCaption(fig, "OK");
+                        });
+              press(d, "Option7_2");  // enclosed
+              press(d, "Option8_0");  // Ri = 1.0
+              press(d, "Command1");
+            });
+  // 8. Parameters > Height Intervals: Standard, Descending.
+  withModal([&] { window->runCommand("mnuPropertiesIntervals"); },
+            [&](QWidget* d) {
+              press(d, "Option1_0");
+              press(d, "Option2_0");
+              press(d, "Command1");
+            });
+  for (const auto& input : tolvane::manual::OfficeBuildingMwfrs()) {
+    if (input.text) continue;  // the page headings are the manual's own business
+    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name),
+                    static_cast<float>(input.number))
+        << input.name;
+  }
+  for (const auto& record : messages.records) ADD_FAILURE() << "message: " << record.text;
 }
 
 #include "manual_test.moc"
