@@ -6,12 +6,11 @@
 
 #include <string>
 
+#include "coefficient_project.h"
 #include "coefficients/cladding_curved_models.h"
 #include "coefficients/fig611_model.h"
 #include "coefficients/fig617_model.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
-#include "ui/messages.h"
 #include "workbook/book.h"
 
 using namespace tolvane::coefficients;
@@ -19,15 +18,10 @@ using tolvane::data::GetNamedInteger;
 using tolvane::data::GetNamedSingle;
 using tolvane::data::SetNamedInteger;
 using tolvane::data::SetNamedSingle;
-using tolvane::ui::ScopedRecordingMessages;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-};
+using Project = tolvane::test::CoefficientProject;
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "coefficient_project.h"
 #include "coefficients/curved_roof_models.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 
@@ -16,15 +16,10 @@ using tolvane::data::GetNamedInteger;
 using tolvane::data::GetNamedSingle;
 using tolvane::data::SetNamedInteger;
 using tolvane::data::SetNamedSingle;
-using tolvane::ui::ScopedRecordingMessages;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-};
+using Project = tolvane::test::CoefficientProject;
 
 const char* kRange = "     Range Error    ";
 

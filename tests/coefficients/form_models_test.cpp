@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "coefficient_project.h"
 #include "coefficients/fig610_model.h"
 #include "coefficients/fig66_model.h"
 #include "coefficients/form_model.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 
@@ -18,15 +18,10 @@ using tolvane::data::GetNamedInteger;
 using tolvane::data::GetNamedSingle;
 using tolvane::data::SetNamedInteger;
 using tolvane::data::SetNamedSingle;
-using tolvane::ui::ScopedRecordingMessages;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-};
+using Project = tolvane::test::CoefficientProject;
 
 }  // namespace
 
@@ -295,7 +290,7 @@ TEST(PlainText, ShortestTextOfTheSingleValue) {
 }
 
 TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
-  ScopedRecordingMessages messages;
+  tolvane::ui::ScopedRecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
   for (int r = 1; r <= 4; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);
@@ -326,7 +321,7 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
 }
 
 TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
-  ScopedRecordingMessages messages;
+  tolvane::ui::ScopedRecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
   for (int r = 1; r <= 3; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "coefficient_project.h"
 #include "coefficients/free_roof_models.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 
@@ -21,15 +21,7 @@ using tolvane::data::SetNamedSingle;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  tolvane::ui::ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-  Project() {
-    tolvane::data::appState().FreeRoofType = 1;
-    tolvane::data::appState().Note5Flag = 0;
-  }
-};
+using Project = tolvane::test::CoefficientProject;
 
 }  // namespace
 

@@ -6,13 +6,12 @@
 
 #include <string>
 
+#include "coefficient_project.h"
 #include "coefficients/interval_grid_models.h"
 #include "coefficients/signs_model.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "report/report.h"
-#include "ui/messages.h"
 #include "workbook/book.h"
 
 using namespace tolvane::coefficients;
@@ -21,20 +20,14 @@ namespace data = tolvane::data;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<Book> wind = data::BuildWindDataBook(true);
-  tolvane::ui::ScopedRecordingMessages messages;
-
+struct Project : tolvane::test::CoefficientProject {
   // `height` ft in 20 ft intervals.
-  explicit Project(float height = 60) {
-    data::SetNamedSingle(*wind, "Height", height);
-    data::SetNamedInteger(*wind, "Interval", 4);
+  explicit Project(float height = 60) : CoefficientProject(true) {
+    data::SetNamedSingle(*book, "Height", height);
+    data::SetNamedInteger(*book, "Interval", 4);
   }
-  std::string text(const char* name) { return data::GetNamedText(*wind, name); }
-  float single(const char* name) { return data::GetNamedSingle(*wind, name); }
-  std::string lastMessage() const {
-    return messages.records.empty() ? std::string() : messages.records.back().text;
-  }
+  std::string text(const char* name) { return data::GetNamedText(*book, name); }
+  float single(const char* name) { return data::GetNamedSingle(*book, name); }
 };
 
 void Type(Book& grid, int row, int col, const std::string& typed) {
@@ -45,16 +38,16 @@ void Type(Book& grid, int row, int col, const std::string& typed) {
 
 TEST(Figure620Model, StoresTheDimensionsAndTheRatiosFollowThem) {
   Project p;
-  Figure620State s = LoadFigure620(*p.wind);
+  Figure620State s = LoadFigure620(*p.book);
   EXPECT_EQ(s.horizontal, "20.00");
   s.horizontal = "20", s.height = "20", s.vertical = "5", s.corner = "2.5", s.solidity = "0.9";
   ASSERT_EQ(ValidateFigure620(s), "");
-  StoreFigure620(s, *p.wind);
+  StoreFigure620(s, *p.book);
   EXPECT_FLOAT_EQ(p.single("ClearanceRatio"), 0.25f);
   EXPECT_FLOAT_EQ(p.single("AspectRatio"), 4.0f);
   EXPECT_FLOAT_EQ(p.single("DepthRatio"), 0.5f);
   // The ratios stay consistent when a dimension changes elsewhere (the raw data view).
-  data::SetNamedSingle(*p.wind, "SignVertDim", 10);
+  data::SetNamedSingle(*p.book, "SignVertDim", 10);
   EXPECT_FLOAT_EQ(p.single("AspectRatio"), 2.0f);
   EXPECT_FLOAT_EQ(p.single("ClearanceRatio"), 0.5f);
 }
@@ -86,15 +79,15 @@ TEST(Figure620Model, RefusalsStoreNothing) {
 
 TEST(Figure621Model, DiameterIsCheckedAndStoredForRoundMembersOnly) {
   Project p;
-  data::SetNamedSingle(*p.wind, "Table69Dia", 0);
-  Figure621State s = LoadFigure621(*p.wind);
+  data::SetNamedSingle(*p.book, "Table69Dia", 0);
+  Figure621State s = LoadFigure621(*p.book);
   EXPECT_EQ(s.shape, 0);
   EXPECT_EQ(s.ratio, "0.2000");
   EXPECT_EQ(s.diameter, "0.000");
   // Flat-sided: the closed diameter box neither blocks OK nor overwrites the project's value.
   s.ratio = "0.5";
   ASSERT_EQ(ValidateFigure621(s), "");
-  StoreFigure621(s, *p.wind);
+  StoreFigure621(s, *p.book);
   EXPECT_FLOAT_EQ(p.single("Table69Ratio"), 0.5f);
   EXPECT_FLOAT_EQ(p.single("Table69Dia"), 0.0f);
   // Rounded members need a diameter above 0 and at most 30 ft.
@@ -102,8 +95,8 @@ TEST(Figure621Model, DiameterIsCheckedAndStoredForRoundMembersOnly) {
   EXPECT_EQ(ValidateFigure621(s), "Text2");
   s.diameter = "0.75";
   ASSERT_EQ(ValidateFigure621(s), "");
-  StoreFigure621(s, *p.wind);
-  EXPECT_EQ(data::GetNamedInteger(*p.wind, "Table69Shape"), 1);
+  StoreFigure621(s, *p.book);
+  EXPECT_EQ(data::GetNamedInteger(*p.book, "Table69Shape"), 1);
   EXPECT_FLOAT_EQ(p.single("Table69Dia"), 0.75f);
   // Open signs take a solidity ratio up to 0.7.
   s.ratio = "0.71";
@@ -129,9 +122,9 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Project p(c.height);
-    data::SetNamedText(*p.wind, "Table67Dia", c.stored);
+    data::SetNamedText(*p.book, "Table67Dia", c.stored);
     auto grid = MakeFigure619Grid();
-    const Figure619State s = LoadFigure619(*p.wind, *grid);
+    const Figure619State s = LoadFigure619(*p.book, *grid);
     ASSERT_EQ(s.rows, static_cast<int>(c.shown.size()));
     EXPECT_EQ(grid->viewSettings().gridMaxRow, s.rows) << "only the interval rows show";
     for (int r = 1; r <= s.rows; ++r) {
@@ -149,18 +142,18 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
 TEST(IntervalGrids, StoredListsAreRawNumbers) {
   Project p(60);
   auto grid = MakeFigure619Grid();
-  Figure619State s = LoadFigure619(*p.wind, *grid);
+  Figure619State s = LoadFigure619(*p.book, *grid);
   Type(*grid, 1, 3, "1,500");  // thousands separator typed
   Type(*grid, 2, 3, "0.125");  // shown 0.13
   Type(*grid, 3, 3, "12.5");
   EXPECT_EQ(grid->shownText(1, 2, 3), "0.13");
   EXPECT_EQ(grid->shownText(1, 1, 3), "1,500.00");
   ASSERT_EQ(ValidateFigure619(s, *grid), "");
-  StoreFigure619(s, *grid, *p.wind);
+  StoreFigure619(s, *grid, *p.book);
   EXPECT_EQ(p.text("Table67Dia"), "1500,0.125,12.5,");
   // and they come back as they went in
   auto again = MakeFigure619Grid();
-  LoadFigure619(*p.wind, *again);
+  LoadFigure619(*p.book, *again);
   EXPECT_DOUBLE_EQ(*GridNumber(*again, 1, 3), 1500);
   EXPECT_DOUBLE_EQ(*GridNumber(*again, 2, 3), 0.125);
 }
@@ -172,12 +165,12 @@ TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
   data::appState().Table4CoefUpdated = 0;
   const std::string before = p.text("Table67Dia");
   auto grid = MakeFigure619Grid();
-  Figure619State s = LoadFigure619(*p.wind, *grid);
+  Figure619State s = LoadFigure619(*p.book, *grid);
   p.messages.records.clear();
 
   // An empty list leaves rows 2 and 3 blank: refused on C2.
-  data::SetNamedText(*p.wind, "Table67Dia", "");
-  s = LoadFigure619(*p.wind, *grid);
+  data::SetNamedText(*p.book, "Table67Dia", "");
+  s = LoadFigure619(*p.book, *grid);
   EXPECT_EQ(ValidateFigure619(s, *grid), kGridControl);
   EXPECT_EQ(p.lastMessage(), kEmptyCellsMessage);
   EXPECT_EQ(grid->activeRow(1), 2);
@@ -201,7 +194,7 @@ TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
   // Unticked, the closed box is not checked and keeps the project's ratio.
   s.rooftop = false;
   ASSERT_EQ(ValidateFigure619(s, *grid), "");
-  StoreFigure619(s, *grid, *p.wind);
+  StoreFigure619(s, *grid, *p.book);
   EXPECT_EQ(p.text("Table67Dia"), "1,4,4,");
   EXPECT_FLOAT_EQ(p.single("AfBhRatio"), 1.0f);
   EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
@@ -211,9 +204,9 @@ TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
 TEST(Figure619Model, RooftopBoxIsOfferedUpTo60Feet) {
   for (const float height : {60.0f, 60.01f}) {
     Project p(height);
-    data::SetNamedInteger(*p.wind, "Use_6_5_15_1", 1);
+    data::SetNamedInteger(*p.book, "Use_6_5_15_1", 1);
     auto grid = MakeFigure619Grid();
-    const Figure619State s = LoadFigure619(*p.wind, *grid);
+    const Figure619State s = LoadFigure619(*p.book, *grid);
     EXPECT_EQ(s.rooftopEnabled, height <= 60.0f);
     EXPECT_TRUE(s.rooftop) << "a stored tick stays shown";
   }
@@ -224,9 +217,9 @@ TEST(Figure619Model, RooftopBoxIsOfferedUpTo60Feet) {
 TEST(Figure622Model, SolidityRatiosAboveZeroAndAtMostOne) {
   Project p(60);
   data::appState().Table6CoefUpdated = 0;
-  data::SetNamedInteger(*p.wind, "Table610Dir", 1);
+  data::SetNamedInteger(*p.book, "Table610Dir", 1);
   auto grid = MakeFigure622Grid();
-  Figure622State s = LoadFigure622(*p.wind, *grid);
+  Figure622State s = LoadFigure622(*p.book, *grid);
   EXPECT_DOUBLE_EQ(*GridNumber(*grid, 3, 3), 0.1);
   for (const char* bad : {"0", "1.2", "-0.1"}) {
     Type(*grid, 2, 3, bad);
@@ -238,10 +231,10 @@ TEST(Figure622Model, SolidityRatiosAboveZeroAndAtMostOne) {
   s.crossSection = 1;
   EXPECT_FALSE(s.directionEnabled());
   ASSERT_EQ(ValidateFigure622(s, *grid), "");
-  StoreFigure622(s, *grid, *p.wind);
+  StoreFigure622(s, *grid, *p.book);
   EXPECT_EQ(p.text("Table610Ratios"), "0.1,1,0.1,");
-  EXPECT_EQ(data::GetNamedInteger(*p.wind, "Table610Dir"), 1);
-  EXPECT_EQ(data::GetNamedInteger(*p.wind, "Table610Cross"), 1);
+  EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Dir"), 1);
+  EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Cross"), 1);
   EXPECT_EQ(data::appState().Table6CoefUpdated, 1);
 }
 
@@ -250,7 +243,7 @@ TEST(Figure622Model, SolidityRatiosAboveZeroAndAtMostOne) {
 TEST(TableSpecialModel, AreasCoefficientsAndKd) {
   Project p(60);
   auto grid = MakeTableSpecialGrid();
-  TableSpecialState s = LoadTableSpecial(*p.wind, *grid);
+  TableSpecialState s = LoadTableSpecial(*p.book, *grid);
   EXPECT_EQ(s.kd, "1") << "an empty B115 shows 1";
   // The built-in lists hold one value each: padded to the three intervals, two warnings.
   EXPECT_EQ(p.messages.records.size(), 2u);
@@ -270,18 +263,18 @@ TEST(TableSpecialModel, AreasCoefficientsAndKd) {
   }
   s.kd = "0.85";
   ASSERT_EQ(ValidateTableSpecial(s, *grid), "");
-  StoreTableSpecial(s, *grid, *p.wind);
+  StoreTableSpecial(s, *grid, *p.book);
   EXPECT_EQ(p.text("TableSpecialProjAreas"), "10,20,30,");
   EXPECT_EQ(p.text("TableSpecialCoefficients"), "1.2,-0.8,0,");
-  EXPECT_EQ(p.wind->value(1, 115, 2).asNumber(), 0.85);
-  TableSpecialState again = LoadTableSpecial(*p.wind, *grid);
+  EXPECT_EQ(p.book->value(1, 115, 2).asNumber(), 0.85);
+  TableSpecialState again = LoadTableSpecial(*p.book, *grid);
   EXPECT_EQ(again.kd, "0.85");
 }
 
 TEST(TableSpecialModel, GridEditsNeverTouchTheIntervalColumns) {
   Project p(60);
   auto grid = MakeTableSpecialGrid();
-  LoadTableSpecial(*p.wind, *grid);
+  LoadTableSpecial(*p.book, *grid);
   grid->setSelection(1, 1, 1, 3, 1);  // column A
   ASSERT_TRUE(RunGridCommand(*grid, GridCommand::Clear, 3));
   EXPECT_EQ(grid->shownText(1, 1, 1), "40.01");

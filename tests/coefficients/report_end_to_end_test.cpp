@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "coefficient_project.h"
 #include "../report/asce7.h"
 #include "coefficients/fig610_model.h"
 #include "coefficients/fig66_model.h"
 #include "coefficients/free_roof_models.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "report/report.h"
-#include "ui/messages.h"
 #include "workbook/book.h"
 
 using namespace tolvane::coefficients;
@@ -33,8 +32,9 @@ double Named(const Book& report, const char* name) {
 }  // namespace
 
 TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
-  tolvane::ui::ScopedRecordingMessages messages;
-  auto wind = tolvane::data::BuildWindDataBook(true);
+  tolvane::test::CoefficientProject project(true);
+  auto& wind = project.book;
+  auto& messages = project.messages;
   tolvane::data::SetNamedInteger(*wind, "Structure", 1);  // buildings of all heights
   tolvane::data::SetNamedInteger(*wind, "Figure", 1);     // Fig. 6-6
   tolvane::data::SetNamedInteger(*wind, "Table64", 2);    // enclosed: GCpi +-0.18
@@ -84,8 +84,9 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
 }
 
 TEST(Fig610EndToEnd, RoofAngleFromTheDialogGivesTheGCpfOfTheStandard) {
-  tolvane::ui::ScopedRecordingMessages messages;
-  auto wind = tolvane::data::BuildWindDataBook(true);
+  tolvane::test::CoefficientProject project(true);
+  auto& wind = project.book;
+  auto& messages = project.messages;
   tolvane::data::SetNamedInteger(*wind, "Structure", 0);  // low-rise
   tolvane::data::SetNamedInteger(*wind, "Figure", 2);     // Fig. 6-10
   tolvane::data::SetNamedInteger(*wind, "Table64", 2);    // enclosed: GCpi +-0.18
@@ -131,8 +132,9 @@ TEST(Fig610EndToEnd, RoofAngleFromTheDialogGivesTheGCpfOfTheStandard) {
 // and around a^2 and 4a^2 accepted for a pitched roof, show in the rebuilt reports with the
 // coefficients of Figs. 6-18D and 6-19B (taken from the figures by hand).
 TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
-  tolvane::ui::ScopedRecordingMessages messages;
-  auto wind = tolvane::data::BuildWindDataBook(true);
+  tolvane::test::CoefficientProject project(true);
+  auto& wind = project.book;
+  auto& messages = project.messages;
   tolvane::data::SetNamedInteger(*wind, "System", 2);
   tolvane::data::SetNamedInteger(*wind, "Table", 1);
   tolvane::data::SetNamedSingle(*wind, "Height", 10);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -13,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../coefficient_project.h"
+#include "dialog_driver.h"
+#include "program_dialogs_host.h"
 #include "coefficients/gui/fig611_dialog.h"
 #include "coefficients/gui/fig616_dialog.h"
 #include "coefficients/gui/fig617_dialog.h"
@@ -20,11 +22,9 @@
 #include "coefficients/gui/registration.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "report/report.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
-#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "workbook/book.h"
 
@@ -37,37 +37,11 @@ using tolvane::ui::RuleLineEdit;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  tolvane::ui::ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-  Project() { tolvane::data::appState().FigureDialogAccepted = false; }
-};
-
-template <class T = QWidget>
-T* Child(QWidget& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-QString Text(QWidget& dialog, const char* box) { return Child<RuleLineEdit>(dialog, box)->text(); }
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Child<RuleLineEdit>(dialog, box);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void Click(QWidget& dialog, const char* button) {
-  auto* b = Child<QAbstractButton>(dialog, button);
-  // Check boxes and options take clicks on their box and caption only: clicked at their left.
-  if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-  else
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using Project = tolvane::test::CoefficientProject;
+using tolvane::test::Child;
+using tolvane::test::Click;
+using tolvane::test::Text;
+using tolvane::test::Type;
 
 // Every cell the cladding dialogs write.
 std::string Snapshot(tolvane::workbook::Book& book) {
@@ -327,15 +301,11 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
   }
 }
 
-// Pictures of the four dialogs for the documentation (TOLVANE_SCREENSHOT_DIR, else the build
-// folder); nothing is cut.
+// Pictures of the four dialogs for the documentation; nothing is cut.
 TEST(CladdingDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "HasParapet", 1);
   SetNamedInteger(*p, "Table64", 1);
-  QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
-  QDir().mkpath(dir);
   Fig611Dialog fig611(*p, 5);
   Fig617Dialog fig617(*p);
   Figure68CompDialog arched(*p);
@@ -345,45 +315,20 @@ TEST(CladdingDialogs, Screenshots) {
       {&fig617, "fig617_dialog.png"},
       {&arched, "figure68comp_dialog.png"},
       {&domed, "fig616_dialog.png"}};
-  for (const auto& [d, file] : dialogs) {
-    d->load();
-    d->show();
-    d->adjustSize();
-    EXPECT_TRUE(d->grab().save(dir + "/" + file));
-    for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) {
-        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
-      }
-  }
+  for (const auto& [d, file] : dialogs) tolvane::test::Photograph(*d, file);
 }
 
 // Reached from the design-parameters dialog's "Properties...": the roof type chosen in Fig611
 // becomes the design figure, and the report rebuilt at OK is that figure's.
 TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
-  struct Session : tolvane::wind::DesignHost {
-    std::unique_ptr<tolvane::workbook::Book> wind = tolvane::data::BuildWindDataBook(true);
-    tolvane::workbook::Book report{"Report", false};
-    tolvane::data::AppState state;
-    tolvane::ui::ScopedRecordingMessages messages;
-    tolvane::wind::CoefficientDialogs dialogs;
-    void rebuildReport() override { tolvane::report::CreateReport(*wind, report); }
-    bool showCoefficientDialog(const std::string& name,
-                               tolvane::wind::CoefficientDialogRequest& request) override {
-      return dialogs.show(name, request);
-    }
-  } s;
-  AddCoefficientDialogs(s.dialogs);
-  s.state.WindBook = s.wind.get();
-  s.state.ReportBook = &s.report;
+  tolvane::test::DesignSession s;
   SetNamedInteger(*s.wind, "System", 1);
   SetNamedInteger(*s.wind, "Structure", 0);
   SetNamedSingle(*s.wind, "Height", 30);
   SetNamedInteger(*s.wind, "HasParapet", 0);
-  tolvane::wind::WindPropForm form(*s.wind, s.state);
-  form.setHost(&s);
-  form.Load();
-  form.selectFigureItem(1);  // multispan gabled roofs
-  ASSERT_EQ(form.Figure, 4);
+  const auto form = s.loadForm();
+  form->selectFigureItem(1);  // multispan gabled roofs
+  ASSERT_EQ(form->Figure, 4);
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<Fig611Dialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
@@ -392,12 +337,12 @@ TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
     Type(*d, "Text6", "5");
     Click(*d, "Command1");
   });
-  form.onFigureProperties();
+  form->onFigureProperties();
   EXPECT_TRUE(s.state.FigureDialogAccepted);
   EXPECT_TRUE(s.state.ReportOutOfDate);
-  EXPECT_EQ(form.Figure, 5);
+  EXPECT_EQ(form->Figure, 5);
   EXPECT_FLOAT_EQ(GetNamedSingle(*s.wind, "Figure67AAngle"), 5);
-  ASSERT_TRUE(form.Ok());
+  ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 3)
       << (s.messages.records.empty() ? "" : s.messages.records[0].text);
   EXPECT_EQ(s.report.value(3, 8, 2).toString(), "External Pressure Coefficient, GCp, Figure 6-14");

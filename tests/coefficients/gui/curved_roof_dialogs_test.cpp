@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -12,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../coefficient_project.h"
+#include "dialog_driver.h"
 #include "coefficients/gui/curved_roof_dialogs.h"
 #include "coefficients/gui/registration.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
-#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "program_dialogs_host.h"
 #include "wind/design_host.h"
@@ -32,39 +31,10 @@ using data::SetNamedInteger;
 using data::SetNamedSingle;
 using ui::RuleLineEdit;
 
-namespace {
-
-struct Project {
-  std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
-  ui::ScopedRecordingMessages messages;
-  workbook::Book& operator*() { return *book; }
-  Project() {
-    auto& state = data::appState();
-    state.FigureDialogAccepted = false;
-    state.ReportOutOfDate = false;
-    state.ProjectModified = false;
-  }
-};
-
-template <class T = QWidget>
-T* Child(QWidget& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Child<RuleLineEdit>(dialog, box);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void Click(QWidget& dialog, const char* button) {
-  QTest::mouseClick(Child<QAbstractButton>(dialog, button), Qt::LeftButton);
-}
-
-}  // namespace
+using Project = test::CoefficientProject;
+using test::Child;
+using test::Click;
+using test::Type;
 
 TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   Project p;
@@ -111,19 +81,13 @@ TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
 // figure's range is refused with its message and the dialog stays open; Cancel then stores
 // nothing and the figure code stays as it was.
 TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
-  auto wind = data::BuildWindDataBook(true);
-  workbook::Book report("Report", false);
-  data::AppState state;
-  ui::ScopedRecordingMessages messages;
-  state.WindBook = wind.get();
-  state.ReportBook = &report;
-  test::ProgramDialogsHost host(*wind, report);
+  test::DesignSession s;
+  auto& wind = s.wind;
+  auto& messages = s.messages;
   SetNamedInteger(*wind, "System", 0);
   SetNamedInteger(*wind, "Structure", 1);
   SetNamedInteger(*wind, "Figure", 9);
-  wind::WindPropForm form(*wind, state);
-  form.setHost(&host);
-  form.Load();
+  const auto form = s.loadForm();
   data::appState().FigureDialogAccepted = true;
   bool refused = false, stayedOpen = false;
   QString title;
@@ -138,7 +102,7 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
     stayedOpen = d->isVisible();
     Click(*d, "Command2");
   });
-  form.onFigureProperties();
+  form->onFigureProperties();
   EXPECT_EQ(title, "External Pressure Coefficients, Cp, Figure 6-7");
   EXPECT_TRUE(refused);
   EXPECT_TRUE(stayedOpen);
@@ -149,21 +113,8 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
 TEST(CurvedRoofDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "Table64", 1);
-  QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
-  QDir().mkpath(dir);
   Figure68Dialog arched(*p);
-  arched.load();
-  arched.show();
-  arched.adjustSize();
-  EXPECT_TRUE(arched.grab().save(dir + "/figure68_dialog.png"));
+  test::Photograph(arched, "figure68_dialog.png");
   Figure67Dialog dome(*p);
-  dome.load();
-  dome.show();
-  dome.adjustSize();
-  EXPECT_TRUE(dome.grab().save(dir + "/figure67_dialog.png"));
-  for (QWidget* d : {static_cast<QWidget*>(&arched), static_cast<QWidget*>(&dome)})
-    for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
-        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+  test::Photograph(dome, "figure67_dialog.png");
 }

@@ -10,15 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "program_dialogs_host.h"
 #include "../../report/asce7.h"
 #include "coefficients/gui/fig610_dialog.h"
 #include "coefficients/gui/fig66_dialog.h"
 #include "coefficients/gui/registration.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "report/report.h"
-#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
@@ -29,25 +28,9 @@ using coefficients::CoefficientDialog;
 
 namespace {
 
-// The project the design-parameters form reports to: it opens the program's coefficient
-// dialogs and rebuilds the report when the form says so.
-struct Session : wind::DesignHost {
-  std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
-  workbook::Book report{"Report", false};
-  data::AppState state;
-  ui::ScopedRecordingMessages messages;
-  wind::CoefficientDialogs dialogs;
-
-  void rebuildReport() override { report::CreateReport(*wind, report); }
-  bool showCoefficientDialog(const std::string& name,
-                             wind::CoefficientDialogRequest& request) override {
-    return dialogs.show(name, request);
-  }
-
+// A project of the given structure and height, enclosed, without the minimum pressure.
+struct Session : test::DesignSession {
   Session(int structure, float height) {
-    coefficients::AddCoefficientDialogs(dialogs);
-    state.WindBook = wind.get();
-    state.ReportBook = &report;
     data::SetNamedInteger(*wind, "System", 0);
     data::SetNamedInteger(*wind, "Structure", static_cast<std::int16_t>(structure));
     data::SetNamedSingle(*wind, "Height", height);
@@ -82,25 +65,23 @@ double Num(const workbook::Book& b, int sheet, int row, int col) {
 
 TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTheNewCp) {
   Session s(1, 60);
-  wind::WindPropForm form(*s.wind, s.state);
-  form.setHost(&s);
-  form.Load();
-  form.selectFigureItem(0);
-  ASSERT_EQ(form.Figure, 1);
+  const auto form = s.loadForm();
+  form->selectFigureItem(0);
+  ASSERT_EQ(form->Figure, 1);
 
   // Cancelled: nothing stored, the report stays current.
   AnswerDialog({{"Text2", "45"}}, "Command2");
-  form.onFigureProperties();
+  form->onFigureProperties();
   EXPECT_FALSE(s.state.FigureDialogAccepted);
   EXPECT_FALSE(s.state.ReportOutOfDate);
   EXPECT_EQ(data::GetNamedSingle(*s.wind, "Figure63WinAng"), 23);
 
   AnswerDialog({{"Text1", "3"}, {"Text2", "32"}, {"Text3", "12"}, {"Text5", "0.25"}}, "Command1");
-  form.onFigureProperties();
+  form->onFigureProperties();
   EXPECT_TRUE(s.state.FigureDialogAccepted);
   EXPECT_TRUE(s.state.ReportOutOfDate);
-  EXPECT_EQ(form.Figure, 1);
-  ASSERT_TRUE(form.Ok());
+  EXPECT_EQ(form->Figure, 1);
+  ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 7)
       << (s.messages.records.empty() ? "" : s.messages.records[0].text);
 
@@ -120,17 +101,15 @@ TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTh
 
 TEST(FromDesignParameters, Fig610AcceptedMarksTheReportAndTheRebuiltReportShowsTheNewGCpf) {
   Session s(0, 30);
-  wind::WindPropForm form(*s.wind, s.state);
-  form.setHost(&s);
-  form.Load();
-  form.selectFigureItem(0);
-  ASSERT_EQ(form.Figure, 2);
+  const auto form = s.loadForm();
+  form->selectFigureItem(0);
+  ASSERT_EQ(form->Figure, 2);
 
   AnswerDialog({{"Text1", "25"}}, "Command1");
-  form.onFigureProperties();
+  form->onFigureProperties();
   EXPECT_TRUE(s.state.FigureDialogAccepted);
   EXPECT_TRUE(s.state.ReportOutOfDate);
-  ASSERT_TRUE(form.Ok());
+  ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 3);
   // Fig. 6-10 at 25 degrees, halfway between the 20 and 30 degree rows.
   const double gcpf[] = {0.545, -0.24, -0.455, -0.40, 0.745, -0.40, -0.61, -0.56};

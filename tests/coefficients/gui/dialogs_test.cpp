@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -16,11 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../coefficient_project.h"
+#include "dialog_driver.h"
 #include "coefficients/gui/fig610_dialog.h"
 #include "coefficients/gui/fig66_dialog.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "workbook/book.h"
@@ -35,35 +35,10 @@ using tolvane::ui::RuleLineEdit;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<tolvane::workbook::Book> book = tolvane::data::BuildWindDataBook(false);
-  tolvane::ui::ScopedRecordingMessages messages;
-  tolvane::workbook::Book& operator*() { return *book; }
-  Project() {
-    auto& state = tolvane::data::appState();
-    state.FigureDialogAccepted = false;
-    state.ReportOutOfDate = false;
-    state.ProjectModified = false;
-  }
-};
-
-template <class T = QWidget>
-T* Child(QWidget& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Child<RuleLineEdit>(dialog, box);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void Click(QWidget& dialog, const char* button) {
-  QTest::mouseClick(Child<QAbstractButton>(dialog, button), Qt::LeftButton);
-}
+using Project = tolvane::test::CoefficientProject;
+using tolvane::test::Child;
+using tolvane::test::Click;
+using tolvane::test::Type;
 
 std::string Snapshot(tolvane::workbook::Book& book) {
   std::string s;
@@ -321,27 +296,12 @@ TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
   EXPECT_TRUE(messages.records.empty());
 }
 
-// Pictures of both dialogs for the documentation, written where TOLVANE_SCREENSHOT_DIR says
-// (docs/screenshots/ in the source tree is the place), else into the build folder.
+// Pictures of both dialogs for the documentation; nothing is cut.
 TEST(CoefficientDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "HasParapet", 1);
-  QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
-  QDir().mkpath(dir);
   Fig66Dialog fig66(*p);
-  fig66.load();
-  fig66.show();
-  fig66.adjustSize();
-  EXPECT_TRUE(fig66.grab().save(dir + "/fig66_dialog.png"));
+  tolvane::test::Photograph(fig66, "fig66_dialog.png");
   Fig610Dialog fig610(*p);
-  fig610.load();
-  fig610.show();
-  fig610.adjustSize();
-  EXPECT_TRUE(fig610.grab().save(dir + "/fig610_dialog.png"));
-  // Nothing is cut: every box and label gets at least the size it asks for.
-  for (QWidget* d : {static_cast<QWidget*>(&fig66), static_cast<QWidget*>(&fig610)})
-    for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
-        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+  tolvane::test::Photograph(fig610, "fig610_dialog.png");
 }

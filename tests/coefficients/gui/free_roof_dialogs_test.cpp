@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -15,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../coefficient_project.h"
+#include "dialog_driver.h"
 #include "coefficients/gui/free_roof_dialogs.h"
 #include "coefficients/gui/registration.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
-#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "report/report.h"
 #include "program_dialogs_host.h"
@@ -36,43 +35,10 @@ using data::SetNamedInteger;
 using data::SetNamedSingle;
 using ui::RuleLineEdit;
 
-namespace {
-
-struct Project {
-  std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
-  ui::ScopedRecordingMessages messages;
-  workbook::Book& operator*() { return *book; }
-  Project() {
-    auto& state = data::appState();
-    state.FigureDialogAccepted = false;
-    state.FreeRoofType = 1;
-    state.Note5Flag = 0;
-  }
-};
-
-template <class T = QWidget>
-T* Child(QWidget& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Child<RuleLineEdit>(dialog, box);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-// A click where the user would click: on a push button's middle, on an option's indicator.
-void Click(QWidget& dialog, const char* button) {
-  auto* b = Child<QAbstractButton>(dialog, button);
-  const bool option = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-  QTest::mouseClick(b, Qt::LeftButton, {},
-                    option ? QPoint(6, b->height() / 2) : b->rect().center());
-}
-
-}  // namespace
+using Project = test::CoefficientProject;
+using test::Child;
+using test::Click;
+using test::Type;
 
 TEST(Figure618Dialog, ShowsTheProjectAndEnablesNote5OnlyForTheFreeRoof) {
   Project p;
@@ -174,24 +140,17 @@ TEST(Fig619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
 // From the design dialog: Fig619 takes a from the width, depth and height as typed there, and a
 // roof-type click in a cancelled Figure618 is not written back by the design dialog's OK.
 TEST(Fig619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
-  auto wind = data::BuildWindDataBook(true);
-  workbook::Book report("Report", false);
-  data::AppState state;
-  ui::ScopedRecordingMessages messages;
-  state.WindBook = wind.get();
-  state.ReportBook = &report;
-  test::ProgramDialogsHost host(*wind, report);
+  test::DesignSession s;
+  auto& wind = s.wind;
   auto& global = data::appState();
-  global.FreeRoofType = state.FreeRoofType = 1;
+  global.FreeRoofType = s.state.FreeRoofType = 1;
   SetNamedInteger(*wind, "System", 2);
   SetNamedInteger(*wind, "Table", 2);
   SetNamedSingle(*wind, "Height", 12);
-  wind::WindPropForm form(*wind, state);
-  form.setHost(&host);
-  form.Load();
-  form.SetText(wind::Box::Width, "100");
-  form.SetText(wind::Box::Depth, "60");
-  form.selectTableItem(1);
+  const auto form = s.loadForm();
+  form->SetText(wind::Box::Width, "100");
+  form->SetText(wind::Box::Depth, "60");
+  form->selectTableItem(1);
   QString shown;
   QTimer::singleShot(0, [&shown] {
     auto* d = qobject_cast<Fig619Dialog*>(QApplication::activeModalWidget());
@@ -200,11 +159,11 @@ TEST(Fig619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
     Click(*d, "PitchedRadioButton");
     Click(*d, "CancelButton");
   });
-  form.onTableProperties();
+  form->onTableProperties();
   // W = 100, D = 60, h = 12: min(6, 4.8) = 4.8, above 2.4 and 3.
   EXPECT_EQ(shown, "4.80");
   EXPECT_EQ(global.FreeRoofType, 1);
-  ASSERT_TRUE(form.Ok());
+  ASSERT_TRUE(form->Ok());
   EXPECT_EQ(GetNamedInteger(*wind, "Table66RoofType"), 1);
 }
 
@@ -213,21 +172,8 @@ TEST(FreeRoofDialogs, Screenshots) {
   SetNamedInteger(*p, "Table66RoofType", 4);
   SetNamedInteger(*p, "Note5Applies", 1);
   SetNamedSingle(*p, "Table66Angle", 3);
-  QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
-  QDir().mkpath(dir);
   Figure618Dialog fig618(*p, 10, 100);
-  fig618.load();
-  fig618.show();
-  fig618.adjustSize();
-  EXPECT_TRUE(fig618.grab().save(dir + "/figure618_dialog.png"));
+  test::Photograph(fig618, "figure618_dialog.png");
   Fig619Dialog fig619(*p, 4.8f);
-  fig619.load();
-  fig619.show();
-  fig619.adjustSize();
-  EXPECT_TRUE(fig619.grab().save(dir + "/fig619_dialog.png"));
-  for (QWidget* d : {static_cast<QWidget*>(&fig618), static_cast<QWidget*>(&fig619)})
-    for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
-        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+  test::Photograph(fig619, "fig619_dialog.png");
 }

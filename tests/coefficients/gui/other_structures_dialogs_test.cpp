@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../coefficient_project.h"
+#include "dialog_driver.h"
+#include "program_dialogs_host.h"
 #include "../../report/asce7.h"
 #include "coefficients/gui/interval_grid_dialogs.h"
 #include "coefficients/gui/registration.h"
 #include "coefficients/gui/signs_dialogs.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
-#include "data/wind_data_book.h"
 #include "report/report.h"
-#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
@@ -34,42 +34,20 @@
 
 using namespace tolvane;
 using namespace tolvane::coefficients;
+using test::Child;
+using test::Click;
+using test::Type;
 using tolvane::ui::RuleLineEdit;
 using tolvane::workbook::view::GridView;
 
 namespace {
 
-struct Project {
-  std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(true);
-  ui::ScopedRecordingMessages messages;
-  workbook::Book& operator*() { return *book; }
-  explicit Project(float height = 60) {
+struct Project : test::CoefficientProject {
+  explicit Project(float height = 60) : CoefficientProject(true) {
     data::SetNamedSingle(*book, "Height", height);
     data::SetNamedInteger(*book, "Interval", 4);  // 20 ft intervals
-    auto& state = data::appState();
-    state.FigureDialogAccepted = false;
-    state.Table4CoefUpdated = 0;
-    state.Table6CoefUpdated = 0;
   }
 };
-
-template <class T = QWidget>
-T* Child(QWidget& dialog, const char* name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Type(QWidget& dialog, const char* box, const QString& text) {
-  auto* edit = Child<RuleLineEdit>(dialog, box);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void Click(QWidget& dialog, const char* button) {
-  QTest::mouseClick(Child<QAbstractButton>(dialog, button), Qt::LeftButton);
-}
 
 // Types `values` into rows 1.. of column `col` of the dialog's grid, as the user does.
 void TypeColumn(QWidget& dialog, int col, const QStringList& values) {
@@ -216,37 +194,21 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
 // The design-parameters dialog refuses a new height of a chimney until the chimney dialog has
 // been accepted; the report rebuilt then shows the diameters typed, with Fig. 6-21's Cf.
 TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
-  // The project the design-parameters form reports to: the program's coefficient dialogs and
-  // the report rebuilt when the form says so.
-  struct Host : wind::DesignHost {
-    std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
-    workbook::Book report{"Report", false};
-    wind::CoefficientDialogs dialogs;
-    void rebuildReport() override { report::CreateReport(*wind, report); }
-    bool showCoefficientDialog(const std::string& name,
-                               wind::CoefficientDialogRequest& request) override {
-      return dialogs.show(name, request);
-    }
-  } host;
-  AddCoefficientDialogs(host.dialogs);
-  auto& wind = host.wind;
-  auto& report = host.report;
   // The dialogs report to the program's state, as the design-parameters dialog reads it.
-  data::AppState& state = data::appState();
+  test::DesignSession s(true);
+  auto& wind = s.wind;
+  auto& report = s.report;
+  auto& state = s.state;
+  auto& messages = s.messages;
   state.Table4CoefUpdated = 0;
-  ui::ScopedRecordingMessages messages;
-  state.WindBook = wind.get();
-  state.ReportBook = &report;
   data::SetNamedInteger(*wind, "System", 2);
   data::SetNamedInteger(*wind, "Structure", 0);
   data::SetNamedInteger(*wind, "Table", 4);
   data::SetNamedInteger(*wind, "Category", 1);
   data::SetNamedInteger(*wind, "Interval", 4);
-  wind::WindPropForm form(*wind, state);
-  form.setHost(&host);
-  form.Load();
-  form.SetText(wind::Box::Height, "100");  // five intervals
-  EXPECT_FALSE(form.Ok());
+  const auto form = s.loadForm();
+  form->SetText(wind::Box::Height, "100");  // five intervals
+  EXPECT_FALSE(form->Ok());
   EXPECT_EQ(messages.records.back().text,
             "Update the Force Pressure Coefficients for the new height");
 
@@ -256,10 +218,10 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
     TypeColumn(*d, 3, {"100", "20", "4", "4", "4"});  // h/D 1, 5, 25
     QTest::mouseClick(d->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
   });
-  form.onTableProperties();
+  form->onTableProperties();
   EXPECT_TRUE(state.FigureDialogAccepted);
   EXPECT_EQ(state.Table4CoefUpdated, 1);
-  ASSERT_TRUE(form.Ok());
+  ASSERT_TRUE(form->Ok());
   ASSERT_GT(report.sheetCount(), 3);
   const auto start = report.nameRange("Start");
   // Fig. 6-21, square normal to the wind: 1.3 at h/D 1, 1.4 at 7 (5 lies between: 1.3667),
@@ -267,17 +229,11 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
   const double cf[] = {1.3, 1.3 + 0.1 * 4 / 6, 2.0};
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR(report.value(start.sheet, start.row1 + i, 10).asNumber(), cf[i], 1e-9);
-  state.WindBook = nullptr;
-  state.ReportBook = nullptr;
 }
 
-// Pictures of the five dialogs for the documentation, written where TOLVANE_SCREENSHOT_DIR says
-// (docs/screenshots/ in the source tree), else into the build folder.
+// Pictures of the five dialogs for the documentation; nothing is cut.
 TEST(OtherStructuresDialogs, Screenshots) {
   Project p(100);
-  QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
-  QDir().mkpath(dir);
   Figure620Dialog f620(*p);
   Figure621Dialog f621(*p);
   Figure619Dialog f619(*p);
@@ -289,14 +245,5 @@ TEST(OtherStructuresDialogs, Screenshots) {
       {&f619, "figure619_dialog.png"},
       {&f622, "figure622_dialog.png"},
       {&special, "user_coefficients_dialog.png"}};
-  for (const auto& [d, file] : dialogs) {
-    d->load();
-    d->show();
-    d->adjustSize();
-    EXPECT_TRUE(d->grab().save(dir + "/" + file)) << file;
-    for (QWidget* w : d->findChildren<QWidget*>())
-      if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
-        EXPECT_GE(w->width(), w->minimumSizeHint().width())
-            << file << " " << w->objectName().toStdString();
-  }
+  for (const auto& [d, file] : dialogs) test::Photograph(*d, file);
 }

@@ -2,11 +2,16 @@
 // The project a design-dialog test opens the design-parameters form for: the program's own
 // coefficient dialogs, and the report rebuilt when the form says so.
 
+#include <memory>
 #include <string>
 
 #include "coefficients/gui/registration.h"
+#include "data/app_state.h"
+#include "data/wind_data_book.h"
 #include "report/report.h"
+#include "ui/messages.h"
 #include "wind/design_host.h"
+#include "wind/wind_prop_form.h"
 #include "workbook/book.h"
 
 namespace tolvane::test {
@@ -23,6 +28,40 @@ struct ProgramDialogsHost : wind::DesignHost {
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
+  }
+};
+
+// A project opened in the design-parameters dialog: its data (registered, so that reports
+// build), its report, the state the form works on, message boxes recorded, and the program's
+// coefficient dialogs behind "Properties...".
+struct DesignSession {
+  std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
+  workbook::Book report{"Report", false};
+  data::AppState ownState;
+  data::AppState& state;
+  ui::ScopedRecordingMessages messages;
+  ProgramDialogsHost host{*wind, report};
+
+  // `programState`: the form works on the process-wide state, where the per-interval dialogs
+  // mark their coefficients updated, instead of a state of its own.
+  explicit DesignSession(bool programState = false)
+      : state(programState ? data::appState() : ownState) {
+    state.WindBook = wind.get();
+    state.ReportBook = &report;
+  }
+  ~DesignSession() {
+    state.WindBook = nullptr;
+    state.ReportBook = nullptr;
+  }
+  DesignSession(const DesignSession&) = delete;
+  DesignSession& operator=(const DesignSession&) = delete;
+
+  // The design-parameters form on the project as it stands now, loaded and reporting here.
+  std::unique_ptr<wind::WindPropForm> loadForm() {
+    auto form = std::make_unique<wind::WindPropForm>(*wind, state);
+    form->setHost(&host);
+    form->Load();
+    return form;
   }
 };
 
