@@ -489,17 +489,10 @@ void MainWindow::installDefaultHooks() {
 
 void MainWindow::rebuildReportKeepingPage() {
   if (!reportBook_) return;
-  // The page on view and the place in it: a rebuild that changes units or headings leaves the
-  // user where they were reading.
-  const int page = reportBook_->currentSheet();
-  auto* grid = reportArea_->grid();
-  const int left = grid->horizontalScrollBar()->value();
-  const int top = grid->verticalScrollBar()->value();
+  // The same report rebuilt (units, headings): reportChanged keeps the page on view and the
+  // place in it, so the user stays where they were reading.
   if (hooks_.createReport) hooks_.createReport();
-  if (page <= reportBook_->sheetCount()) reportBook_->setCurrentSheet(page);
   reportChanged();
-  grid->horizontalScrollBar()->setValue(left);
-  grid->verticalScrollBar()->setValue(top);
 }
 
 void MainWindow::setCommand(const QString& name, std::function<void()> body) {
@@ -559,7 +552,13 @@ void MainWindow::setReportBook(workbook::Book* book) {
 }
 
 void MainWindow::reportChanged() {
-  reportArea_->setBook(reportBook_);
+  // The report book takes its template's title when it is built: the title names the type.
+  const std::string type = reportBook_ ? reportBook_->title() : std::string();
+  const bool fromStart = nextReportFromStart_ || type != shownReportType_;
+  nextReportFromStart_ = false;
+  shownReportType_ = type;
+  reportArea_->showReport(reportBook_, fromStart);
+  if (fromStart) preview_->scrollToStart();
   preview_->redrawPage();
 }
 
@@ -611,6 +610,7 @@ void MainWindow::openRecentFile(int index) {
   refreshRecentMenu();
   state_.projectPath = path;
   state_.projectModified = false;
+  readNextReportFromStart();
   try {
     if (hooks_.createReport) hooks_.createReport();
   } catch (const std::exception& e) {

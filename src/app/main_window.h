@@ -118,8 +118,12 @@ class MainWindow : public QMainWindow {
   // The report workbook shown in the grid and the preview (not owned).
   void setReportBook(workbook::Book* book);
   workbook::Book* reportBook() const { return reportBook_; }
-  // Repaints the grid and the preview page after the report changed.
+  // Repaints the grid and the preview page after the report changed. A report of another type
+  // than the one on view, or the first report after readNextReportFromStart(), is shown from
+  // its first page and row; a rebuild of the same report keeps the page and the place on it.
   void reportChanged();
+  // The next report shown starts at its top (a project opened or begun).
+  void readNextReportFromStart() { nextReportFromStart_ = true; }
 
   // Menu items and menus by their object names ("mnuZoomItem5", "mnuFileArray0", ...).
   QAction* action(const QString& name) const;
@@ -192,6 +196,9 @@ class MainWindow : public QMainWindow {
   MainWindowState state_;
   RecentFiles recent_;
   workbook::Book* reportBook_ = nullptr;
+  // The report type on view (its template's title) and whether the next one starts at its top.
+  std::string shownReportType_;
+  bool nextReportFromStart_ = true;
 
   QHash<QString, QAction*> actions_;
   QHash<QString, QMenu*> menus_;

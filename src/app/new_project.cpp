@@ -136,6 +136,7 @@ bool NewProject() {
   data::ResetProjectGlobals(s);
   SetMainCaption(s.ProjectPath);
   UpdateStatusBar();
+  ReadNextReportFromStart();
   RebuildReport();
   if (s.ReportBook)
     report::ApplyPageSetupToSheets(*s.ReportBook, s.PageSetup, printerLandscape(), true);

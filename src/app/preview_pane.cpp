@@ -293,6 +293,12 @@ void PreviewPane::scrolled() {
 
 void PreviewPane::redrawPage() { picPage_->update(); }
 
+void PreviewPane::scrollToStart() {
+  // A parked bar (the page fits that way) keeps its place; the others scroll the page.
+  for (QScrollBar* bar : {hScroll_, vScroll_})
+    if (bar->minimum() != bar->maximum()) bar->setValue(bar->minimum());
+}
+
 void PreviewPane::clickPage(Qt::MouseButton button, const QPoint& pos) {
   if (button != Qt::LeftButton) return;
   const double fx = picPage_->width() > 0 ? double(pos.x()) / picPage_->width() : 0;

@@ -79,6 +79,8 @@ class PreviewPane : public QWidget {
   float lastZoom() const { return zoom_; }
   // Redraws the page without a new layout (scrolling, page turning, a changed report).
   void redrawPage();
+  // Scrolls to the page's top left corner (a new report).
+  void scrollToStart();
 
   // Handlers, public for the window's keys and for tests.
   void clickPage(Qt::MouseButton button, const QPoint& pos);

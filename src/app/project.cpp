@@ -53,6 +53,7 @@ class MainWindowView : public ProjectView {
   }
   void addToRecentFiles(const std::string& path) override { w_.addToRecentFiles(path); }
   void reportChanged() override { w_.reportChanged(); }
+  void readNextReportFromStart() override { w_.readNextReportFromStart(); }
   void reapplyZoom() override { w_.setReportZoom(w_.checkedZoomItem()); }
   void busy(bool on) override {
     if (on)

@@ -43,6 +43,8 @@ class ProjectView {
   virtual void addToRecentFiles(const std::string&) {}
   // The report book changed: repaint the grid and the preview.
   virtual void reportChanged() {}
+  // The next report shown is read from its first page and row (a project opened or begun).
+  virtual void readNextReportFromStart() {}
   // The report's new sheets take the chosen zoom.
   virtual void reapplyZoom() {}
   // Busy pointer on (true) and off (false) around long work.

@@ -237,6 +237,7 @@ bool OpenProject() {
   }
   s.ProjectModified = false;
   UpdateStatusBar();
+  ReadNextReportFromStart();
   RebuildReport();
   TakeProjectPageSetup();
   ReportChanged();

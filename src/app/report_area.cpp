@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -35,6 +36,28 @@ void ReportArea::setBook(workbook::Book* book) {
   book_ = book;
   grid_->setBook(book);
   refresh();
+}
+
+void ReportArea::showReport(workbook::Book* book, bool fromStart) {
+  // A rebuild makes page 1 current; the page on view stays. A page made current from code
+  // without a change of the cells (a test, a dialog that turns to it) is the one shown.
+  const bool rebuilt = book && book == book_ && book->changeCount() != shownChanges_;
+  const int shownPage = rebuilt ? tabs_->currentIndex() + 1 : 0;
+  QScrollBar* across = grid_->horizontalScrollBar();
+  QScrollBar* down = grid_->verticalScrollBar();
+  const int left = across->value(), top = down->value();
+  book_ = book;
+  grid_->setBook(book);
+  if (book && book->sheetCount() > 0) {
+    if (fromStart)
+      book->setCurrentSheet(1);
+    else if (shownPage >= 1 && shownPage <= book->sheetCount())
+      book->setCurrentSheet(shownPage);
+  }
+  refresh();
+  across->setValue(fromStart ? across->minimum() : left);
+  down->setValue(fromStart ? down->minimum() : top);
+  shownChanges_ = book ? book->changeCount() : 0;
 }
 
 void ReportArea::refresh() {

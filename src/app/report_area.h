@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class QTabBar;
 
 namespace tolvane::workbook {
@@ -21,6 +23,10 @@ class ReportArea : public QWidget {
 
   void setBook(workbook::Book* book);
   workbook::Book* book() const { return book_; }
+  // Shows the book after the report changed. From its start: its first page from the first row
+  // and column (a new report). Otherwise the page and the place on it that were on view stay,
+  // as far as the new report reaches (a rebuild of the same report).
+  void showReport(workbook::Book* book, bool fromStart);
   // Re-reads the sheets (names, current sheet) and repaints.
   void refresh();
   void setZoomPercent(int percent);
@@ -45,6 +51,7 @@ class ReportArea : public QWidget {
   QTabBar* tabs_ = nullptr;
   int zoom_ = 100;
   bool syncing_ = false;
+  std::uint64_t shownChanges_ = 0;  // the book's change count when it was last shown
 };
 
 }  // namespace tolvane::app

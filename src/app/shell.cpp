@@ -39,6 +39,10 @@ void ReportChanged() {
   if (auto* v = view()) v->reportChanged();
 }
 
+void ReadNextReportFromStart() {
+  if (auto* v = view()) v->readNextReportFromStart();
+}
+
 int AskNewReportType() {
   auto* v = view();
   return v ? v->newReportBox() : 2;

@@ -14,6 +14,8 @@ void AddToRecentFiles(const std::string& path);
 void RebuildReport();
 // The report book changed: the views repaint.
 void ReportChanged();
+// The next report shown starts at its first page and row (a project opened or begun).
+void ReadNextReportFromStart();
 // The New dialog: 1 OK (ReportBoxChoice set), 2 Cancel (also without a window).
 int AskNewReportType();
 

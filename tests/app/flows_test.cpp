@@ -5,16 +5,22 @@
 
 #include "app/main_window.h"
 #include "app/new_project.h"
+#include "app/project_files.h"
+#include "app/report_area.h"
 #include "coefficients/gui/registration.h"
 #include "data/named_cells.h"
 #include "shell_fixture.h"
 #include "wind/design_host.h"
+#include "workbook/view/grid_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -136,6 +142,69 @@ TEST_F(Flows, WindDataOkRebuildsTheReportAndTheStatusBarCancelLeavesThem) {
   EXPECT_EQ(panel(2), " V = 130.00 mph ");
   EXPECT_EQ(panel(4), " Exposure = D");
   EXPECT_EQ(reportRow("qh", "psf"), qhRow);
+}
+
+TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
+  window->resize(760, 420);
+  window->show();
+  QApplication::processEvents();
+  app::ReportArea* area = window->reportArea();
+  QScrollBar* down = area->grid()->verticalScrollBar();
+  const workbook::Book& report = *state().ReportBook;
+  // On page 3 of a flexible Fig. 6-6 report of 300 ft, scrolled to its foot.
+  auto readFurtherDown = [&](int page) {
+    area->tabs()->setCurrentIndex(page - 1);
+    QApplication::processEvents();
+    ASSERT_GT(down->maximum(), 0) << "page " << page << " fits the window";
+    down->setValue(down->maximum());
+  };
+  auto atTopOfPageOne = [&](const char* after) {
+    EXPECT_EQ(report.currentSheet(), 1) << after;
+    EXPECT_EQ(area->tabs()->currentIndex(), 0) << after;
+    EXPECT_EQ(down->value(), 0) << after;
+    EXPECT_EQ(area->grid()->horizontalScrollBar()->value(), 0) << after;
+  };
+  app::WriteReportPreset(wind(), 5);
+  setNamed("Height", 300);
+  project->rebuildReport();
+  ASSERT_GE(report.sheetCount(), 3);
+  readFurtherDown(3);
+  const int foot = down->value();
+
+  // The same report rebuilt by the design-parameters dialog's OK: page 3, same place.
+  withModal([&] { window->runCommand("mnuPropertiesWind"); },
+            [&](QWidget* d) {
+              type(d, "Text6", "110");
+              press(d, "Command1");
+            });
+  ASSERT_NE(reportRow("Basic Wind Speed").find("110.00 mph"), std::string::npos);
+  EXPECT_EQ(report.currentSheet(), 3);
+  EXPECT_EQ(area->tabs()->currentIndex(), 2);
+  EXPECT_EQ(down->value(), foot);
+
+  // Another report type: its first page from the first row.
+  app::WriteReportPreset(wind(), 2);  // rigid Fig. 6-6
+  project->rebuildReport();
+  atTopOfPageOne("a change of report type");
+
+  // Open, even of a project of the same type, and New start at the top too.
+  const std::string file = path("SAME.VXP");
+  workbook::WriteFile(wind(), file);
+  readFurtherDown(2);
+  state().ProjectModified = false;  // nothing to ask about
+  answerOpen(file);
+  ASSERT_TRUE(app::OpenProject());
+  atTopOfPageOne("Open");
+
+  readFurtherDown(2);
+  withModal([&] { app::NewProject(); },
+            [&](QWidget* d) {
+              auto* list = d->findChild<QListWidget*>("List1");
+              ASSERT_TRUE(list);
+              list->setCurrentRow(2);  // MWFRS Figure 6-6 again
+              press(d, "cmdOK");
+            });
+  atTopOfPageOne("New");
 }
 
 TEST_F(Flows, TheDesignDialogsStopCallingAWindowThatIsGone) {
