@@ -229,7 +229,50 @@ std::string ReportText(const tolvane::workbook::Book& report, const ReportPlace&
   return "(not in the report)";
 }
 
-class WorkedExample : public tolvane::test::ShellTest {};
+// Each place's value as the manual states it equals the report's shown text; the manual's hand
+// figure beside it (KEY-hand) agrees to the last digit the report shows; the inputs the manual
+// names (PREFIX-in-NAME) are the job's; and the manual states nothing that goes unchecked.
+void ExpectManualStates(const std::string& prefix, const std::vector<ReportPlace>& places,
+                        const std::vector<tolvane::manual::ExampleInput>& inputs,
+                        const tolvane::workbook::Book& report) {
+  const std::map<std::string, std::string> stated = StatedValues(prefix);
+  std::set<std::string> checked;
+  for (const ReportPlace& place : places) {
+    SCOPED_TRACE(place.key);
+    const auto it = stated.find(place.key);
+    ASSERT_NE(it, stated.end()) << "the manual no longer states " << place.key;
+    const std::string shown = ReportText(report, place);
+    EXPECT_EQ(it->second, shown);
+    checked.insert(place.key);
+    const auto hand = stated.find(std::string(place.key) + "-hand");
+    if (hand != stated.end()) {
+      checked.insert(hand->first);
+      EXPECT_NEAR(Number(hand->second), Number(shown), LastDigit(shown) * 1.01) << hand->second;
+    }
+  }
+  for (const auto& input : inputs) {
+    const auto it = stated.find(prefix + "-in-" + input.name);
+    if (it == stated.end()) continue;
+    checked.insert(it->first);
+    EXPECT_EQ(Number(it->second), input.number) << input.name;
+  }
+  for (const auto& [key, text] : stated) EXPECT_TRUE(checked.count(key)) << key << " unchecked";
+}
+
+class WorkedExample : public tolvane::test::ShellTest {
+ protected:
+  // The job built as the program builds it: File > New with the report type of list row
+  // `reportType`, the inputs the dialogs store, the rebuild.
+  const tolvane::workbook::Book& build(int reportType,
+                                       const std::vector<tolvane::manual::ExampleInput>& inputs) {
+    start();
+    newChoice = reportType;
+    EXPECT_TRUE(tolvane::app::NewProject());
+    tolvane::manual::ApplyExampleInputs(wind(), inputs);
+    tolvane::app::RebuildReport();
+    return *state().ReportBook;
+  }
+};
 
 }  // namespace
 
@@ -238,13 +281,7 @@ class WorkedExample : public tolvane::test::ShellTest {};
 // report, and the manual's hand calculation with the report to the last digit shown.
 TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
   using tolvane::manual::OfficeBuildingMwfrs;
-  start();
-  newChoice = 2;  // "  MWFRS Figure 6-6"
-  ASSERT_TRUE(tolvane::app::NewProject());
-  tolvane::manual::ApplyExampleInputs(wind(), OfficeBuildingMwfrs());
-  tolvane::app::RebuildReport();
-  ASSERT_NE(state().ReportBook, nullptr);
-  const tolvane::workbook::Book& report = *state().ReportBook;
+  const tolvane::workbook::Book& report = build(2, OfficeBuildingMwfrs());  // "MWFRS Figure 6-6"
 
   const char* factors = "Gust Effect Factor, G";
   const char* cp = "External Pressure Coefficient, Cp, Figure 6-6";
@@ -292,31 +329,26 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
       {"ex66-base-moment-minus", forcesMinus, {"Base Moment"}, 1},
   };
 
-  const std::map<std::string, std::string> stated = StatedValues("ex66");
-  std::set<std::string> checked;
-  for (const ReportPlace& place : places) {
-    SCOPED_TRACE(place.key);
-    const auto it = stated.find(place.key);
-    ASSERT_NE(it, stated.end()) << "the manual no longer states " << place.key;
-    const std::string shown = ReportText(report, place);
-    EXPECT_EQ(it->second, shown);
-    checked.insert(place.key);
-    // The hand calculation beside it agrees to the last digit the report shows.
-    const auto hand = stated.find(std::string(place.key) + "-hand");
-    if (hand != stated.end()) {
-      checked.insert(hand->first);
-      EXPECT_NEAR(Number(hand->second), Number(shown), LastDigit(shown) * 1.01) << hand->second;
-    }
-  }
-  // The inputs the manual names are the job's.
-  for (const auto& input : OfficeBuildingMwfrs()) {
-    const auto it = stated.find(std::string("ex66-in-") + input.name);
-    if (it == stated.end()) continue;
-    checked.insert(it->first);
-    EXPECT_EQ(Number(it->second), input.number) << input.name;
-  }
-  // Nothing the manual states goes unchecked.
-  for (const auto& [key, text] : stated) EXPECT_TRUE(checked.count(key)) << key << " unchecked";
+  ExpectManualStates("ex66", places, OfficeBuildingMwfrs(), report);
+  EXPECT_TRUE(messages.records.empty());
+}
+
+// The components and cladding of the same building (section 11.4).
+TEST_F(WorkedExample, OfficeBuildingFig611StatesWhatTheProgramBuilds) {
+  using tolvane::manual::OfficeBuildingCladding;
+  const tolvane::workbook::Book& report = build(8, OfficeBuildingCladding());  // "CLADDING 6-11"
+  const char* page = "External Pressure Coefficient, GCp, Figure 6-11 and Figure 6-12";
+  const std::vector<ReportPlace> places = {
+      {"ex611-qh", page, {"3", "27.48"}, 1},         {"ex611-f-walls", page, {"f (walls) ="}, 1},
+      {"ex611-gcp1-plus", page, {"1", "20.00"}, 3},  {"ex611-gcp1-minus", page, {"1", "20.00"}, 4},
+      {"ex611-gcp2-minus", page, {"2", "20.00"}, 4}, {"ex611-gcp3-minus", page, {"3", "20.00"}, 4},
+      {"ex611-gcp4-plus", page, {"4", "50.00"}, 3},  {"ex611-gcp4-minus", page, {"4", "50.00"}, 4},
+      {"ex611-gcp5-minus", page, {"5", "50.00"}, 4}, {"ex611-p1-p1plus", page, {"1", "27.48"}, 6},
+      {"ex611-p1-p1minus", page, {"1", "27.48"}, 8}, {"ex611-p3-p1minus", page, {"3", "27.48"}, 8},
+      {"ex611-p3-p2minus", page, {"3", "27.48"}, 9}, {"ex611-p4-p2plus", page, {"4", "27.48"}, 7},
+      {"ex611-p5-p1minus", page, {"5", "27.48"}, 8},
+  };
+  ExpectManualStates("ex611", places, OfficeBuildingCladding(), report);
   EXPECT_TRUE(messages.records.empty());
 }
 

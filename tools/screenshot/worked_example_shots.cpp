@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvane::manual {
 
@@ -94,6 +96,77 @@ QImage TrimmedToContent(const QImage& picture, qreal ratio) {
   return image.copy(content);
 }
 
+// File > New with the report type `type`, a picture of the New box when `newPicture` is not
+// empty, then the job's inputs as the dialogs store them and the report rebuilt.
+bool NewJob(app::MainWindow& window, const char* type, const std::vector<ExampleInput>& inputs,
+            const QString& newPicture) {
+  bool ok = withModal([&] { window.runCommand("mnuFileNew"); },
+                      [&](QWidget* d) {
+                        if (auto* list = d->findChild<QListWidget*>("List1")) {
+                          const auto found = list->findItems(type, Qt::MatchEndsWith);
+                          if (!found.isEmpty()) list->setCurrentItem(found.first());
+                        }
+                        if (!newPicture.isEmpty()) ok = save(d, newPicture);
+                        click(d, "cmdOK");
+                      });
+  data::AppState& state = data::appState();
+  if (!state.WindBook) return false;
+  ApplyExampleInputs(*state.WindBook, inputs);
+  window.hooks().createReport();
+  window.reportChanged();
+  return ok;
+}
+
+// Parameters > Analytical Procedure: a picture of each tab named, and of the coefficient dialog
+// of the force-coefficient tab's Properties... button. Cancel leaves the project as it is.
+bool DesignParameterShots(app::MainWindow& window,
+                          const std::vector<std::pair<int, QString>>& tabPictures,
+                          const QString& coefficientPicture) {
+  bool ok = true;
+  ok = withModal([&] { window.runCommand("mnuPropertiesEquation"); },
+                 [&](QWidget* d) {
+                   auto* tabs = d->findChild<QTabWidget*>("SStab1");
+                   for (const auto& [tab, file] : tabPictures) {
+                     if (tabs) tabs->setCurrentIndex(tab);
+                     ok = save(d, file) && ok;
+                   }
+                   ok = withModal([&] { click(d, "Command10"); },
+                                  [&](QWidget* f) {
+                                    ok = save(f, coefficientPicture) && ok;
+                                    f->close();
+                                  }) &&
+                        ok;
+                   click(d, "Command2");
+                 }) &&
+       ok;
+  return ok;
+}
+
+// The report pages that hold these titles, as the report view shows them, cut to what is drawn.
+bool ReportPageShots(app::MainWindow& window,
+                     const std::vector<std::pair<const char*, QString>>& pages) {
+  workbook::Book* report = data::appState().ReportBook;
+  if (!report) return false;
+  bool ok = true;
+  for (const auto& [title, file] : pages) {
+    const int sheet = SheetWithText(*report, title);
+    if (sheet == 0) {
+      std::printf("no report page holds \"%s\"\n", title);
+      ok = false;
+      continue;
+    }
+    report->setCurrentSheet(sheet);
+    window.reportArea()->refresh();
+    settle();
+    const QImage page = TrimmedToContent(window.reportArea()->grid()->viewport()->grab().toImage(),
+                                         window.devicePixelRatio());
+    const bool saved = !page.isNull() && page.save(file);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(file));
+    ok = saved && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder) {
@@ -101,85 +174,43 @@ bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder) {
   const QString dir = folder + QLatin1Char('/');
   // Nothing of this walk asks a question; should one come, it is printed, not shown.
   ui::ScopedRecordingMessages messages;
-  bool ok = true;
 
-  // File > New: the report type.
-  ok = withModal([&] { window.runCommand("mnuFileNew"); },
-                 [&](QWidget* d) {
-                   if (auto* list = d->findChild<QListWidget*>("List1")) {
-                     const auto found = list->findItems("MWFRS Figure 6-6", Qt::MatchContains);
-                     if (!found.isEmpty()) list->setCurrentItem(found.first());
-                   }
-                   ok = save(d, dir + "example66_new.png") && ok;
-                   click(d, "cmdOK");
-                 }) &&
+  // The MWFRS by Fig. 6-6: every window of the job.
+  bool ok = NewJob(window, "MWFRS Figure 6-6", OfficeBuildingMwfrs(), dir + "example66_new.png");
+  ok = DesignParameterShots(window,
+                            {{0, dir + "example66_equation.png"},
+                             {1, dir + "example66_wind.png"},
+                             {2, dir + "example66_building.png"},
+                             {3, dir + "example66_gust.png"},
+                             {6, dir + "example66_internal.png"},
+                             {5, dir + "example66_coefficients.png"}},
+                            dir + "example66_fig66.png") &&
        ok;
-
-  // The job's inputs, as the dialogs below store them; the report follows.
-  data::AppState& state = data::appState();
-  if (!state.WindBook) return false;
-  ApplyExampleInputs(*state.WindBook, OfficeBuildingMwfrs());
-  window.hooks().createReport();
-  window.reportChanged();
-
-  // Parameters > Analytical Procedure: the tabs the job fills in, and the Fig. 6-6 dialog from
-  // the Properties... button of the force-coefficient tab. Cancel leaves the project as it is.
-  ok =
-      withModal([&] { window.runCommand("mnuPropertiesEquation"); },
-                [&](QWidget* d) {
-                  auto* tabs = d->findChild<QTabWidget*>("SStab1");
-                  const struct {
-                    int tab;
-                    const char* file;
-                  } pictures[] = {{0, "example66_equation.png"}, {1, "example66_wind.png"},
-                                  {2, "example66_building.png"}, {3, "example66_gust.png"},
-                                  {6, "example66_internal.png"}, {5, "example66_coefficients.png"}};
-                  for (const auto& p : pictures) {
-                    if (tabs) tabs->setCurrentIndex(p.tab);
-                    ok = save(d, dir + p.file) && ok;
-                  }
-                  ok = withModal([&] { click(d, "Command10"); },
-                                 [&](QWidget* f) {
-                                   ok = save(f, dir + "example66_fig66.png") && ok;
-                                   f->close();
-                                 }) &&
-                       ok;
-                  click(d, "Command2");
-                }) &&
-      ok;
-
-  // Parameters > Height Intervals.
   ok = withModal([&] { window.runCommand("mnuPropertiesIntervals"); },
                  [&](QWidget* d) {
                    ok = save(d, dir + "example66_intervals.png") && ok;
                    d->close();
                  }) &&
        ok;
+  ok =
+      ReportPageShots(
+          window,
+          {{"Design Wind Pressure, p, Equation 6-17", dir + "example66_report_surfaces.png"},
+           {"Design Windward Wall Wind Pressures, p, Equation 6-17",
+            dir + "example66_report_windward.png"},
+           {"Design Wind Forces Windward Wall (Cp,+GCpi)", dir + "example66_report_forces.png"}}) &&
+      ok;
 
-  // The report: the pages the hand check follows, as the report view shows them.
-  if (workbook::Book* report = state.ReportBook) {
-    for (const auto& [title, file] :
-         {std::pair{"Design Wind Pressure, p, Equation 6-17", "example66_report_surfaces.png"},
-          std::pair{"Design Windward Wall Wind Pressures, p, Equation 6-17",
-                    "example66_report_windward.png"},
-          std::pair{"Design Wind Forces Windward Wall (Cp,+GCpi)",
-                    "example66_report_forces.png"}}) {
-      const int sheet = SheetWithText(*report, title);
-      if (sheet == 0) {
-        std::printf("no report page holds \"%s\"\n", title);
-        ok = false;
-        continue;
-      }
-      report->setCurrentSheet(sheet);
-      window.reportArea()->refresh();
-      settle();
-      const QImage page = TrimmedToContent(
-          window.reportArea()->grid()->viewport()->grab().toImage(), window.devicePixelRatio());
-      const bool saved = !page.isNull() && page.save(dir + file);
-      std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(dir + file));
-      ok = saved && ok;
-    }
-  }
+  // Components and cladding of the same building: what differs from the MWFRS job.
+  ok = NewJob(window, "CLADDING Figure 6-11", OfficeBuildingCladding(), QString()) && ok;
+  ok = DesignParameterShots(
+           window, {{0, dir + "example611_equation.png"}, {5, dir + "example611_coefficients.png"}},
+           dir + "example611_fig611.png") &&
+       ok;
+  ok = ReportPageShots(window, {{"External Pressure Coefficient, GCp, Figure 6-11 and Figure 6-12",
+                                 dir + "example611_report.png"}}) &&
+       ok;
+
   for (const auto& record : messages.records) std::printf("message: %s\n", record.text.c_str());
   return ok;
 }

@@ -12,8 +12,8 @@ namespace tolvane::manual {
 
 // Makes a new Fig. 6-6 project of the 40 ft office building (File > New), gives it the job's
 // inputs and saves a picture of each window the manual names into `folder`, then the report
-// pages that the manual's hand check follows. Leaves the main window in the normal
-// view. False when a picture could not be written or a window did not open.
+// pages that the manual's hand check follows; then the same for the components and cladding of
+// that building (Fig. 6-11). False when a picture could not be written or a window did not open.
 bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder);
 
 }  // namespace tolvane::manual

@@ -68,6 +68,53 @@ inline const std::vector<ExampleInput>& OfficeBuildingMwfrs() {
   return inputs;
 }
 
+// The components and cladding of the same building (File > New, "CLADDING Figure 6-11"): the
+// flat roof (0 degrees, Fig. 6-11B) with roof elements of 20 sq ft in zones 1 to 3, wall panels
+// of 50 sq ft in zones 4 and 5 (Fig. 6-11A), no parapet, enclosed.
+inline const std::vector<ExampleInput>& OfficeBuildingCladding() {
+  static const std::vector<ExampleInput> inputs = {
+      {"Company", 0, "Example Engineers"},
+      {"Project", 0, "Office Building"},
+      {"Subject", 0, "Components and cladding, Fig. 6-11"},
+      {"Location", 0, "Lakeside"},
+      {"Fileno", 0, "EX-611"},
+      {"Engineer", 0, "RM"},
+      // Design Equation: components and cladding, h <= 60 ft, Fig. 6-11 (the New preset); the
+      // gust factor is part of GCp.
+      {"System", 1},
+      {"Structure", 0},
+      {"Figure", 3},
+      {"GustType", 3},
+      // Wind data, building and topography as in the MWFRS job.
+      {"WindSpeed", 110},
+      {"Exposure", 2},
+      {"Category", 1},
+      {"Kd", 1},
+      {"MeanSeaLevel", 0},
+      {"Height", 40},
+      {"Width", 100},
+      {"Depth", 80},
+      {"HillType", 4},
+      // Fig. 6-11: gabled roof type at 0 degrees, effective wind areas, no parapet.
+      {"Figure65BAngle", 0},
+      {"Figure65BZone1", 20},
+      {"Figure65BZone2", 20},
+      {"Figure65BZone3", 20},
+      {"Figure65AZone4", 50},
+      {"Figure65AZone5", 50},
+      {"HasParapet", 0},
+      {"Fig611Note5Applies", 0},
+      // Enclosed, Ri = 1.0.
+      {"Table64", 2},
+      {"B148", 0},
+      {"Pressure", 0},
+      {"Force", 0},
+      {"Moment", 0},
+      {"UseMinWindPressure", 1},
+  };
+  return inputs;
+}
+
 // Writes a job's inputs into the project data as the dialogs store them.
 inline void ApplyExampleInputs(workbook::Book& wind, const std::vector<ExampleInput>& inputs) {
   for (const ExampleInput& input : inputs) {
