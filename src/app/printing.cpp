@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include "app/program_version.h"
+#include "app/shell.h"
 #include "data/app_state.h"
 #include "report/page_setup.h"
 #include "report/report.h"
@@ -43,6 +45,9 @@ QPrinter& reportPrinter() {
   static std::unique_ptr<QPrinter> printer = [] {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setPageOrientation(QPageLayout::Portrait);
+    // A report printed to a file names the program and version that produced it in the file's
+    // properties; the printed page itself carries only what the report and page setup hold.
+    p->setCreator(QString("%1 %2").arg(kProductName, ProgramVersion()));
     return p;
   }();
   return *printer;

@@ -5,6 +5,7 @@
 #include "app/template_dialog.h"
 #include "data/app_state.h"
 #include "app/new_project.h"
+#include "app/printing.h"
 #include "coefficients/gui/registration.h"
 #include "gui_app.h"
 #include "screenshot/worked_examples.h"
@@ -24,7 +25,9 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QProcess>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -331,6 +334,26 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
 
   ExpectManualStates("ex66", places, OfficeBuildingMwfrs(), report);
   EXPECT_TRUE(messages.records.empty());
+}
+
+// A report printed to a PDF file names the program and its version in the file's properties.
+TEST_F(WorkedExample, PrintedReportFileNamesTheProgramVersion) {
+  build(2, tolvane::manual::OfficeBuildingMwfrs());
+  tolvane::workbook::Book& report = *state().ReportBook;
+  QTemporaryDir dir;
+  QPrinter& printer = tolvane::app::reportPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("report.pdf"));
+  EXPECT_EQ(tolvane::app::PrintReportBook(report), report.sheetCount());
+  printer.setOutputFileName({});
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {dir.filePath("report.pdf")});
+  ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  EXPECT_TRUE(
+      info.contains(QStringLiteral("Tolvane ") + QString::fromUtf8(tolvane::app::ProgramVersion())))
+      << info.toStdString();
 }
 
 // The components and cladding of the same building (section 11.4).
