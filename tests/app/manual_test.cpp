@@ -494,4 +494,56 @@ TEST_F(WorkedExampleTyped, OfficeBuildingFig66StepsGiveTheJobsInputs) {
   for (const auto& record : messages.records) ADD_FAILURE() << "message: " << record.text;
 }
 
+// Section 11.4 typed: the cladding job of the same building.
+TEST_F(WorkedExampleTyped, OfficeBuildingFig611StepsGiveTheJobsInputs) {
+  withModal([&] { window->runCommand("mnuFileNew"); },
+            [&](QWidget* d) {
+              auto* list = d->findChild<QListWidget*>("List1");
+              ASSERT_TRUE(list);
+              const auto found = list->findItems("CLADDING Figure 6-11", Qt::MatchEndsWith);
+              ASSERT_FALSE(found.isEmpty());
+              list->setCurrentItem(found.first());
+              press(d, "cmdOK");
+            });
+  withModal([&] { window->runCommand("mnuPropertiesEquation"); },
+            [&](QWidget* d) {
+              type(d, "Text6", "110");
+              press(d, "Option4_2");
+              press(d, "Option3_1");
+              auto* kd = d->findChild<QCheckBox*>("Check2");
+              ASSERT_TRUE(kd);
+              if (!kd->isChecked()) kd->click();
+              type(d, "Text7", "0");
+              type(d, "Text1", "40");
+              press(d, "Option6_4");
+              press(d, "Option7_2");
+              press(d, "Option8_0");
+              withModal([&] { press(d, "Command10"); },
+                        [&](QWidget* fig) {
+                          press(fig, "Option1_0");  // Gabled and Hipped (Fig. 6-11)
+                          type(fig, "Text1", "50");
+                          type(fig, "Text2", "50");
+                          type(fig, "Text3", "20");
+                          type(fig, "Text4", "20");
+                          type(fig, "Text5", "20");
+                          type(fig, "Text6", "0");
+                          auto* parapet = fig->findChild<QCheckBox*>("Check1");
+                          ASSERT_TRUE(parapet);
+                          if (parapet->isChecked()) parapet->click();
+                          pressCaption(fig, "OK");
+                        });
+              press(d, "Command1");
+            });
+  for (const auto& input : tolvane::manual::OfficeBuildingCladding()) {
+    // The page headings are the manual's own business; Width and Depth are the MWFRS job's
+    // (section 11.2), which this run did not type.
+    const std::string name = input.name;
+    if (input.text || name == "Width" || name == "Depth") continue;
+    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name),
+                    static_cast<float>(input.number))
+        << input.name;
+  }
+  for (const auto& record : messages.records) ADD_FAILURE() << "message: " << record.text;
+}
+
 #include "manual_test.moc"
