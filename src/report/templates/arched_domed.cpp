@@ -25,15 +25,6 @@ void Footnotes(TemplatePage& p, int row) {
                                   WindData("Fig63Z") + ",\"\")");
 }
 
-// A "Minimum design pressure" line at `row`, defining `name`.
-void MinimumLine(TemplateDoc& doc, int page, int row, const std::string& name) {
-  auto& p = doc.page(page);
-  p.text("B" + R(row), "Minimum design pressure")
-      .formula("G" + R(row), kPressureMin, kPressureFormat)
-      .formula("H" + R(row), kUnitP);
-  doc.define(name, page, "G" + R(row));
-}
-
 // The columns of the roof and wall pressure tables, headings at `row`, unit labels below:
 // B surface, D q, E qi+, F qi- = qh, G G, H Cp, I GCpi+, J GCpi-, K p+, L p-.
 void PressureHeadings(TemplatePage& p, int row, const std::string& first, const std::string& q) {

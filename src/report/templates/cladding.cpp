@@ -24,6 +24,121 @@ std::string Pressure(const std::string& gcpCell, const std::string& expr, const 
   return "=IF(ISNUMBER(" + gcpCell + ")," + MinRule(expr, min) + ",\"-\")";
 }
 
+// Bold column headings on `row` from column `firstCol` on (B by default); an empty heading
+// leaves its cell alone.
+void Headings(TemplatePage& p, int row, std::initializer_list<const char*> heads,
+              int firstCol = 2) {
+  int col = firstCol;
+  for (const char* h : heads) {
+    if (*h) p.text(ColumnLetters(col) + R(row), h, true);
+    ++col;
+  }
+}
+
+// The pressure unit under each of the columns `cols` on `row`.
+void Units(TemplatePage& p, int row, std::initializer_list<const char*> cols) {
+  for (const char* c : cols) p.formula(c + R(row), kUnitP);
+}
+
+// The headings of a coefficient table by zone on `row`, with the units of area and angle below;
+// `overhang` adds the roof-overhang column G.
+void ZoneHeadings(TemplatePage& p, int row, bool overhang = false) {
+  Headings(p, row, {"Zone", "Area", "Angle", "GCp+", "GCp-"});
+  p.text("C" + R(row + 1), "(sq. ft.)").text("D" + R(row + 1), "(deg)");
+  if (overhang) p.text("G" + R(row), "GCp", true).text("G" + R(row + 1), "R.O.");
+}
+
+// Equation 6-22's title on `row` with pmin (named MinP) at its right, and the two lines that
+// explain the table below it.
+void Equation622Title(TemplateDoc& doc, int page, int row) {
+  auto& p = doc.page(page);
+  p.text("B" + R(row), "Design Wind Pressure, p, Equation 6-22", true);
+  p.text("I" + R(row), "pmin =")
+      .formula("J" + R(row), kPressureMin, kP)
+      .formula("K" + R(row), kUnitP);
+  doc.define("MinP", page, "J" + R(row));
+  p.text("B" + R(row + 1),
+         "Design wind pressures and forces are determined per equations given in section 6.5.12");
+  p.text("B" + R(row + 2),
+         "Values of external and internal pressures shall be combined algebraically");
+}
+
+// The columns a four-pressure row reads: q, qi+ and qi-, GCp+ and GCp-, GCpi+ and GCpi-.
+struct PressureInputs {
+  char q, qiPlus, qiMinus, gcpPlus, gcpMinus, gcpiPlus, gcpiMinus;
+};
+
+// p1+, p2+, p1-, p2- of row `q` in the four columns from `first`, each q·GCp - qi·GCpi under the
+// minimum MinP: p1 with qi+ and GCpi+, p2 with qi- and GCpi-.
+void FourPressures(TemplatePage& p, const std::string& q, char first, const PressureInputs& in) {
+  auto col = [&](char c) { return std::string(1, c) + q; };
+  const char gcps[] = {in.gcpPlus, in.gcpPlus, in.gcpMinus, in.gcpMinus};
+  for (int i = 0; i < 4; ++i) {
+    const bool p1 = i % 2 == 0;
+    const std::string expr = col(in.q) + "*" + col(gcps[i]) + "-" +
+                             col(p1 ? in.qiPlus : in.qiMinus) + "*" +
+                             col(p1 ? in.gcpiPlus : in.gcpiMinus);
+    p.formula(col(static_cast<char>(first + i)), "=" + MinRule(expr, "MinP"), kP);
+  }
+}
+
+// What the p1 and p2 columns of a pressure table use, in two lines from `row`.
+void P1P2Legend(TemplatePage& p, int row) {
+  p.text("B" + R(row), "p1+ uses GCp+ and GCpi+").text("B" + R(row + 1), "p1- uses GCp- and GCpi+");
+  p.text("F" + R(row), "p2+ uses GCp+ and GCpi-").text("F" + R(row + 1), "p2- uses GCp- and GCpi-");
+}
+
+// Zone 1 of an overhang table on row `q` (GCp in D): shown only where the figure gives an
+// overhang value, and without the minimum.
+void ZoneOneOverhang(TemplatePage& p, const std::string& q) {
+  p.formula("C" + q, "=IF(ISNUMBER(D" + q + "),qh,\"-\")", kP);
+  p.formula("E" + q, "=IF(ISNUMBER(D" + q + "),C" + q + "*D" + q + ",\"-\")", kP);
+}
+
+// ---- Parapets (Equation 6-24) ----
+
+// GCpi of the parapet's own enclosure (open, partially enclosed, enclosed), + or -.
+std::string ParapetGCpi(bool plus) {
+  return "=CHOOSE(" + S1("ParapetGCpi") + (plus ? "+1,0,0.55,0.18)" : "+1,0,-0.55,-0.18)");
+}
+
+// How qp and p of a parapet are found, in four lines from `row`.
+void ParapetLegend(TemplatePage& w, int row) {
+  w.text("B" + R(row), "kp = 2.01·(Parapet Elevation / Zg) ^ (2/Alpha) ");
+  w.text("B" + R(row + 1),
+         "kpt = (1 + K1 · K2 · K3) ², where z = parapet elevation in the k3 multiplier");
+  w.text("B" + R(row + 2), "qp = Constant · Kp · Kpt ·Kd ·  V ² ·I");
+  w.text("B" + R(row + 3), "p = qp (GCp - GCpi)");
+}
+
+struct ParapetRow {
+  std::string label;  // a text, or a formula ("=...")
+  std::string gcp;    // the cell of its coefficient
+};
+
+// A parapet table from `row`: title, headings, units, one row per entry (qp at the parapet top,
+// p = qp (GCp - GCpi) under the minimum MinP_2 with the GCpi formulas given), then a blank row.
+// Returns the row after it.
+int ParapetTable(TemplatePage& w, int row, const char* title, const std::vector<ParapetRow>& list,
+                 const std::string& gcpiPlus, const std::string& gcpiMinus) {
+  w.text("B" + R(row), title, true);
+  Headings(w, row + 1, {"Parapet", "GCp", "kp", "kpt", "qp", "GCpi+", "GCpi-", "p+", "p-"});
+  Units(w, row + 2, {"F", "I", "J"});
+  int r = row + 3;
+  for (const auto& entry : list) {
+    const std::string q = R(r++);
+    w.text("B" + q, entry.label);
+    w.formula("C" + q, "=" + entry.gcp, "0.00");
+    w.formula("D" + q, "=" + CladdingKz(S1("ParapetElevation")), "0.000");
+    w.formula("E" + q, "=" + S1("Parapetkzt"), "0.000");
+    w.formula("F" + q, "=Constant*D" + q + "*E" + q + kVelocity, kP);
+    w.formula("G" + q, gcpiPlus, "0.00").formula("H" + q, gcpiMinus, "0.00");
+    w.formula("I" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-G" + q + ")", "MinP_2"), kP);
+    w.formula("J" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-H" + q + ")", "MinP_2"), kP);
+  }
+  return r + 1;
+}
+
 enum class Kind { Gabled, Multispan, Monoslope, Sawtooth, Tall, Arched, Domed };
 
 Kind KindOf(const CatalogueEntry& e) {
@@ -44,35 +159,27 @@ void TitleBlock(TemplateDoc& doc, Kind kind) {
     for (int c : {4, 7, 8}) p.cells.erase({r, c});
   std::vector<std::string> structure;
   std::vector<std::pair<std::string, std::string>> legend;
-  const std::vector<std::string> lowRise = {"Low-Rise Buildings", "and Buildings with",
-                                            " h <= 60 ft"};
-  auto lowRiseLegend = [](const std::string& figures) {
-    return std::vector<std::pair<std::string, std::string>>{{"p ", ": qh·[(GCp) - (GCpi)]"},
-                                                            {"qh", ": at mean roof height"},
-                                                            {"GCp", ": given in Figure " + figures},
-                                                            {"GCpi", ": given in Figure 6-5"}};
+  // The low-rise books: their roof in the structure text, their figures in the legend.
+  auto lowRise = [&](std::initializer_list<std::string> roof, const std::string& figures) {
+    structure = {"Low-Rise Buildings", "and Buildings with", " h <= 60 ft"};
+    structure.insert(structure.end(), roof);
+    legend = {{"p ", ": qh·[(GCp) - (GCpi)]"},
+              {"qh", ": at mean roof height"},
+              {"GCp", ": given in Figure " + figures},
+              {"GCpi", ": given in Figure 6-5"}};
   };
   switch (kind) {
     case Kind::Gabled:
-      structure = lowRise;
-      structure.push_back("Gabled, Hipped and");
-      structure.push_back("Stepped Roofs");
-      legend = lowRiseLegend("6-11, 6-12");
+      lowRise({"Gabled, Hipped and", "Stepped Roofs"}, "6-11, 6-12");
       break;
     case Kind::Multispan:
-      structure = lowRise;
-      structure.push_back("Multispan Gabled Roofs");
-      legend = lowRiseLegend("6-13");
+      lowRise({"Multispan Gabled Roofs"}, "6-13");
       break;
     case Kind::Monoslope:
-      structure = lowRise;
-      structure.push_back("Monoslope Roofs");
-      legend = lowRiseLegend("6-14");
+      lowRise({"Monoslope Roofs"}, "6-14");
       break;
     case Kind::Sawtooth:
-      structure = lowRise;
-      structure.push_back("Sawtooth Roofs");
-      legend = lowRiseLegend("6-15");
+      lowRise({"Sawtooth Roofs"}, "6-15");
       break;
     case Kind::Tall:
       structure = {"Buildings with", " h > 60 ft"};
@@ -153,14 +260,24 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
   p.formula("J" + v, "=G" + v + "*H" + v, "0.000");
   doc.define("GCpiPlus", 2, "I" + v);
   doc.define("GCpiMinus", 2, "J" + v);
+  // Ri and what it is found from, shown only while it applies.
   const int ri = row + 5;
-  p.formula("D" + R(ri), "=IF(" + cond + ",\"Reduction Factor, Ri\",\"\")");
-  p.formula("G" + R(ri), "=IF(" + cond + ",H" + v + ",\"\")", "0.0000");
-  p.formula("K" + R(ri), "=IF(" + cond + ",\"(Section 6.5.11.1.1)\",\"\")");
-  p.formula("D" + R(ri + 1), "=IF(" + cond + ",\"Aog (sq. ft.)\",\"\")");
-  p.formula("G" + R(ri + 1), "=IF(" + cond + "," + S1("Aog") + ",\"\")", "#,##0.00");
-  p.formula("D" + R(ri + 2), "=IF(" + cond + ",\"Vi (cu. ft.)\",\"\")");
-  p.formula("G" + R(ri + 2), "=IF(" + cond + "," + S1("Vi") + ",\"\")", "#,##0.00");
+  auto whileReduced = [&](const std::string& a1, const std::string& expr,
+                          const std::string& format = {}) {
+    p.formula(a1, "=IF(" + cond + "," + expr + ",\"\")", format);
+  };
+  const struct {
+    const char* label;
+    std::string value;
+    const char* format;
+  } reduction[] = {{"Reduction Factor, Ri", "H" + v, "0.0000"},
+                   {"Aog (sq. ft.)", S1("Aog"), "#,##0.00"},
+                   {"Vi (cu. ft.)", S1("Vi"), "#,##0.00"}};
+  for (int i = 0; i < 3; ++i) {
+    whileReduced("D" + R(ri + i), "\"" + std::string(reduction[i].label) + "\"");
+    whileReduced("G" + R(ri + i), reduction[i].value, reduction[i].format);
+  }
+  whileReduced("K" + R(ri), "\"(Section 6.5.11.1.1)\"");
 
   int r = ri + 4;
   p.line(r, "qh", "=Constant*Kh*Kzth" + kVelocity, {}, kP);
@@ -263,22 +380,16 @@ std::vector<ZoneRow> LowRiseRows(Kind kind) {
     default:
       break;
   }
-  rows.push_back({"4",
-                  Cell(S1("figure65azone4")),
-                  "All",
-                  "=WallF*" + S3("C147"),
-                  "=WallF*" + S3("D147"),
-                  {},
-                  true,
-                  {}});
-  rows.push_back({"5",
-                  Cell(S1("figure65azone5")),
-                  "All",
-                  "=WallF*" + S3("C159"),
-                  "=WallF*" + S3("D159"),
-                  {},
-                  true,
-                  {}});
+  // The walls, zones 4 and 5 of Fig. 6-11A, under the wall factor.
+  for (const auto& [zone, row] : {std::pair<std::string, std::string>{"4", "147"}, {"5", "159"}})
+    rows.push_back({zone,
+                    Cell(S1("figure65azone" + zone)),
+                    "All",
+                    "=WallF*" + S3("C" + row),
+                    "=WallF*" + S3("D" + row),
+                    {},
+                    true,
+                    {}});
   return rows;
 }
 
@@ -329,10 +440,7 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
   // The wall factor of Fig. 6-11A Note 5: walls reduced by 10 % on roofs of 10 degrees or less.
   p.text("D10", "f (walls) =").formula("E10", "=IF(" + Angle(kind) + "<=10,0.9,1)", "0.00");
   doc.define("WallF", 3, "E10");
-  p.text("B11", "Zone", true).text("C11", "Area", true).text("D11", "Angle", true);
-  p.text("E11", "GCp+", true).text("F11", "GCp-", true);
-  p.text("C12", "(sq. ft.)").text("D12", "(deg)");
-  if (gabled) p.text("G11", "GCp", true).text("G12", "R.O.");
+  ZoneHeadings(p, 11, gabled);
   const int first = 13;
   for (int i = 0; i < n; ++i) {
     const auto& z = rows[i];
@@ -351,19 +459,10 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
 
   // Design pressures.
   r = first + n + 4;
-  const int title = r;
-  p.text("B" + R(r), "Design Wind Pressure, p, Equation 6-22", true);
-  p.text("I" + R(r), "pmin =").formula("J" + R(r), kPressureMin, kP).formula("K" + R(r), kUnitP);
-  doc.define("MinP", 3, "J" + R(r));
-  p.text("B" + R(r + 1),
-         "Design wind pressures and forces are determined per equations given in section 6.5.12");
-  p.text("B" + R(r + 2),
-         "Values of external and internal pressures shall be combined algebraically");
+  Equation622Title(doc, 3, r);
   r += 4;
-  const char* heads[] = {"Zone",  "qh",  "GCp+", "GCp-", "GCpi+",
-                         "GCpi-", "p1+", "p2+",  "p1-",  "p2-"};
-  for (int c = 0; c < 10; ++c) p.text(ColumnLetters(2 + c) + R(r), heads[c], true);
-  for (const char* c : {"C", "H", "I", "J", "K"}) p.formula(c + R(r + 1), kUnitP);
+  Headings(p, r, {"Zone", "qh", "GCp+", "GCp-", "GCpi+", "GCpi-", "p1+", "p2+", "p1-", "p2-"});
+  Units(p, r + 1, {"C", "H", "I", "J", "K"});
   const int pFirst = r + 2;
   for (int i = 0; i < n; ++i) {
     const std::string q = R(pFirst + i), c = R(first + i);
@@ -377,28 +476,20 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
     p.formula("K" + q, Pressure("E" + q, "C" + q + "*(E" + q + "-G" + q + ")", "MinP"), kP);
   }
   r = pFirst + n + 1;
-  p.text("B" + R(r), "p1+ uses GCp+ and GCpi+");
-  p.text("B" + R(r + 1), "p1- uses GCp- and GCpi+");
-  p.text("F" + R(r), "p2+ uses GCp+ and GCpi-");
-  p.text("F" + R(r + 1), "p2- uses GCp- and GCpi-");
-  (void)title;
+  P1P2Legend(p, r);
 
   if (gabled) {
     r += 3;
     p.text("B" + R(r), "Roof overhang wind pressures", true);
-    p.text("B" + R(r + 1), "Zone", true).text("C" + R(r + 1), "qh", true);
-    p.text("D" + R(r + 1), "GCp-", true).text("E" + R(r + 1), "p (R.O.)", true);
-    p.text("D" + R(r + 2), "(R.O.)")
-        .formula("C" + R(r + 2), kUnitP)
-        .formula("E" + R(r + 2), kUnitP);
+    Headings(p, r + 1, {"Zone", "qh", "GCp-", "p (R.O.)"});
+    p.text("D" + R(r + 2), "(R.O.)");
+    Units(p, r + 2, {"C", "E"});
     for (int i = 0; i < 3; ++i) {
       const std::string q = R(r + 3 + i), c = R(first + i);
       p.text("B" + q, rows[i].label);
       p.formula("D" + q, "=G" + c, "0.00");
       if (i == 0) {
-        // Zone 1: shown only where the figure gives an overhang value, without the minimum.
-        p.formula("C" + q, "=IF(ISNUMBER(D" + q + "),qh,\"-\")", kP);
-        p.formula("E" + q, "=IF(ISNUMBER(D" + q + "),C" + q + "*D" + q + ",\"-\")", kP);
+        ZoneOneOverhang(p, q);
       } else {
         p.formula("C" + q, "=qh", kP);
         p.formula("E" + q, Pressure("D" + q, "C" + q + "*D" + q, "MinP"), kP);
@@ -410,16 +501,13 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
   auto& w = doc.page(4);
   w.text("B8", "Design Wind Pressure of Parapet, p, Equation 6-24 - Load Case A", true);
   w.text("B9", "Zones 4 and 5 use values from Figure 6-11");
-  w.text("B10", "kp = 2.01·(Parapet Elevation / Zg) ^ (2/Alpha) ");
-  w.text("B11", "kpt = (1 + K1 · K2 · K3) ², where z = parapet elevation in the k3 multiplier");
-  w.text("B12", "qp = Constant · Kp · Kpt ·Kd ·  V ² ·I");
-  w.text("B13", "p = qp (GCp - GCpi)");
+  ParapetLegend(w, 10);
   w.text("B15", "Parapet Input Parameters", true);
   w.line(16, "Elevation", "=" + S1("ParapetElevation"), {}, "0.00\\ \"ft\"");
   w.line(17, "Enclosure Classification",
          "=CHOOSE(" + S1("ParapetGCpi") + "+1,\"Open\",\"Partially Enclosed\",\"Enclosed\")");
-  w.line(18, "+GCpi", "=CHOOSE(" + S1("ParapetGCpi") + "+1,0,0.55,0.18)", {}, "0.00");
-  w.line(19, "-GCpi", "=CHOOSE(" + S1("ParapetGCpi") + "+1,0,-0.55,-0.18)", {}, "0.00");
+  w.line(18, "+GCpi", ParapetGCpi(true), {}, "0.00");
+  w.line(19, "-GCpi", ParapetGCpi(false), {}, "0.00");
   const std::string c3 = "'Page 3'!";
   auto zoneCell = [&](const std::string& label, bool plus) {
     for (int i = 0; i < n; ++i)
@@ -431,16 +519,13 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
     if (gabled) return zoneCell(std::to_string(zone), plus);
     return S3(std::string(plus ? "C" : "D") + (zone == 4 ? "147" : "159"));
   };
-  struct ParapetRow {
-    std::string label, gcp;
-  };
-  std::vector<ParapetRow> caseA = {{"4 - Front", wall(4, true)}, {"5 - Front", wall(5, true)}};
+  std::vector<ParapetRow> caseA = {{"4 - Front", wall(4, true)},
+                                   {"5 - Front", wall(5, true)},
+                                   {"2 - Back", zoneCell("2", false)}};
   if (kind == Kind::Sawtooth) {
-    caseA.push_back({"2 - Back", zoneCell("2", false)});
     caseA.push_back({"3 (Span A)", zoneCell("3-Span A", false)});
     caseA.push_back({"3 (Spans B,C,D)", zoneCell("3-Span BCD", false)});
   } else {
-    caseA.push_back({"2 - Back", zoneCell("2", false)});
     caseA.push_back({"3 - Back", zoneCell("3", false)});
     if (kind == Kind::Monoslope) {
       caseA.push_back({"2' - Back", zoneCell("2'", false)});
@@ -451,30 +536,10 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
                                          {"5 - Front", wall(5, false)},
                                          {"4 - Back", wall(4, true)},
                                          {"5 - Back", wall(5, true)}};
-  w.text("B21", "Minimum design pressure").formula("G21", kPressureMin, kP).formula("H21", kUnitP);
-  doc.define("MinP_2", 4, "G21");
-  r = 23;
-  auto table = [&](const char* title, const std::vector<ParapetRow>& list) {
-    w.text("B" + R(r), title, true);
-    const char* h[] = {"Parapet", "GCp", "kp", "kpt", "qp", "GCpi+", "GCpi-", "p+", "p-"};
-    for (int c = 0; c < 9; ++c) w.text(ColumnLetters(2 + c) + R(r + 1), h[c], true);
-    for (const char* c : {"F", "I", "J"}) w.formula(c + R(r + 2), kUnitP);
-    r += 3;
-    for (const auto& row : list) {
-      const std::string q = R(r++);
-      w.text("B" + q, row.label);
-      w.formula("C" + q, "=" + row.gcp, "0.00");
-      w.formula("D" + q, "=" + CladdingKz(S1("ParapetElevation")), "0.000");
-      w.formula("E" + q, "=" + S1("Parapetkzt"), "0.000");
-      w.formula("F" + q, "=Constant*D" + q + "*E" + q + kVelocity, kP);
-      w.formula("G" + q, "=G18", "0.00").formula("H" + q, "=G19", "0.00");
-      w.formula("I" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-G" + q + ")", "MinP_2"), kP);
-      w.formula("J" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-H" + q + ")", "MinP_2"), kP);
-    }
-    ++r;
-  };
-  table("Load Case A", caseA);
-  table("Load Case B", caseB);
+  MinimumLine(doc, 4, 21, "MinP_2");
+  // GCpi from the parapet's input lines above.
+  r = ParapetTable(w, 23, "Load Case A", caseA, "=G18", "=G19");
+  r = ParapetTable(w, r, "Load Case B", caseB, "=G18", "=G19");
   if (kind == Kind::Monoslope)
     w.text("B" + R(r),
            "2' and 3' only apply for roof angle greater than 3 and less than or equal to 10");
@@ -495,9 +560,7 @@ void TallPages(TemplateDoc& doc) {
   p.text("B9", "Zone width a: 10% of least horizontal dimension, but not less than 3 ft");
   p.text("H9", "a =")
       .formula("I9", "=MAX(3,0.1*MIN(" + S1("Width") + "," + S1("Depth") + "))", "0.00\\ \"ft\"");
-  p.text("B11", "Zone", true).text("C11", "Area", true).text("D11", "Angle", true);
-  p.text("E11", "GCp+", true).text("F11", "GCp-", true);
-  p.text("C12", "(sq. ft.)").text("D12", "(deg)");
+  ZoneHeadings(p, 11);
   const char* zones[] = {"1", "2", "3", "4", "5"};
   const std::string areas[] = {S1("figure68zone1"), S1("figure68zone2"), S1("figure68zone3"),
                                S1("figure68zone4"), S1("figure68zone5")};
@@ -526,15 +589,11 @@ void TallPages(TemplateDoc& doc) {
   p.formula("B20",
             "=\"Design Wind Pressure, p. \"&" + S1("U_Str_Pressure") + "&\" , Equation 6-23  \"");
   p.text("B21", "Use qh with negative values of GCp");
-  p.text("B22", "Minimum design pressure").formula("G22", kPressureMin, kP).formula("H22", kUnitP);
-  doc.define("MinP", 3, "G22");
+  MinimumLine(doc, 3, 22, "MinP");
   auto header = [&](int row) {
-    p.text("B" + R(row), "Zone", true).text("C" + R(row), "q = qh", true);
+    Headings(p, row, {"Zone", "q = qh", "", "qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
     p.formula("D" + R(row), "=IF(" + use + ",\"qi+ = qz*\",\"qi+ = qh\")");
-    p.text("E" + R(row), "qi- = qh", true).text("F" + R(row), "GCp", true);
-    p.text("G" + R(row), "GCpi+", true).text("H" + R(row), "GCpi-", true);
-    p.text("I" + R(row), "p+", true).text("J" + R(row), "p-", true);
-    for (const char* c : {"C", "D", "E", "I", "J"}) p.formula(c + R(row + 1), kUnitP);
+    Units(p, row + 1, {"C", "D", "E", "I", "J"});
   };
   auto pressureRow = [&](int row, const std::string& label, const std::string& gcp) {
     const std::string q = R(row);
@@ -560,17 +619,9 @@ void TallPages(TemplateDoc& doc) {
   // Page 4: the parapet (the builder deletes it when the building has none).
   auto& w = doc.page(4);
   w.text("B8", "Design Wind Pressure of Parapet, p, Equation 6-24 - Load Case A", true);
-  w.text("B9", "kp = 2.01·(Parapet Elevation / Zg) ^ (2/Alpha) ");
-  w.text("B10", "kpt = (1 + K1 · K2 · K3) ², where z = parapet elevation in the k3 multiplier");
-  w.text("B11", "qp = Constant · Kp · Kpt ·Kd ·  V ² ·I");
-  w.text("B12", "p = qp (GCp - GCpi)");
-  w.text("B14", "Minimum design pressure").formula("G14", kPressureMin, kP).formula("H14", kUnitP);
-  doc.define("MinP_2", 4, "G14");
-  int r = 16;
+  ParapetLegend(w, 9);
+  MinimumLine(doc, 4, 14, "MinP_2");
   const std::string c3 = "'Page 3'!";
-  struct ParapetRow {
-    std::string label, gcp;
-  };
   const std::vector<ParapetRow> caseA = {
       {"=\"4 - Front\"", c3 + "E16"},
       {"=\"5 - Front\"", c3 + "E17"},
@@ -580,28 +631,8 @@ void TallPages(TemplateDoc& doc) {
                                          {"=\"5 - Front\"", c3 + "F17"},
                                          {"=\"4 - Back\"", c3 + "E16"},
                                          {"=\"5 - Back\"", c3 + "E17"}};
-  auto table = [&](const char* title, const std::vector<ParapetRow>& list) {
-    w.text("B" + R(r), title, true);
-    const char* h[] = {"Parapet", "GCp", "kp", "kpt", "qp", "GCpi+", "GCpi-", "p+", "p-"};
-    for (int c = 0; c < 9; ++c) w.text(ColumnLetters(2 + c) + R(r + 1), h[c], true);
-    for (const char* c : {"F", "I", "J"}) w.formula(c + R(r + 2), kUnitP);
-    r += 3;
-    for (const auto& row : list) {
-      const std::string q = R(r++);
-      w.formula("B" + q, row.label);
-      w.formula("C" + q, "=" + row.gcp, "0.00");
-      w.formula("D" + q, "=" + CladdingKz(S1("ParapetElevation")), "0.000");
-      w.formula("E" + q, "=" + S1("Parapetkzt"), "0.000");
-      w.formula("F" + q, "=Constant*D" + q + "*E" + q + kVelocity, kP);
-      w.formula("G" + q, "=CHOOSE(" + S1("ParapetGCpi") + "+1,0,0.55,0.18)", "0.00");
-      w.formula("H" + q, "=CHOOSE(" + S1("ParapetGCpi") + "+1,0,-0.55,-0.18)", "0.00");
-      w.formula("I" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-G" + q + ")", "MinP_2"), kP);
-      w.formula("J" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-H" + q + ")", "MinP_2"), kP);
-    }
-    ++r;
-  };
-  table("Load Case A", caseA);
-  table("Load Case B", caseB);
+  int r = ParapetTable(w, 16, "Load Case A", caseA, ParapetGCpi(true), ParapetGCpi(false));
+  r = ParapetTable(w, r, "Load Case B", caseB, ParapetGCpi(true), ParapetGCpi(false));
   w.formula("B" + R(r), "=IF(" + relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
 
   // Pages 5 and 6: windward walls per height interval, zones 4 and 5.
@@ -612,18 +643,14 @@ void TallPages(TemplateDoc& doc) {
     t.text("B9",
            "Design wind pressures and forces are determined per equations given in table 6.5.12");
     const std::string minName = "MinP_" + R(page);
-    t.text("B10", "Minimum design pressure").formula("G10", kPressureMin, kP);
-    t.formula("H10", kUnitP);
-    doc.define(minName, page, "G10");
+    MinimumLine(doc, page, 10, minName);
     t.text("J10", "p+ uses GCpi+").text("J11", "p- uses GCpi- ");
     t.formula("B11", "=IF(" + use + ",\"* qz, where z = \"&" + z + ",\"\")");
     // Columns B to G: heights, Kz, Kzt at the row's height, Kd and qz.
     IntervalColumns(t, 15);
     t.formula("H13", "=IF(" + use + ",\" qi+ = qz*\",\"qi+ = qh\")");
-    t.text("I13", "qi- = qh", true).text("J13", "GCp", true);
-    t.text("K13", "GCpi+", true).text("L13", "GCpi-", true);
-    t.text("M13", "p+", true).text("N13", "p-", true);
-    for (const char* c : {"H", "I", "M", "N"}) t.formula(std::string(c) + "14", kUnitP);
+    Headings(t, 13, {"qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"}, 9);
+    Units(t, 14, {"H", "I", "M", "N"});
     t.formula("H15", "=qiPlus", kP).formula("I15", "=qh", kP);
     t.formula("J15", "=" + c3 + (page == 5 ? "$E$16" : "$E$17"), "0.00");
     t.formula("K15", "=GCpiPlus", "0.000").formula("L15", "=GCpiMinus", "0.000");
@@ -667,9 +694,7 @@ void ArchedPage(TemplateDoc& doc) {
   p.text("B19", "External Pressure Coefficient, GCp, Figure 6-11", true);
   p.text("B20", "The pressure force coefficient are given in Figure 6-11");
   p.text("B21", "Perimeters are defined in Figure 6-11");
-  p.text("B22", "Zone", true).text("C22", "Area", true).text("D22", "Angle", true);
-  p.text("E22", "GCp+", true).text("F22", "GCp-", true).text("G22", "GCp", true);
-  p.text("C23", "(sq. ft.)").text("D23", "(deg)").text("G23", "R.O.");
+  ZoneHeadings(p, 22, true);
   const std::string angle = S1("figure65bAngle");
   const std::string areas[] = {S1("figure65bzone1"), S1("figure65bzone2"), S1("figure65bzone3")};
   const std::string plus[] = {"", S3("M185"), S3("M197")};
@@ -690,13 +715,10 @@ void ArchedPage(TemplateDoc& doc) {
 
   // Design pressures on the roof areas of Fig. 6-8.
   p.text("B28", "Design Wind Pressure, p, Equation 6-17", true);
-  p.text("B29", "Minimum design pressure").formula("G29", kPressureMin, kP).formula("H29", kUnitP);
-  doc.define("MinP", 3, "G29");
-  p.text("B31", "Roof Area", true).text("D31", "q = qh", true);
+  MinimumLine(doc, 3, 29, "MinP");
+  Headings(p, 31, {"Roof Area", "", "q = qh", "", "q- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
   p.formula("E31", "=IF(" + use + ",\"qi+ = qz *\",\"qi+ = qh\")");
-  p.text("F31", "q- = qh", true).text("G31", "GCp", true).text("H31", "GCpi+", true);
-  p.text("I31", "GCpi-", true).text("J31", "p+", true).text("K31", "p-", true);
-  for (const char* c : {"D", "E", "F", "J", "K"}) p.formula(c + std::string("32"), kUnitP);
+  Units(p, 32, {"D", "E", "F", "J", "K"});
   const char* labels[] = {"Windward Quarter", "Center Half", "Leward Quarter"};
   for (int i = 0; i < 4; ++i) {
     const std::string q = R(33 + i), src = R(14 + i);
@@ -723,40 +745,32 @@ void ArchedPage(TemplateDoc& doc) {
 
   // The perimeter (Fig. 6-11).
   p.text("B42", "Roof Perimeter wind pressures", true);
-  const char* heads[] = {"Zone",  "q = qh", "",    "qi- = qh", "GCp+", "GCp-",
-                         "GCpi+", "GCpi-",  "p1+", "p2+",      "p1-",  "p2-"};
-  for (int c = 0; c < 12; ++c)
-    if (*heads[c]) p.text(ColumnLetters(2 + c) + "43", heads[c], true);
+  Headings(p, 43,
+           {"Zone", "q = qh", "", "qi- = qh", "GCp+", "GCp-", "GCpi+", "GCpi-", "p1+", "p2+", "p1-",
+            "p2-"});
   p.formula("D43", "=IF(" + use + ",\"qi+ = qz *\",\"qi+ = qh\")");
-  for (const char* c : {"C", "D", "E", "J", "K", "L", "M"})
-    p.formula(c + std::string("44"), kUnitP);
+  Units(p, 44, {"C", "D", "E", "J", "K", "L", "M"});
   for (int i = 0; i < 2; ++i) {
     const std::string q = R(45 + i), src = R(25 + i);
     p.text("B" + q, std::to_string(i + 2));
     p.formula("C" + q, "=qh", kP).formula("D" + q, "=qiPlus", kP).formula("E" + q, "=qh", kP);
     p.formula("F" + q, "=E" + src, "0.00").formula("G" + q, "=F" + src, "0.00");
     p.formula("H" + q, "=GCpiPlus", "0.000").formula("I" + q, "=GCpiMinus", "0.000");
-    p.formula("J" + q, "=" + MinRule("C" + q + "*F" + q + "-D" + q + "*H" + q, "MinP"), kP);
-    p.formula("K" + q, "=" + MinRule("C" + q + "*F" + q + "-E" + q + "*I" + q, "MinP"), kP);
-    p.formula("L" + q, "=" + MinRule("C" + q + "*G" + q + "-D" + q + "*H" + q, "MinP"), kP);
-    p.formula("M" + q, "=" + MinRule("C" + q + "*G" + q + "-E" + q + "*I" + q, "MinP"), kP);
+    FourPressures(p, q, 'J', {'C', 'D', 'E', 'F', 'G', 'H', 'I'});
   }
-  p.text("B48", "p1+ uses GCp+ and GCpi+").text("B49", "p1- uses GCp- and GCpi+");
-  p.text("F48", "p2+ uses GCp+ and GCpi-").text("F49", "p2- uses GCp- and GCpi-");
+  P1P2Legend(p, 48);
 
   // Overhangs.
   p.text("B51", "Roof overhang wind pressures", true);
-  p.text("B52", "Zone", true).text("C52", "q = qh", true).text("D52", "GCp", true);
-  p.text("E52", "p", true);
-  p.text("D53", "(R.O.)").formula("C53", kUnitP).formula("E53", kUnitP);
+  Headings(p, 52, {"Zone", "q = qh", "GCp", "p"});
+  p.text("D53", "(R.O.)");
+  Units(p, 53, {"C", "E"});
   for (int i = 0; i < 3; ++i) {
     const std::string q = R(54 + i), src = R(24 + i);
     p.text("B" + q, i == 0 ? "1*" : std::to_string(i + 1));
     p.formula("D" + q, "=G" + src, "0.00");
     if (i == 0) {
-      // Zone 1 lies inside the perimeter: shown without the minimum, "-" without a value.
-      p.formula("C" + q, "=IF(ISNUMBER(D" + q + "),qh,\"-\")", kP);
-      p.formula("E" + q, "=IF(ISNUMBER(D" + q + "),C" + q + "*D" + q + ",\"-\")", kP);
+      ZoneOneOverhang(p, q);  // zone 1 lies inside the perimeter
     } else {
       p.formula("C" + q, "=qh", kP);
       p.formula("E" + q, "=" + MinRule("C" + q + "*D" + q, "MinP"), kP);
@@ -778,16 +792,11 @@ void DomedPage(TemplateDoc& doc) {
   p.line(13, "D:", "=" + S1("DomeD"), {}, "0.00\\ \"ft\"");
   p.line(14, "f/D:", "=G11/G13", {}, "0.000");
   p.line(15, "hD/D:", "=G12/G13", {}, "0.000");
-  p.text("B17", "Angle", true).text("C17", "GCp+", true).text("D17", "GCp-", true);
+  Headings(p, 17, {"Angle", "GCp+", "GCp-"});
   p.text("B18", "0 to 60").number("C18", 0.9, "0.00").number("D18", -0.9, "0.00");
   p.text("B19", "61 to 90").number("C19", 0.5, "0.00").number("D19", -0.9, "0.00");
 
-  p.text("B21", "Design Wind Pressure, p, Equation 6-22", true);
-  p.text("B22",
-         "Design wind pressures and forces are determined per equations given in section 6.5.12");
-  p.text("B23", "Values of external and internal pressures shall be combined algebraically");
-  p.text("I21", "pmin =").formula("J21", kPressureMin, kP).formula("K21", kUnitP);
-  doc.define("MinP", 3, "J21");
+  Equation622Title(doc, 3, 21);
   // q at the top of the dome, hD + f, with the components-and-cladding floors.
   p.line(25, "q(hD+f)",
          "=Constant*" + CladdingKz("(" + S1("DomehD") + "+" + S1("DomeF") + ")") + "*" +
@@ -795,23 +804,19 @@ void DomedPage(TemplateDoc& doc) {
          {}, kP);
   p.formula("H25", kUnitP);
   doc.define("qTop", 3, "G25");
-  const char* heads[] = {"Angle", "q(hD+f)", "qh",  "GCp+", "GCp-", "GCpi+",
-                         "GCpi-", "p1+",     "p2+", "p1-",  "p2-"};
-  for (int c = 0; c < 11; ++c) p.text(ColumnLetters(2 + c) + "27", heads[c], true);
-  for (const char* c : {"C", "D", "I", "J", "K", "L"}) p.formula(c + std::string("28"), kUnitP);
+  Headings(
+      p, 27,
+      {"Angle", "q(hD+f)", "qh", "GCp+", "GCp-", "GCpi+", "GCpi-", "p1+", "p2+", "p1-", "p2-"});
+  Units(p, 28, {"C", "D", "I", "J", "K", "L"});
   for (int i = 0; i < 2; ++i) {
     const std::string q = R(29 + i), src = R(18 + i);
     p.formula("B" + q, "=B" + src);
     p.formula("C" + q, "=qTop", kP).formula("D" + q, "=qh", kP);
     p.formula("E" + q, "=C" + src, "0.00").formula("F" + q, "=D" + src, "0.00");
     p.formula("G" + q, "=GCpiPlus", "0.000").formula("H" + q, "=GCpiMinus", "0.000");
-    p.formula("I" + q, "=" + MinRule("C" + q + "*E" + q + "-D" + q + "*G" + q, "MinP"), kP);
-    p.formula("J" + q, "=" + MinRule("C" + q + "*E" + q + "-D" + q + "*H" + q, "MinP"), kP);
-    p.formula("K" + q, "=" + MinRule("C" + q + "*F" + q + "-D" + q + "*G" + q, "MinP"), kP);
-    p.formula("L" + q, "=" + MinRule("C" + q + "*F" + q + "-D" + q + "*H" + q, "MinP"), kP);
+    FourPressures(p, q, 'I', {'C', 'D', 'D', 'E', 'F', 'G', 'H'});  // qi = qh for both
   }
-  p.text("B32", "p1+ uses GCp+ and GCpi+").text("B33", "p1- uses GCp- and GCpi+");
-  p.text("F32", "p2+ uses GCp+ and GCpi-").text("F33", "p2- uses GCp- and GCpi-");
+  P1P2Legend(p, 32);
 }
 
 }  // namespace

@@ -460,6 +460,14 @@ int InternalPressure(TemplateDoc& doc, int row) {
   return r + 9;
 }
 
+void MinimumLine(TemplateDoc& doc, int page, int row, const std::string& name) {
+  auto& p = doc.page(page);
+  p.text("B" + R(row), "Minimum design pressure")
+      .formula("G" + R(row), kPressureMin, kPressureFormat)
+      .formula("H" + R(row), kUnitP);
+  doc.define(name, page, "G" + R(row));
+}
+
 void ParapetBlock(TemplatePage& p, int row, KzFloor floor) {
   const std::string elev = S1("ParapetElevation");
   p.text("B" + R(row), "Combined Net Pressure of Parapet, pp, Equation 6-20", true);

@@ -83,5 +83,7 @@ int InternalPressure(TemplateDoc& doc, int row);
 void ParapetBlock(TemplatePage& p, int row, KzFloor floor);
 // qh and the internal velocity pressures on page 2 from `row`; returns the next free row.
 int VelocityAtHeights(TemplateDoc& doc, int row, bool withQi);
+// A "Minimum design pressure" line at `row` of `page`: pmin in G, named `name`, its unit in H.
+void MinimumLine(TemplateDoc& doc, int page, int row, const std::string& name);
 
 }  // namespace tolvane::report::templates
