@@ -2,10 +2,12 @@
 # Starts the main window under Xvfb with a sample project (a Fig. 6-6 report on the built-in
 # project data) and saves screenshots of the grid view and the print preview, then the pictures of
 # the user manual's worked example into resources/manual/images.
-#   scripts/screenshot.sh [OUTPUT_FOLDER]     (default docs/screenshots; BUILD_DIR picks the build)
+#   scripts/screenshot.sh [OUTPUT_FOLDER [MANUAL_IMAGES_FOLDER]]
+#     (defaults docs/screenshots and resources/manual/images; BUILD_DIR picks the build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
+manual_images=${2:-resources/manual/images}
 build=${BUILD_DIR:-build}
 tool="$build/tools/tolvane-screenshot"
 if [ ! -x "$tool" ]; then
@@ -13,4 +15,4 @@ if [ ! -x "$tool" ]; then
 fi
 source scripts/lib/xvfb.sh
 start_xvfb
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$tool" "$out"
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$tool" "$out" "$manual_images"

@@ -1,12 +1,11 @@
 // Starts the program with a sample project (a rigid building designed with Fig. 6-6, built on
 // the built-in project data) and saves screenshots of the main window: the grid view and the
-// print preview, and the print preview of the same building by the simplified procedure; then
-// the pictures of the user manual's worked example (each window of the job, and report pages;
-// worked_example_shots.cpp). Run under a display (scripts/screenshot.sh starts Xvfb):
+// print preview, and the print preview of the same building by the simplified procedure
+// (readme_shots.cpp); then the pictures of the user manual's worked example (each window of the
+// job, and report pages; worked_example_shots.cpp). Run under a display (scripts/screenshot.sh
+// starts Xvfb):
 //   tolvane-screenshot OUTPUT_FOLDER [MANUAL_IMAGES_FOLDER]   (default resources/manual/images)
 #include "app/main_window.h"
-#include "app/preview_pane.h"
-#include "data/app_state.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "app/project.h"
@@ -14,35 +13,15 @@
 #include "coefficients/gui/registration.h"
 #include "workbook/book.h"
 #include "workbook/io/book_file.h"
+#include "readme_shots.h"
 #include "worked_example_shots.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <cstdio>
 #include <memory>
-
-namespace {
-
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
-}
-
-bool save(QWidget* w, const QString& path) {
-  settle();
-  const bool ok = w->grab().save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-  return ok;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace tolvane;
@@ -86,27 +65,7 @@ int main(int argc, char* argv[]) {
   app::StartApplication(project, &window,
                         "\"" + scratch.filePath("WAREHOUSE12.VXP").toStdString() + "\"");
   window.show();
-  bool ok = save(&window, out + "/main_window.png");
-
-  window.enterPreviewMode(1);
-  window.preview()->setZoomText("Whole Page");
-  window.layoutPreviewPage();
-  ok = save(&window, out + "/print_preview.png") && ok;
-  window.leavePreview();
-
-  // The same building by the simplified procedure, components and cladding: its one page.
-  if (workbook::Book* wind = data::appState().WindBook) {
-    data::SetNamedInteger(*wind, "B124", 1);
-    data::SetNamedInteger(*wind, "System", 1);
-    data::SetNamedSingle(*wind, "Height", 30);
-    window.hooks().createReport();
-    window.reportChanged();
-    window.enterPreviewMode(1);
-    window.preview()->setZoomText("Whole Page");
-    window.layoutPreviewPage();
-    ok = save(&window, out + "/simplified_preview.png") && ok;
-    window.leavePreview();
-  }
+  bool ok = screenshot::SaveReadmeShots(window, out);
   ok = manual::SaveOfficeBuildingShots(window, manualImages) && ok;
   window.hooks().quit = [] {};
   return ok ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "data/app_state.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "shots.h"
 #include "worked_examples.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,19 +28,8 @@ namespace tolvane::manual {
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 20; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
-}
-
-bool save(QWidget* w, const QString& path) {
-  settle();
-  const bool ok = w->grab().save(path);
-  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-  return ok;
-}
+using screenshot::save;
+using screenshot::settle;
 
 // Runs `open`, which shows a modal window, and hands that window to `use` once it shows; `use`
 // must close it. False when no window opened.
