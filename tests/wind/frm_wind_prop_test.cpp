@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
+#include <QImage>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -276,6 +280,55 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
 }
 
 // Pictures of the seven tabs for a person's eye: TOLVANE_SCREENSHOT_DIR=docs/screenshots.
+TEST_F(Dialog, DisabledBoxesKeepTheirValuesLegible) {
+  // A rigid building by the simplified gust factor: width, depth and frequency are disabled but
+  // still show the project's values, which must be readable on their grey.
+  f.set("System", 0);
+  f.set("Structure", 1);
+  f.set("GustType", 0);
+  f.set("Width", 120);
+  f.set("Depth", 80);
+  f.set("Frequency", 1.5);
+  showOn(kTabBuilding);
+  // WCAG contrast ratio of two colours.
+  auto luminance = [](QColor c) {
+    auto lin = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  auto contrast = [&](QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (Box b : {Box::Width, Box::Depth, Box::Frequency}) {
+    ui::RuleLineEdit* box = dialog.box(b);
+    ASSERT_FALSE(box->isEnabled()) << BoxName(b);
+    ASSERT_FALSE(box->text().isEmpty()) << BoxName(b);
+    const QPalette& p = box->palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(0xC0, 0xC0, 0xC0)) << BoxName(b);
+    EXPECT_GE(contrast(p.color(QPalette::Disabled, QPalette::Text),
+                       p.color(QPalette::Disabled, QPalette::Base)),
+              4.5)
+        << BoxName(b);
+    // As drawn: the glyphs of the value stand out from the box's grey.
+    const QImage image = box->grab().toImage();
+    const QColor ground = image.pixelColor(image.width() - 6, image.height() / 2);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width() / 2; ++x)
+        best = std::max(best, contrast(image.pixelColor(x, y), ground));
+    EXPECT_GE(best, 4.5) << BoxName(b) << " \"" << box->text().toStdString() << "\"";
+  }
+  // Enabled again, a box is white.
+  f.set("Structure", 2);
+  f.set("GustType", 2);
+  dialog.load(kTabBuilding);
+  EXPECT_TRUE(dialog.box(Box::Width)->isEnabled());
+  EXPECT_EQ(dialog.box(Box::Width)->palette().color(QPalette::Active, QPalette::Base),
+            QColor(Qt::white));
+}
+
 TEST_F(Dialog, ScreenshotOfEachTab) {
   f.set("System", 0);
   f.set("Structure", 2);

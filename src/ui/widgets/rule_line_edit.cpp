@@ -1,6 +1,7 @@
 #include "ui/widgets/rule_line_edit.h"
 
 #include <QFocusEvent>
+#include <QPalette>
 
 #include "ui/widgets/box_number_text.h"
 
@@ -30,6 +31,16 @@ void RuleLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
   if (selectOnRelease_ && !hasSelectedText()) selectAll();
   selectOnRelease_ = false;
+}
+
+void showBoxEnabled(QLineEdit* box, bool enabled) {
+  box->setEnabled(enabled);
+  QPalette p = box->palette();
+  p.setColor(QPalette::Active, QPalette::Base, Qt::white);
+  p.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+  box->setPalette(p);
 }
 
 }  // namespace tolvane::ui

@@ -37,4 +37,10 @@ class RuleLineEdit : public QLineEdit {
   bool selectOnRelease_ = false;
 };
 
+// Enables or disables a text box the way the dialogs show it: enabled on white; disabled on grey
+// (C0C0C0) with its value still legible, in a dark grey that keeps a contrast of at least 4.5:1
+// against the grey, as the platform's own disabled text boxes keep theirs readable. (The
+// style's disabled text colour is meant for a light box and nearly vanishes on this grey.)
+void showBoxEnabled(QLineEdit* box, bool enabled);
+
 }  // namespace tolvane::ui

@@ -32,14 +32,6 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 QGroupBox* frame(const char* title, QWidget* parent) { return new QGroupBox(q(title), parent); }
 
-// A disabled box is drawn on grey, an enabled one on white.
-void paintBox(QLineEdit* box, bool enabled) {
-  box->setEnabled(enabled);
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, enabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
-  box->setPalette(p);
-}
-
 }  // namespace
 
 WindPropDialog::WindPropDialog(workbook::Book& wind, QWidget* parent)
@@ -524,7 +516,7 @@ void WindPropDialog::syncFromForm() {
     const QString text = q(c.box(b).text);
     if (edit->text() != text) edit->setText(text);
     // Frames switch their boxes with them; the box's own state comes from the model.
-    paintBox(edit, c.box(b).enabled);
+    ui::showBoxEnabled(edit, c.box(b).enabled);
     if (auto it = boxLabels_.find(b); it != boxLabels_.end())
       it->second->setEnabled(c.box(b).enabled);
   }
