@@ -146,7 +146,8 @@ std::vector<MenuItemSpec> buildTable() {
   t.push_back(popup("mnuPopupWind", "&Wind Data...", "mnuPropertiesWind"));
   t.push_back(hidden(
       popup("mnuPopupBuilding", "&Building or Structure...", "mnuPropertiesBuilding"), false));
-  t.push_back(popup("mnuPopupGust", "", "mnuPropertiesGust"));
+  // The gust item has no caption: kept for its name, never shown as a blank, selectable line.
+  t.push_back(hidden(popup("mnuPopupGust", "", "mnuPropertiesGust")));
   {
     auto force =
         cmd("mnuPopupForce", "mnuPopup", "&Force or Pressure Coefficients...", "", true, No);

@@ -758,6 +758,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* k = static_cast<QKeyEvent*>(event);
       if (type == QEvent::KeyPress && !k->isAutoRepeat() && hiddenKey(k->key(), k->modifiers()))
         return true;
+      // Ctrl+PgDn and Ctrl+PgUp turn the report's pages in the grid, as in spreadsheets (held
+      // down, they go on turning); the preview turns on PgDn and PgUp with or without Ctrl.
+      const bool pageKey = k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown;
+      if (state_.viewMode == 0 && pageKey &&
+          (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        if (type == QEvent::KeyPress && reportBook_ &&
+            !reportArea_->selectAdjacentSheet(k->key() == Qt::Key_PageDown ? +1 : -1))
+          ui::messages().beep();
+        return true;
+      }
       if (state_.viewMode != 0 && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)) {
         if (type == QEvent::KeyRelease && !k->isAutoRepeat())
           turnPage(k->key() == Qt::Key_PageDown ? +1 : -1);

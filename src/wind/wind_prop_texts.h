@@ -11,13 +11,15 @@ namespace tolvane::wind::texts {
 inline constexpr const char* kCaption = "Design Parameters";
 inline constexpr const char* kHandOffTag = "Invoked by Topography button on Simplified form";
 
-inline const std::array<const char*, 7> kTabCaptions = {"Design Equation",
-                                                        "Wind Data",
-                                                        "Building or Structures...",
-                                                        "Gust Factor",
-                                                        "Topography",
-                                                        "Force Pressure Coefficients",
-                                                        "Internal Pressure Coefficients"};
+// Each tab has an access key (Alt+letter) that no control of any page uses: the letters of the
+// pages' own captions are a, c, e, f, h, i, n, p, r, u and v.
+inline const std::array<const char*, 7> kTabCaptions = {"&Design Equation",
+                                                        "&Wind Data",
+                                                        "&Building or Structures...",
+                                                        "&Gust Factor",
+                                                        "&Topography",
+                                                        "F&orce Pressure Coefficients",
+                                                        "Interna&l Pressure Coefficients"};
 
 // Design equation.
 inline const std::array<const char*, 3> kSystemCaptions = {

@@ -5,6 +5,8 @@
 #include "data/app_state.h"
 #include "gui_app.h"
 #include "ui/messages.h"
+#include "workbook/book.h"
+#include "workbook/view/grid_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -437,8 +440,39 @@ TEST(ReportContextMenu, RightButtonAloneOpensIt) {
   QStringList items;
   for (QAction* a : f.w.menu("mnuPopup")->actions())
     if (a->isVisible()) items << a->text();
-  EXPECT_EQ(items, QStringList({"&Copy", "", "&Design Equation...", "&Wind Data...", "",
+  EXPECT_EQ(items, QStringList({"&Copy", "", "&Design Equation...", "&Wind Data...",
                                 "&Force or Pressure Coefficients...", "", "&Units..."}));
+  // No blank line that could be chosen: every item in view but the separators has a caption.
+  for (QAction* a : f.w.menu("mnuPopup")->actions())
+    if (a->isVisible() && !a->isSeparator())
+      EXPECT_FALSE(a->text().isEmpty()) << a->objectName().toStdString();
+}
+
+TEST(ReportPages, CtrlPageDownAndUpTurnThePagesOfTheGrid) {
+  Fixture f;
+  ScopedRecordingMessages messages;
+  tolvane::workbook::Book report("Report", false);
+  report.addSheet("Page 2");
+  report.addSheet("Page 3");
+  f.w.setReportBook(&report);
+  f.w.show();
+  QWidget* grid = f.w.reportArea()->grid();
+  grid->setFocus();
+  auto page = [&] { return report.currentSheet(); };
+  ASSERT_EQ(page(), 1);
+  QTest::keyClick(grid, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(page(), 2);
+  EXPECT_EQ(f.w.reportArea()->tabs()->currentIndex(), 1);
+  QTest::keyClick(grid, Qt::Key_PageDown, Qt::ControlModifier);
+  QTest::keyClick(grid, Qt::Key_PageDown, Qt::ControlModifier);  // past the last: a beep
+  EXPECT_EQ(page(), 3);
+  EXPECT_EQ(messages.beeps, 1);
+  QTest::keyClick(grid, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(page(), 2);
+  // Page Down alone scrolls the page; it does not turn it.
+  QTest::keyClick(grid, Qt::Key_PageDown);
+  EXPECT_EQ(page(), 2);
+  f.w.setReportBook(nullptr);
 }
 
 TEST(HiddenKeys, ReachTheirCommandsThroughTheApplicationFilter) {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QAbstractButton>
 #include <QImage>
 #include <QDir>
 #include <QLabel>
@@ -327,6 +330,64 @@ TEST_F(Dialog, DisabledBoxesKeepTheirValuesLegible) {
   EXPECT_TRUE(dialog.box(Box::Width)->isEnabled());
   EXPECT_EQ(dialog.box(Box::Width)->palette().color(QPalette::Active, QPalette::Base),
             QColor(Qt::white));
+}
+
+TEST_F(Dialog, EveryTabHasAnAccessKeyThatNoOtherControlInViewUses) {
+  f.set("System", 0);
+  f.set("Structure", 2);
+  f.set("GustType", 2);
+  showOn(kTabDesignEquation);
+  // The access key of a caption: the letter after a single '&'.
+  auto key = [](const QString& caption) -> QChar {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+      if (caption[i] != '&') continue;
+      if (caption[i + 1] == '&') {
+        ++i;
+        continue;
+      }
+      return caption[i + 1].toLower();
+    }
+    return {};
+  };
+  for (int i = 0; i < tabs()->count(); ++i) {
+    // The caption reads as before; only its access key is new.
+    EXPECT_EQ(tabs()->tabText(i).remove('&').toStdString(),
+              QString(texts::kTabCaptions[static_cast<std::size_t>(i)]).remove('&').toStdString());
+    EXPECT_FALSE(key(tabs()->tabText(i)).isNull()) << tabs()->tabText(i).toStdString();
+  }
+  for (int page = 0; page < tabs()->count(); ++page) {
+    tabs()->setCurrentIndex(page);
+    QApplication::processEvents();
+    std::map<QChar, QStringList> users;
+    for (int i = 0; i < tabs()->count(); ++i)
+      users[key(tabs()->tabText(i))] << "tab " + tabs()->tabText(i);
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&dialog)) continue;
+      QString caption;
+      if (auto* b = qobject_cast<QAbstractButton*>(w))
+        caption = b->text();
+      else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+        caption = l->text();
+      else if (auto* g = qobject_cast<QGroupBox*>(w))
+        caption = g->title();
+      const QChar k = key(caption);
+      if (!k.isNull()) users[k] << caption;
+    }
+    // (The internal-pressure page's own "Op&en buildings" and "&Enclosed Buildings" share
+    // their 'e', as their captions always did; the tabs' keys must be their own.)
+    for (int i = 0; i < tabs()->count(); ++i) {
+      const QStringList& list = users[key(tabs()->tabText(i))];
+      EXPECT_EQ(list.size(), 1) << "page " << page << ": '"
+                                << QString(key(tabs()->tabText(i))).toStdString() << "' used by "
+                                << list.join(" / ").toStdString();
+    }
+  }
+  // Alt and the letter bring the tab forward.
+  for (int i = tabs()->count() - 1; i >= 0; --i) {
+    const QChar k = key(tabs()->tabText(i));
+    QTest::keyClick(&dialog, static_cast<Qt::Key>(k.toUpper().unicode()), Qt::AltModifier);
+    EXPECT_EQ(tabs()->currentIndex(), i) << "Alt+" << QString(k).toStdString();
+  }
 }
 
 TEST_F(Dialog, ScreenshotOfEachTab) {

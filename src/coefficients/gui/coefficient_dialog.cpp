@@ -27,6 +27,11 @@ CoefficientDialog::CoefficientDialog(workbook::Book& wind, const QString& name,
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
+void CoefficientDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ui::FitWidthToCaption(this);
+}
+
 bool CoefficientDialog::run() {
   data::appState().FigureDialogAccepted = false;
   load();

@@ -66,6 +66,9 @@ class CoefficientDialog : public QDialog {
   void help();
 
  protected:
+  // The caption ("External Pressure Coefficient, GCpf, Fig. 6-10") is never cut short: a dialog
+  // narrower than its caption is widened to it.
+  void showEvent(QShowEvent* event) override;
   // The control name of the first box that fails its check (its message shown); empty when
   // every check passes.
   virtual std::string validate() = 0;

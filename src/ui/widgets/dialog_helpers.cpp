@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -53,6 +54,20 @@ bool OpenUserManual(const std::string& manualPath) {
   messages().show("There is no application associated with the .pdf filename extension.", "Error",
                   Icon::Exclamation, Buttons::Ok);
   return false;
+}
+
+int CaptionWidth(const QWidget* window) {
+  QFont bold = window->font();
+  bold.setBold(true);
+  const QFontMetrics m(bold);
+  // Title bars draw the caption in their own, often bold, face; the icon and the three
+  // buttons (minimise, maximise, close) take about a line height each, with padding.
+  return m.horizontalAdvance(window->windowTitle()) + 6 * m.height();
+}
+
+void FitWidthToCaption(QWidget* window) {
+  const int need = CaptionWidth(window);
+  if (window->width() < need) window->resize(need, window->height());
 }
 
 }  // namespace tolvane::ui

@@ -28,6 +28,12 @@ OkCancelHelpRow MakeOkCancelHelpRow(QWidget* dialog, const char* okName, const c
 // Places the window in the middle of its screen's available area.
 void CenterForm(QWidget* window);
 
+// The width a window needs for its whole caption in the title bar: the caption in a bold face
+// of the window's font, with room for the window icon and the title bar's buttons.
+int CaptionWidth(const QWidget* window);
+// Widens the window (never narrows it) so that its caption is not cut short.
+void FitWidthToCaption(QWidget* window);
+
 // Opens the user manual (a local PDF) with the desktop's program for it, always at its start.
 // When no program opens it, tells the user so and returns false; a missing file returns false
 // without a message (the message names the viewer, which is not what is missing). The path
