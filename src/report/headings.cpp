@@ -57,9 +57,18 @@ std::optional<std::string> NormaliseHeadingDate(const std::string& text) {
 
 std::string TodayIso() { return QDate::currentDate().toString("yyyy-MM-dd").toStdString(); }
 
+std::string ShownHeadingDate(const std::string& text) {
+  const auto d = NormaliseHeadingDate(text);
+  if (!d) return text;
+  // m/d/yyyy: no leading zeros, four-digit year.
+  return QDate::fromString(QString::fromStdString(*d), "yyyy-MM-dd")
+      .toString("M/d/yyyy")
+      .toStdString();
+}
+
 std::string CheckedHeadingDate(const std::string& text) {
-  auto d = NormaliseHeadingDate(text);
-  return d ? *d : TodayIso();
+  const auto d = NormaliseHeadingDate(text);
+  return ShownHeadingDate(d ? *d : TodayIso());
 }
 
 HeadingsForm LoadHeadingsForm(workbook::Book& wind) {
@@ -73,14 +82,12 @@ HeadingsForm LoadHeadingsForm(workbook::Book& wind) {
       // A date serial (the built-in book holds =NOW()).
       int y = 0, mo = 0, d = 0;
       workbook::serialToDate(v.asNumber(), y, mo, d);
-      f.date = iso(y, mo, d);
+      f.date = ShownHeadingDate(iso(y, mo, d));
     } else {
-      const std::string shown = wind.shownText(sheet, row, col);
-      auto d = NormaliseHeadingDate(shown);
-      f.date = d ? *d : shown;
+      f.date = ShownHeadingDate(wind.shownText(sheet, row, col));
     }
   } else {
-    f.date = data::GetNamedText(wind, kHeadingDateName);
+    f.date = ShownHeadingDate(data::GetNamedText(wind, kHeadingDateName));
   }
   return f;
 }

@@ -1,15 +1,20 @@
 // The printed report: a Fig. 6-6 report printed to PDF and read back with pdftotext shows
 // every page with its header, its footer and the report's numbers.
 
+#include "app/headings_dialog.h"
 #include "app/printing.h"
 #include "data/app_state.h"
 #include "gui_app.h"
+#include "report/headings.h"
 #include "report/page_setup.h"
+#include "report/report.h"
 #include "report_fixture.h"
 #include "ui/messages.h"
 #include "workbook/view/page_renderer.h"
 #include "workbook/view/print_book.h"
 
+#include <QDate>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -143,6 +148,58 @@ TEST(PrintedReport, EachSheetKeepsItsOwnPageSetup) {
   EXPECT_TRUE(text[1].contains("Enlarged 2"));
   EXPECT_TRUE(text[2].contains("Enlarged 3"));
   EXPECT_TRUE(text.last().contains(QString::fromStdString(report.sheetName(report.sheetCount()))));
+}
+
+TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
+  test::guiApp();
+  test::Fig66Report fixture;
+  workbook::Book& wind = *fixture.wind;
+  // Typed in any form the dialog reads; kept in the project as ISO text.
+  report::HeadingsForm form = report::LoadHeadingsForm(wind);
+  form.date = "Dec 13, 2026";
+  report::StoreHeadingsForm(form, wind);
+  const auto cell = wind.nameRange("Date");
+  EXPECT_EQ(wind.value(cell.sheet, cell.row1, cell.col1), workbook::Value("2026-12-13"));
+  workbook::Book& report = *fixture.report;
+  report::CreateReport(wind, report);
+
+  // The dialog shows it as the report does.
+  app::HeadingsDialog dialog(wind);
+  EXPECT_EQ(dialog.text2()->text(), "12/13/2026");
+  // Every page's heading.
+  auto headingDates = [&] {
+    QStringList dates;
+    for (int s = 1; s <= report.sheetCount(); ++s)
+      for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c < report.lastUsedCol(s); ++c)
+          if (report.shownText(s, r, c) == "Date    :")
+            dates << QString::fromStdString(report.shownText(s, r, c + 1));
+    return dates;
+  };
+  const QStringList dates = headingDates();
+  ASSERT_EQ(dates.size(), report.sheetCount());
+  for (const QString& d : dates) EXPECT_EQ(d, "12/13/2026");
+
+  // On paper, with the print date of the header (&D) in the same format.
+  data::PageSetupBlock block;
+  block.PageHeader = "&L&D";
+  report::ApplyPageSetupToSheets(report, block, false, true);
+  PdfPrinter out("dates.pdf");
+  workbook::view::printBook(out.printer, report);
+  const QStringList text = pdfPages(out.pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the file";
+  const QString today = QDate::currentDate().toString("M/d/yyyy");
+  for (const QString& page : text) {
+    EXPECT_TRUE(page.contains("12/13/2026"));
+    EXPECT_TRUE(page.contains(today));
+    EXPECT_FALSE(page.contains("2026-12-13"));
+  }
+
+  // A project whose date is still the built-in =NOW(): today, the same way everywhere.
+  wind.setFormula(cell.sheet, cell.row1, cell.col1, "NOW()");
+  report::CreateReport(wind, report);
+  EXPECT_EQ(report::LoadHeadingsForm(wind).date, today.toStdString());
+  for (const QString& d : headingDates()) EXPECT_EQ(d, today);
 }
 
 // Words of a PDF with their boxes in points (pdftotext -bbox writes them as XHTML).

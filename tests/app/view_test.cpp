@@ -369,7 +369,7 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
   EXPECT_EQ(rebuilt, 1);
   const report::HeadingsForm stored = report::LoadHeadingsForm(*fixture.wind);
   EXPECT_EQ(stored.texts[1], "Warehouse 14");
-  EXPECT_EQ(stored.date, "2026-12-24");
+  EXPECT_EQ(stored.date, "12/24/2026");
   // The headings are saved with the project: Exit, Open and New ask before losing them.
   EXPECT_TRUE(data::appState().ProjectModified);
   data::appState().ProjectModified = false;

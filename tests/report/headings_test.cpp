@@ -32,8 +32,11 @@ TEST(HeadingDate, TypedDatesBecomeIsoAndOthersAreRefused) {
     auto d = report::NormaliseHeadingDate(typed);
     EXPECT_EQ(d ? *d : std::string(), iso) << typed;
   }
-  EXPECT_EQ(report::CheckedHeadingDate("13/13/2026"), report::TodayIso());
-  EXPECT_EQ(report::CheckedHeadingDate("Dec 13, 2026"), "2026-12-13");
+  // The box shows the date as the report's heading does, m/d/yyyy.
+  EXPECT_EQ(report::CheckedHeadingDate("13/13/2026"), report::ShownHeadingDate(report::TodayIso()));
+  EXPECT_EQ(report::CheckedHeadingDate("Dec 13, 2026"), "12/13/2026");
+  EXPECT_EQ(report::CheckedHeadingDate("2026-07-04"), "7/4/2026");
+  EXPECT_EQ(report::ShownHeadingDate("not a date"), "not a date");
 }
 
 TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
@@ -48,7 +51,7 @@ TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
   EXPECT_EQ(f.texts[0], "Lakeside Structural");
   EXPECT_EQ(f.texts[1], " ");
   EXPECT_EQ(f.texts[5], "JK");
-  EXPECT_EQ(f.date, "2026-03-09");
+  EXPECT_EQ(f.date, "3/9/2026");
 
   f.texts = {"A Co", "Tower", "Denver", "Wind", "F-7", "MB"};
   f.date = "7/4/2026";
@@ -61,7 +64,7 @@ TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
   // Stored as text, not as a number or a formula: the same on any machine.
   EXPECT_EQ(wind.book->value(date.sheet, date.row1, date.col1), workbook::Value("2026-07-04"));
   EXPECT_FALSE(wind.book->hasFormula(date.sheet, date.row1, date.col1));
-  EXPECT_EQ(report::LoadHeadingsForm(*wind).date, "2026-07-04");
+  EXPECT_EQ(report::LoadHeadingsForm(*wind).date, "7/4/2026");
   EXPECT_TRUE(messages.records.empty());
 
   // An empty company name may be stored (the dialog only warns).

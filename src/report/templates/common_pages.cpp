@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/headings.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -33,7 +34,15 @@ void Heading(TemplatePage& p, int rightLabel) {
   p.text("A4", "Subject    : ").formula("B4", "=" + S1("Subject"));
   p.text("A5", "Location  : ").formula("B5", "=" + S1("Location"));
   p.text(L + "3", "File     :").formula(V + "3", "=" + S1("fileno"));
-  p.text(L + "4", "Date    :").formula(V + "4", "=" + S1("date"), "m/d/yyyy");
+  // The project keeps a typed date as ISO text (2026-12-13); the heading shows it as m/d/yyyy,
+  // the format of a date serial here (the built-in =NOW()) and of the Headings dialog.
+  const std::string d = S1("date");
+  p.text(L + "4", "Date    :")
+      .formula(V + "4",
+               "=IF(AND(ISTEXT(" + d + "),LEN(" + d + ")=10,MID(" + d + ",5,1)=\"-\",MID(" + d +
+                   ",8,1)=\"-\"),VALUE(MID(" + d + ",6,2))&\"/\"&VALUE(MID(" + d +
+                   ",9,2))&\"/\"&LEFT(" + d + ",4)," + d + ")",
+               kHeadingDateFormat);
   p.text(L + "5", "Eng.    :").formula(V + "5", "=" + S1("Engineer"));
 }
 

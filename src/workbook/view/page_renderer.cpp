@@ -79,7 +79,8 @@ HeaderFooterText expandHeaderFooter(const std::string& code, const std::string& 
     else if (k == 'F')
       section->append(QString::fromStdString(context.fileName));
     else if (k == 'D')
-      section->append(context.date.isEmpty() ? QDate::currentDate().toString("yyyy-MM-dd")
+      // The date in the format the report's headings show theirs (m/d/yyyy).
+      section->append(context.date.isEmpty() ? QDate::currentDate().toString("M/d/yyyy")
                                              : context.date);
     else if (k == 'T')
       section->append(context.time.isEmpty() ? QTime::currentTime().toString("HH:mm")

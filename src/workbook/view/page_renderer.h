@@ -28,7 +28,7 @@ struct PageContext {
   std::string fileName;  // &F; the book's title when empty
   int pageNumber = 1;    // &P of this page
   int pageCount = 1;     // &N
-  QString date;          // &D; today when empty
+  QString date;          // &D; today (m/d/yyyy) when empty
   QString time;          // &T; now when empty
 };
 
