@@ -266,6 +266,8 @@ void MainWindow::buildStatusBar() {
   ui::setStatusSink(statusSink_.get());
 }
 
+ui::StatusSink& MainWindow::statusPanels() { return *statusSink_; }
+
 QLabel* MainWindow::statusPanel(int panel) const {
   return panel >= 1 && panel <= 5 ? panels_[panel - 1] : nullptr;
 }

@@ -26,6 +26,10 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::ui {
+class StatusSink;
+}
+
 namespace tolvane::app {
 
 class PreviewPane;
@@ -131,6 +135,8 @@ class MainWindow : public QMainWindow {
   QToolBar* mainToolBar() const { return toolbar_; }
   QComboBox* zoomBox() const { return cboZoom_; }
   QLabel* statusPanel(int panel) const;  // 1..5
+  // The five panels as the status sink of the project that shows this window.
+  ui::StatusSink& statusPanels();
   PreviewPane* preview() const { return preview_; }
   ReportArea* reportArea() const { return reportArea_; }
 

@@ -1,6 +1,7 @@
 #include "app/new_project.h"
 
 #include "app/printing.h"
+#include "app/project.h"
 #include "app/project_files.h"
 #include "app/shell.h"
 #include "app/status_bar.h"
@@ -88,7 +89,7 @@ void setNamedInteger(workbook::Book& wind, const char* name, int value) {
 
 }  // namespace
 
-void WriteReportPreset(workbook::Book& wind, int index) {
+void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
   if (index <= 0 || index >= kReportTypeCount) return;
   const ReportPreset& p = ReportPresets()[static_cast<std::size_t>(index)];
   setNamedInteger(wind, data::cells::kSystem, p.system);
@@ -107,46 +108,45 @@ void WriteReportPreset(workbook::Book& wind, int index) {
   setNamedInteger(wind, data::cells::kUseSimplified, 0);
   // Note 5 of Fig. 6-18 narrows the height-to-width range; a new free roof starts without it.
   if (p.system == 2 && p.table == 1) setNamedInteger(wind, data::cells::kNote5Applies, 0);
-  auto& s = data::appState();
   if (p.coefUpdated == 4) s.Table4CoefUpdated = 1;
   if (p.coefUpdated == 6) s.Table6CoefUpdated = 1;
 }
 
-bool NewProject() {
-  auto& s = data::appState();
+bool NewProject(Project& project) {
+  auto& s = project.state();
   if (s.ProjectModified) {
-    const ui::Answer a = ui::messages().show("Save changes to " + s.ProjectPath + "?", "Save",
-                                             ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
+    const ui::Answer a = project.messages().show("Save changes to " + s.ProjectPath + "?", "Save",
+                                                 ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Cancel) return false;
     // A save that was cancelled or failed keeps the project open.
-    if (a == ui::Answer::Yes && !SaveProjectAs()) return false;
+    if (a == ui::Answer::Yes && !SaveProjectAs(project)) return false;
   }
-  const int result = AskNewReportType();
+  const int result = AskNewReportType(project);
   if (result != 1 || !s.WindBook) return false;
 
   // The template is read completely before it replaces the open project.
-  if (!ReadProjectFile(s.TemplatePath)) {
-    ui::messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
-                        ui::Icon::Critical, ui::Buttons::Ok);
+  if (!ReadProjectFile(project, s.TemplatePath)) {
+    project.messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
+                            ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
-  s.ProjectPath = GetNextDefaultProjectName();
-  WriteReportPreset(*s.WindBook, s.ReportBoxChoice);
+  s.ProjectPath = GetNextDefaultProjectName(s);
+  WriteReportPreset(*s.WindBook, s, s.ReportBoxChoice);
 
   data::ResetProjectGlobals(s);
-  SetMainCaption(s.ProjectPath);
-  UpdateStatusBar();
-  ReadNextReportFromStart();
-  RebuildReport();
+  SetMainCaption(project, s.ProjectPath);
+  UpdateStatusBar(project);
+  ReadNextReportFromStart(project);
+  RebuildReport(project);
   if (s.ReportBook)
     report::ApplyPageSetupToSheets(*s.ReportBook, s.PageSetup, printerLandscape(), true);
-  ReportChanged();
+  ReportChanged(project);
   return true;
 }
 
 // ---------------------------------------------------------------- the dialog
 
-NewDialog::NewDialog(QWidget* parent) : QDialog(parent) {
+NewDialog::NewDialog(data::AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("frmNew");
   setWindowTitle("New");
   auto* layout = new QVBoxLayout(this);
@@ -174,7 +174,7 @@ NewDialog::NewDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &NewDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &NewDialog::reject);
 
-  const int choice = data::appState().ReportBoxChoice;
+  const int choice = state_.ReportBoxChoice;
   const int start = choice >= 0 && choice < kReportTypeCount ? choice : 0;
   list_->setCurrentRow(start);
   descriptions_->setCurrentIndex(start);
@@ -197,7 +197,7 @@ bool NewDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewDialog::accept() {
-  if (list_->currentRow() >= 0) data::appState().ReportBoxChoice = list_->currentRow();
+  if (list_->currentRow() >= 0) state_.ReportBoxChoice = list_->currentRow();
   done(1);
 }
 

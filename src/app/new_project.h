@@ -14,7 +14,13 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::data {
+struct AppState;
+}
+
 namespace tolvane::app {
+
+class Project;
 
 // One report type. -1 leaves the cell at the template's value.
 struct ReportPreset {
@@ -30,17 +36,18 @@ const std::array<ReportPreset, kReportTypeCount>& ReportPresets();
 // coefficient flags of the state. Besides the design choice of the table, a preset also
 // clears what would keep its report from being chosen: the simplified-procedure switch, the
 // gust method of the rigid building and sign types, and Note 5 of the free roofs of Fig. 6-18.
-void WriteReportPreset(workbook::Book& wind, int index);
+void WriteReportPreset(workbook::Book& wind, data::AppState& state, int index);
 
 // File > New. True when a new project replaced the open one.
-bool NewProject();
+bool NewProject(Project& project);
 
 // The New dialog (caption "New"): the report-type list `List1`, the description box
 // `cobDescription`, OK and Cancel.
 class NewDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit NewDialog(QWidget* parent = nullptr);
+  // ReportBoxChoice of `state` is the type chosen first and the one OK chooses.
+  explicit NewDialog(data::AppState& state, QWidget* parent = nullptr);
   QListWidget* list() const { return list_; }
   QComboBox* descriptions() const { return descriptions_; }
   // Shows the dialog modally: 1 OK (ReportBoxChoice set), 2 Cancel or the close box.
@@ -54,6 +61,7 @@ class NewDialog : public QDialog {
  private:
   QListWidget* list_;
   QComboBox* descriptions_;
+  data::AppState& state_;
 };
 
 }  // namespace tolvane::app

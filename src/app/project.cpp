@@ -38,6 +38,15 @@ std::vector<Project*>& live() {
   return projects;
 }
 
+// The process-wide services before the first live project, put back when the last one goes.
+ui::Services& servicesBeforeProjects() {
+  static ui::Services services;
+  return services;
+}
+
+// The project constructed last and still alive: its services are the process-wide ones.
+Project* RunningProject() { return live().empty() ? nullptr : live().back(); }
+
 ProjectView& neutralView() {
   static ProjectView view;
   return view;
@@ -46,7 +55,7 @@ ProjectView& neutralView() {
 // The main window as the project's view.
 class MainWindowView : public ProjectView {
  public:
-  explicit MainWindowView(MainWindow& w) : w_(w) {}
+  MainWindowView(MainWindow& w, data::AppState& state) : w_(w), state_(state) {}
 
   void showCaption(const std::string& caption) override {
     w_.setWindowTitle(QString::fromStdString(caption));
@@ -62,7 +71,7 @@ class MainWindowView : public ProjectView {
       QApplication::restoreOverrideCursor();
   }
   int newReportBox() override {
-    NewDialog dialog(&w_);
+    NewDialog dialog(state_, &w_);
     return dialog.NewReportBox();
   }
   void progress(int percent) override {
@@ -92,19 +101,27 @@ class MainWindowView : public ProjectView {
 
  private:
   MainWindow& w_;
+  data::AppState& state_;
 };
 
 }  // namespace
 
-Project* RunningProject() { return live().empty() ? nullptr : live().back(); }
-
-Project::Project(data::AppState& state)
+Project::Project(ui::Services services, data::AppState& state)
     : state_(state),
+      services_(services),
       wind_(data::BuildWindDataBook(true)),
       report_(std::make_unique<workbook::Book>("Report", false)),
       buffer_(std::make_unique<workbook::Book>("Buffer", false)),
       view_(&neutralView()) {
+  if (live().empty()) servicesBeforeProjects() = ui::InstalledServices();
   live().push_back(this);
+  installServices();
+}
+
+void Project::installServices() const {
+  ui::setMessageService(&services_.messages());
+  ui::setStatusSink(&services_.status());
+  ui::setFileDialogService(&services_.fileDialogs());
 }
 
 Project::~Project() {
@@ -115,7 +132,17 @@ Project::~Project() {
   if (state_.ReportBook == report_.get()) state_.ReportBook = nullptr;
   if (state_.BufferBook == buffer_.get()) state_.BufferBook = nullptr;
   auto& projects = live();
+  const bool running = !projects.empty() && projects.back() == this;
   projects.erase(std::remove(projects.begin(), projects.end(), this), projects.end());
+  if (!running) return;
+  if (!projects.empty()) {
+    projects.back()->installServices();
+  } else {
+    const ui::Services& before = servicesBeforeProjects();
+    ui::setMessageService(&before.messages());
+    ui::setStatusSink(&before.status());
+    ui::setFileDialogService(&before.fileDialogs());
+  }
 }
 
 void Project::setView(ProjectView* view) { view_ = view ? view : &neutralView(); }
@@ -124,10 +151,10 @@ void Project::buildReport() {
   workbook::Book* wind = state_.WindBook ? state_.WindBook : wind_.get();
   workbook::Book* report = state_.ReportBook ? state_.ReportBook : report_.get();
   const report::BuildEnd end = report::CreateReport(*wind, *report);
-  if (end == report::BuildEnd::Refused) UpdateStatusBar();
+  if (end == report::BuildEnd::Refused) UpdateStatusBar(*this);
   if (end != report::BuildEnd::Finished) return;
   view_->reapplyZoom();
-  UpdateStatusBar();
+  UpdateStatusBar(*this);
   // The user's page setup survives every rebuild of the report.
   report::ApplyPageSetupToSheets(*report, state_.PageSetup, printerLandscape(), true);
 }
@@ -137,7 +164,7 @@ void Project::rebuildReport() {
   view_->reportChanged();
 }
 
-void Project::refreshStatus() { UpdateStatusBar(); }
+void Project::refreshStatus() { UpdateStatusBar(*this); }
 
 bool Project::showCoefficientDialog(const std::string& name,
                                     wind::CoefficientDialogRequest& request) {
@@ -167,21 +194,25 @@ void Project::showGeometry(QWidget* parent, int tab) {
 
 void Project::attachWindow(MainWindow& w) {
   window_ = &w;
-  windowView_ = std::make_unique<MainWindowView>(w);
+  windowView_ = std::make_unique<MainWindowView>(w, state_);
   setView(windowView_.get());
   w.setReportBook(report_.get());
+  // The project's status panels are the window's.
+  statusBeforeWindow_ = &services_.status();
+  services_.setStatus(&w.statusPanels());
+  if (RunningProject() == this) installServices();
 
   auto& h = w.hooks();
-  h.newProject = [] { NewProject(); };
-  h.openProject = [] { OpenProject(); };
-  h.saveProject = [] { return SaveProject(); };
-  h.saveProjectAs = [] { SaveProjectAs(); };
-  h.templateDialog = [] { ShowTemplateDialog(); };
+  h.newProject = [this] { NewProject(*this); };
+  h.openProject = [this] { OpenProject(*this); };
+  h.saveProject = [this] { return SaveProject(*this); };
+  h.saveProjectAs = [this] { SaveProjectAs(*this); };
+  h.templateDialog = [this] { ShowTemplateDialog(*this); };
   h.aboutDialog = [] { ShowAboutDialog(); };
-  h.readProjectFile = [](const std::string& path) { return ReadProjectFile(path); };
-  h.afterProjectOpened = [] { AfterProjectOpened(); };
-  h.updateStatusBar = [] { UpdateStatusBar(); };
-  h.saveStartupSettings = [] { SaveStartupSettings(); };
+  h.readProjectFile = [this](const std::string& path) { return ReadProjectFile(*this, path); };
+  h.afterProjectOpened = [this] { AfterProjectOpened(*this); };
+  h.updateStatusBar = [this] { UpdateStatusBar(*this); };
+  h.saveStartupSettings = [this] { SaveStartupSettings(*this); };
   h.writeAllTemplateTempFiles = [] { report::WriteAllTemplateTempFiles(); };
   h.deleteTemplateTempFiles = [] { report::DeleteAllTemplateTempFiles(); };
   // The window repaints after it asks for a build.
@@ -203,15 +234,17 @@ void Project::attachWindow(MainWindow& w) {
     wind::ShowSimplified(*state_.WindBook, &w, this);
   };
   // Edits in the raw view change the project's values directly: the status panels follow.
-  h.projectProperties = [&w] {
-    ShowProjectProperties(&w);
-    UpdateStatusBar();
+  h.projectProperties = [this, &w] {
+    ShowProjectProperties(state_, &w, [this] { view().reportChanged(); });
+    UpdateStatusBar(*this);
   };
 
   // Nothing keeps calling into a window that is gone.
   windowGone_ = QObject::connect(&w, &QObject::destroyed, [this] {
     windowView_.reset();
     setView(nullptr);
+    services_.setStatus(statusBeforeWindow_);
+    if (RunningProject() == this) installServices();
   });
 }
 

@@ -4,7 +4,8 @@
 // wired together. A design dialog reports its outcome to the project (it is the dialogs'
 // DesignHost): the project rebuilds the report and refreshes the status bar. The file, New and
 // start-up commands reach the windows through the project's view; tests give it a recording
-// view, or none.
+// view, or none. The project holds the services its commands and dialogs use (messages, status
+// panels, file dialogs): the program's main passes the Qt ones, a test recording stand-ins.
 
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include "data/app_state.h"
+#include "ui/services.h"
 #include "wind/gui/design_windows.h"
 
 namespace tolvane::workbook {
@@ -60,13 +62,19 @@ class ProjectView {
 class Project : public wind::DesignWindows {
  public:
   // The books are new (the built-in project data, an empty report); `state` is the program's
-  // state, bound to them by start-up.
-  explicit Project(data::AppState& state = data::appState());
+  // state, bound to them by start-up. `services` default to those installed process-wide now.
+  explicit Project(ui::Services services = ui::InstalledServices(),
+                   data::AppState& state = data::appState());
   ~Project() override;
   Project(const Project&) = delete;
   Project& operator=(const Project&) = delete;
 
   data::AppState& state() { return state_; }
+  // Messages, status panels and file dialogs of this project's commands and dialogs. While the
+  // project runs they are also the process-wide ones (ui::messages(), ui::status(),
+  // ui::fileDialogs()) for the code that is not handed them yet.
+  const ui::Services& services() const { return services_; }
+  ui::MessageService& messages() const { return services_.messages(); }
   workbook::Book& windBook() { return *wind_; }
   workbook::Book& reportBook() { return *report_; }
   workbook::Book& bufferBook() { return *buffer_; }
@@ -96,7 +104,13 @@ class Project : public wind::DesignWindows {
   void showGeometry(QWidget* parent, int tab) override;
 
  private:
+  // Makes this project's services the process-wide ones.
+  void installServices() const;
+
   data::AppState& state_;
+  ui::Services services_;
+  // The status panels before a main window was attached, put back when it goes.
+  ui::StatusSink* statusBeforeWindow_ = nullptr;
   std::unique_ptr<workbook::Book> wind_, report_, buffer_;
   wind::CoefficientDialogs coefficientDialogs_;
   std::unique_ptr<ProjectView> windowView_;
@@ -104,9 +118,5 @@ class Project : public wind::DesignWindows {
   QPointer<MainWindow> window_;
   QMetaObject::Connection windowGone_;
 };
-
-// The project the program runs: the one constructed last and still alive; null before
-// start-up (the probe, the engine's tests).
-Project* RunningProject();
 
 }  // namespace tolvane::app

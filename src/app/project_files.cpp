@@ -1,6 +1,7 @@
 #include "app/project_files.h"
 
 #include "app/printing.h"
+#include "app/project.h"
 #include "app/shell.h"
 #include "app/status_bar.h"
 #include "data/app_state.h"
@@ -32,8 +33,8 @@ std::string upper(const std::string& s) { return q(s).toUpper().toStdString(); }
 
 // Copies the report's page setup into the project before it is written; a missing printer
 // does not stop the save.
-void carryPageSetupIntoProject() {
-  auto& s = data::appState();
+void carryPageSetupIntoProject(Project& project) {
+  auto& s = project.state();
   if (!s.WindBook || !s.ReportBook) return;
   try {
     data::CopyAllSheetsPrintSettings(*s.WindBook, *s.ReportBook);
@@ -42,23 +43,23 @@ void carryPageSetupIntoProject() {
   }
 }
 
-void writeProjectData(const std::string& path) {
-  auto& s = data::appState();
+void writeProjectData(Project& project, const std::string& path) {
+  auto& s = project.state();
   if (!s.WindBook) throw workbook::WorkbookError(workbook::kErrBadArgument, "no project data");
   workbook::PrepareToSave(*s.WindBook);
-  carryPageSetupIntoProject();
+  carryPageSetupIntoProject(project);
   workbook::WriteFile(*s.WindBook, path, workbook::kFileTypeOwn);
 }
 
 // The first line as it always read; then the file and the system's reason.
-void showSaveFailure(const std::exception& e) {
-  ui::messages().show(std::string("Unable to save project. \n") + e.what(), "Error",
-                      ui::Icon::Critical, ui::Buttons::Ok);
+void showSaveFailure(Project& project, const std::exception& e) {
+  project.messages().show(std::string("Unable to save project. \n") + e.what(), "Error",
+                          ui::Icon::Critical, ui::Buttons::Ok);
 }
 
 // The project data as tab text beside the project file: the input table of the first sheet.
-void writePropertiesText(const std::string& projectPath) {
-  auto& s = data::appState();
+void writePropertiesText(Project& project, const std::string& projectPath) {
+  auto& s = project.state();
   const QString folder = QFileInfo(q(projectPath)).absolutePath();
   const std::string target = QDir(folder).filePath("Properties.txt").toStdString();
   Book& wind = *s.WindBook;
@@ -75,8 +76,8 @@ void writePropertiesText(const std::string& projectPath) {
 
 }  // namespace
 
-void TakeProjectPageSetup() {
-  auto& s = data::appState();
+void TakeProjectPageSetup(Project& project) {
+  auto& s = project.state();
   if (!s.ReportBook || !s.WindBook) return;
   data::CopyAllSheetsPrintSettings(*s.ReportBook, *s.WindBook);
   const int current = s.WindBook->currentSheet();
@@ -129,8 +130,7 @@ int GetFileTypeFromExtension(const std::string& extension) {
   return kTypeNone;
 }
 
-std::string GetNextDefaultProjectName() {
-  auto& s = data::appState();
+std::string GetNextDefaultProjectName(data::AppState& s) {
   const std::string name = upper("Project" + std::to_string(s.ProjectCounter) + ".VXP");
   ++s.ProjectCounter;
   return name;
@@ -152,8 +152,8 @@ std::string TemplateFilter() { return std::string("Template (*") + ".VXT" + ")|*
 
 // ---------------------------------------------------------------- books
 
-void ExportReport(const std::string& path, int type) {
-  auto& s = data::appState();
+void ExportReport(Project& project, const std::string& path, int type) {
+  auto& s = project.state();
   if (!s.ReportBook || !s.BufferBook)
     throw workbook::WorkbookError(workbook::kErrBadArgument, "no report");
   report::StackReportPages(*s.ReportBook, *s.BufferBook);
@@ -166,8 +166,8 @@ namespace {
 std::string lastReadProblem;
 }  // namespace
 
-bool ReadProjectFile(const std::string& path) {
-  auto& s = data::appState();
+bool ReadProjectFile(Project& project, const std::string& path) {
+  auto& s = project.state();
   lastReadProblem.clear();
   if (!s.WindBook) return false;
   // The whole file is read and checked before it replaces the project data.
@@ -193,93 +193,94 @@ std::string UnableToOpenText(const std::string& firstLine) {
   return lastReadProblem.empty() ? firstLine : firstLine + "\n" + lastReadProblem;
 }
 
-void AfterProjectOpened() {
-  auto& s = data::appState();
-  SetMainCaption(GetFileNameFromPath(s.ProjectPath));
-  UpdateStatusBar();
-  TakeProjectPageSetup();
+void AfterProjectOpened(Project& project) {
+  auto& s = project.state();
+  SetMainCaption(project, GetFileNameFromPath(s.ProjectPath));
+  UpdateStatusBar(project);
+  TakeProjectPageSetup(project);
 }
 
-bool OpenProject() {
-  auto& s = data::appState();
+bool OpenProject(Project& project) {
+  auto& s = project.state();
   if (s.ProjectModified) {
-    const ui::Answer a = ui::messages().show("Save  " + s.ProjectPath + "?", "Save",
-                                             ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
+    const ui::Answer a = project.messages().show("Save  " + s.ProjectPath + "?", "Save",
+                                                 ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Cancel) return false;
     // Changes are not thrown away because their save did not happen.
-    if (a == ui::Answer::Yes && !SaveProject()) return false;
+    if (a == ui::Answer::Yes && !SaveProject(project)) return false;
   }
   ui::FileDialogRequest request;
   request.title = "Open Project";
   request.filter = OpenFilter();
-  const ui::FileDialogResult chosen = ui::fileDialogs().open(request);
+  const ui::FileDialogResult chosen = project.services().fileDialogs().open(request);
   if (chosen.cancelled()) return false;
   const std::string& path = chosen.path;
 
-  BusyPointer busy;
+  BusyPointer busy(project);
   const int type = GetFileTypeFromExtension(GetFileExtension(path));
-  const bool read = (type == kTypeProject || type == kTypeTemplate) && ReadProjectFile(path);
+  const bool read =
+      (type == kTypeProject || type == kTypeTemplate) && ReadProjectFile(project, path);
   if (!read) {
     // The open project stays as it was.
     if (!(type == kTypeProject || type == kTypeTemplate)) lastReadProblem.clear();
-    ui::messages().show(UnableToOpenText("Unable to Open File : " + path), "Error",
-                        ui::Icon::Critical, ui::Buttons::Ok);
+    project.messages().show(UnableToOpenText("Unable to Open File : " + path), "Error",
+                            ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
   if (type == kTypeProject) {
-    SetMainCaption(GetFileNameFromPath(path));
-    AddToRecentFiles(path);
+    SetMainCaption(project, GetFileNameFromPath(path));
+    AddToRecentFiles(project, path);
     s.ProjectPath = path;
   } else {
     // A template opens as a new, unsaved project named after it; the active template stays.
     s.ProjectPath = GetUpperBaseName(path) + ".VXP";
-    SetMainCaption(GetFileNameFromPath(path));
+    SetMainCaption(project, GetFileNameFromPath(path));
   }
   s.ProjectModified = false;
-  UpdateStatusBar();
-  ReadNextReportFromStart();
-  RebuildReport();
-  TakeProjectPageSetup();
-  ReportChanged();
+  UpdateStatusBar(project);
+  ReadNextReportFromStart(project);
+  RebuildReport(project);
+  TakeProjectPageSetup(project);
+  ReportChanged(project);
   return true;
 }
 
-bool SaveProject() {
-  auto& s = data::appState();
+bool SaveProject(Project& project) {
+  auto& s = project.state();
   // Unsaved changes, or a name the user never chose (a default name or one taken from a
   // template, without a folder): the user picks the file.
-  if (s.ProjectModified || !QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs();
+  if (s.ProjectModified || !QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs(project);
   if (FileExists(s.ProjectPath)) {
     const ui::Answer a =
-        ui::messages().show(s.ProjectPath + "\nThis file already exist.\n\nReplace this file?",
-                            "Save Project", ui::Icon::Exclamation, ui::Buttons::YesNo);
+        project.messages().show(s.ProjectPath + "\nThis file already exist.\n\nReplace this file?",
+                                "Save Project", ui::Icon::Exclamation, ui::Buttons::YesNo);
     if (a != ui::Answer::Yes) return false;
   }
-  BusyPointer busy;
+  BusyPointer busy(project);
   try {
-    writeProjectData(s.ProjectPath);
+    writeProjectData(project, s.ProjectPath);
   } catch (const std::exception& e) {
-    showSaveFailure(e);
+    showSaveFailure(project, e);
     return false;
   }
   try {
-    writePropertiesText(s.ProjectPath);
+    writePropertiesText(project, s.ProjectPath);
   } catch (const std::exception&) {
     // The project itself is on disk; say that the companion text is not.
-    ui::messages().show("Unable to write Properties.txt beside " + s.ProjectPath + ".", "Error",
-                        ui::Icon::Critical, ui::Buttons::Ok);
+    project.messages().show("Unable to write Properties.txt beside " + s.ProjectPath + ".", "Error",
+                            ui::Icon::Critical, ui::Buttons::Ok);
   }
   return true;
 }
 
-bool SaveProjectAs() {
-  auto& s = data::appState();
+bool SaveProjectAs(Project& project) {
+  auto& s = project.state();
   ui::FileDialogRequest request;
   request.title = "Save As";
   request.filter = SaveAsFilter();
   request.confirmOverwrite = true;
-  const ui::FileDialogResult chosen = ui::fileDialogs().save(request);
-  ReportChanged();
+  const ui::FileDialogResult chosen = project.services().fileDialogs().save(request);
+  ReportChanged(project);
   if (chosen.cancelled()) return false;
   std::string path = chosen.path;
   const auto filters = ui::parseFileFilter(request.filter);
@@ -287,31 +288,31 @@ bool SaveProjectAs() {
     path = ui::withDefaultExtension(path, filters[static_cast<std::size_t>(chosen.filterIndex)]);
 
   const int type = GetFileTypeFromExtension(GetFileExtension(path));
-  BusyPointer busy;
+  BusyPointer busy(project);
   try {
     switch (type) {
       case kTypeProject:
-        writeProjectData(path);
+        writeProjectData(project, path);
         s.ProjectPath = path;
-        SetMainCaption(GetFileNameFromPath(path));
+        SetMainCaption(project, GetFileNameFromPath(path));
         s.ProjectModified = false;
         return true;
       case kTypeTemplate:
-        writeProjectData(path);
+        writeProjectData(project, path);
         s.ProjectPath = GetUpperBaseName(path) + ".VXP";
-        SetMainCaption(s.ProjectPath);
+        SetMainCaption(project, s.ProjectPath);
         s.ProjectModified = false;
         return true;
       case kTypeText:
       case kTypeExcel:
         // The report goes out; the project itself is still unsaved.
-        ExportReport(path, type);
+        ExportReport(project, path, type);
         return false;
       default:
         return false;
     }
   } catch (const std::exception& e) {
-    showSaveFailure(e);
+    showSaveFailure(project, e);
     return false;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Project and template files, the report export and the file commands Open, Save and Save As.
-// The commands are plain functions over the process-wide state (data::appState()), its books
-// and the message and file-dialog services of src/ui, so that they run in tests.
+// The commands are plain functions over a project: its state, its books and its message and
+// file-dialog services, so that they run in tests.
 
 #include <string>
 
@@ -9,7 +9,13 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::data {
+struct AppState;
+}
+
 namespace tolvane::app {
+
+class Project;
 
 // File types by extension.
 inline constexpr int kTypeNone = 0;
@@ -33,7 +39,7 @@ std::string GetUpperBaseName(const std::string& path);
 std::string MakeProjectFileName(const std::string& path);
 int GetFileTypeFromExtension(const std::string& extension);
 // "PROJECT1.VXP", "PROJECT2.VXP", ...: the state's project counter, then counted on.
-std::string GetNextDefaultProjectName();
+std::string GetNextDefaultProjectName(data::AppState& state);
 
 // The file-dialog filters of the commands.
 std::string OpenFilter();
@@ -44,30 +50,30 @@ std::string TemplateFilter();
 // The report export: stacked into the state's BufferBook (report::StackReportPages) and
 // written as `type` (3 or 4).
 // Throws on failure.
-void ExportReport(const std::string& path, int type);
+void ExportReport(Project& project, const std::string& path, int type);
 
 // The page setup stored with the project goes onto the report sheets and into the page-setup
 // block, so that later rebuilds of the report keep it.
-void TakeProjectPageSetup();
+void TakeProjectPageSetup(Project& project);
 
 // ---- commands ----
 // File > Open. True when a file was taken in. A failed read leaves the open project as it was.
-bool OpenProject();
+bool OpenProject(Project& project);
 // File > Save. True when the project was written. A modified project, or one that has never
 // been saved under a name the user chose, goes through Save As.
-bool SaveProject();
+bool SaveProject(Project& project);
 // File > Save As. True when the project data were written (as a project or a template);
 // an export writes the report and leaves the project unsaved (false).
-bool SaveProjectAs();
+bool SaveProjectAs(Project& project);
 // Reads a project file into the project data book (swapping only on success); false on
 // failure. The recent-file menu uses it.
-bool ReadProjectFile(const std::string& path);
+bool ReadProjectFile(Project& project, const std::string& path);
 // Why the last ReadProjectFile failed (the reader's text naming the file and the place, or what
 // a workbook that is not a project lacks); empty after a success.
 const std::string& LastProjectReadProblem();
 // `firstLine`, then the reason of the last failed read on a line of its own.
 std::string UnableToOpenText(const std::string& firstLine);
 // After a project file was read by the recent-file menu: caption, status bar, page setup.
-void AfterProjectOpened();
+void AfterProjectOpened(Project& project);
 
 }  // namespace tolvane::app

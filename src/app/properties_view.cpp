@@ -257,7 +257,7 @@ void PropertiesView::cellEdited(int row, int column) {
     for (int c = 0; c < grid_->columnCount(); ++c)
       if (wind_.hasFormula(s, r + 1, c + 1) || (r == row && c == column)) fillCell(r, c);
   loading_ = false;
-  ReportChanged();
+  if (edited_) edited_();
 }
 
 void PropertiesView::showEvent(QShowEvent* event) {
@@ -306,8 +306,9 @@ void PropertiesView::resizeEvent(QResizeEvent* event) {
   if (b > 0 && grid_->columnCount() >= 2) grid_->setColumnWidth(1, b);
 }
 
-void ShowProjectProperties(QWidget* parent) {
-  Book* wind = data::appState().WindBook;
+void ShowProjectProperties(data::AppState& state, QWidget* parent,
+                           const std::function<void()>& edited) {
+  Book* wind = state.WindBook;
   if (!wind) return;
   static QPointer<PropertiesView> view;
   static Book* viewBook = nullptr;
@@ -316,6 +317,7 @@ void ShowProjectProperties(QWidget* parent) {
     view = new PropertiesView(*wind, parent);
     viewBook = wind;
   }
+  view->onEdited(edited);
   view->exec();
 }
 

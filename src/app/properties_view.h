@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class QFrame;
 
 namespace tolvane::workbook {
 class Book;
+}
+
+namespace tolvane::data {
+struct AppState;
 }
 
 namespace tolvane::app {
@@ -53,6 +58,8 @@ class PropertiesView : public QDialog {
   void chooseSection(const QString& caption);
   // Reloads the grid from the book.
   void reload();
+  // Called after each edit of a cell.
+  void onEdited(std::function<void()> edited) { edited_ = std::move(edited); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,9 +80,12 @@ class PropertiesView : public QDialog {
   QComboBox* openList_ = nullptr;
   int openListId_ = 0;
   bool loading_ = false;
+  std::function<void()> edited_;
 };
 
-// Ctrl+Shift+P: shows the view modally over the state's project data book.
-void ShowProjectProperties(QWidget* parent);
+// Ctrl+Shift+P: shows the view modally over the state's project data book; `edited` follows
+// every edit (the report's views repaint).
+void ShowProjectProperties(data::AppState& state, QWidget* parent,
+                           const std::function<void()>& edited);
 
 }  // namespace tolvane::app

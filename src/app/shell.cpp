@@ -4,56 +4,30 @@
 
 #include "app/project.h"
 #include "data/app_state.h"
-#include "report/report.h"
 
 namespace tolvane::app {
 
-namespace {
-
-ProjectView* view() {
-  Project* p = RunningProject();
-  return p ? &p->view() : nullptr;
-}
-
-}  // namespace
-
-void SetMainCaption(const std::string& name) {
-  auto& s = data::appState();
+void SetMainCaption(Project& project, const std::string& name) {
+  auto& s = project.state();
   s.MainCaption = std::string(" Vorlund Tolvane") + " - [" +
                   QString::fromStdString(name).toUpper().toStdString() + "]";
-  if (auto* v = view()) v->showCaption(s.MainCaption);
+  project.view().showCaption(s.MainCaption);
 }
 
-void AddToRecentFiles(const std::string& path) {
-  if (auto* v = view()) v->addToRecentFiles(path);
+void AddToRecentFiles(Project& project, const std::string& path) {
+  project.view().addToRecentFiles(path);
 }
 
-void RebuildReport() {
-  if (Project* p = RunningProject())
-    p->rebuildReport();
-  else
-    report::CreateReport();
-}
+void RebuildReport(Project& project) { project.rebuildReport(); }
 
-void ReportChanged() {
-  if (auto* v = view()) v->reportChanged();
-}
+void ReportChanged(Project& project) { project.view().reportChanged(); }
 
-void ReadNextReportFromStart() {
-  if (auto* v = view()) v->readNextReportFromStart();
-}
+void ReadNextReportFromStart(Project& project) { project.view().readNextReportFromStart(); }
 
-int AskNewReportType() {
-  auto* v = view();
-  return v ? v->newReportBox() : 2;
-}
+int AskNewReportType(Project& project) { return project.view().newReportBox(); }
 
-BusyPointer::BusyPointer() {
-  if (auto* v = view()) v->busy(true);
-}
+BusyPointer::BusyPointer(Project& project) : project_(project) { project_.view().busy(true); }
 
-BusyPointer::~BusyPointer() {
-  if (auto* v = view()) v->busy(false);
-}
+BusyPointer::~BusyPointer() { project_.view().busy(false); }
 
 }  // namespace tolvane::app

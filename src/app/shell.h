@@ -1,31 +1,35 @@
 #pragma once
-// What the file, New and start-up commands ask of the windows, through the running project's
-// view (see project.h). Without a running project they only change the state and the books.
+// What the file, New and start-up commands ask of the windows, through the project's view (see
+// project.h). A project without windows only changes its state and books.
 
 #include <string>
 
 namespace tolvane::app {
 
-// " Vorlund Tolvane - [NAME]" with the name in upper case; kept in MainCaption and shown.
-void SetMainCaption(const std::string& name);
-void AddToRecentFiles(const std::string& path);
-// Rebuilds the report (the running project's, else the state's books), then lets the views
-// repaint.
-void RebuildReport();
-// The report book changed: the views repaint.
-void ReportChanged();
-// The next report shown starts at its first page and row (a project opened or begun).
-void ReadNextReportFromStart();
-// The New dialog: 1 OK (ReportBoxChoice set), 2 Cancel (also without a window).
-int AskNewReportType();
+class Project;
 
-// Busy pointer for the lifetime of the object.
+// " Vorlund Tolvane - [NAME]" with the name in upper case; kept in MainCaption and shown.
+void SetMainCaption(Project& project, const std::string& name);
+void AddToRecentFiles(Project& project, const std::string& path);
+// Rebuilds the project's report, then lets the views repaint.
+void RebuildReport(Project& project);
+// The report book changed: the views repaint.
+void ReportChanged(Project& project);
+// The next report shown starts at its first page and row (a project opened or begun).
+void ReadNextReportFromStart(Project& project);
+// The New dialog: 1 OK (ReportBoxChoice set), 2 Cancel (also without a window).
+int AskNewReportType(Project& project);
+
+// Busy pointer of the project's windows for the lifetime of the object.
 class BusyPointer {
  public:
-  BusyPointer();
+  explicit BusyPointer(Project& project);
   ~BusyPointer();
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Project& project_;
 };
 
 // Settings of the program's own: product name and the name written into files.

@@ -50,9 +50,7 @@ std::string& dataFolderOverride() {
   return folder;
 }
 
-void progress(int percent) {
-  if (Project* p = RunningProject()) p->view().progress(percent);
-}
+void progress(Project& project, int percent) { project.view().progress(percent); }
 
 }  // namespace
 
@@ -86,30 +84,30 @@ void InitializeApplication(Project& project) {
   s.WindBook = &project.windBook();
   s.ReportBook = &project.reportBook();
   s.BufferBook = &project.bufferBook();
-  ui::status().setPanelText(1, QString("Please wait...").toUpper().toStdString());
-  progress(1);
-  progress(10);
+  project.services().status().setPanelText(1, QString("Please wait...").toUpper().toStdString());
+  progress(project, 1);
+  progress(project, 10);
   s.ProjectCounter = 1;
-  progress(30);
-  s.ProjectPath = GetNextDefaultProjectName();
-  progress(40);
-  progress(50);
+  progress(project, 30);
+  s.ProjectPath = GetNextDefaultProjectName(s);
+  progress(project, 40);
+  progress(project, 50);
   data::ResetProjectGlobals(s);
-  progress(60);
-  SetMainCaption(s.ProjectPath);
+  progress(project, 60);
+  SetMainCaption(project, s.ProjectPath);
   try {
-    RebuildReport();
+    RebuildReport(project);
   } catch (const std::exception& e) {
-    ui::showError(e.what(), "Error");
+    project.messages().show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
   }
-  progress(65);
-  UpdateStatusBar();
-  progress(100);
-  progress(-1);
+  progress(project, 65);
+  UpdateStatusBar(project);
+  progress(project, 100);
+  progress(project, -1);
 }
 
-void LoadStartupSettings(const std::string& commandLine) {
-  auto& s = data::appState();
+void LoadStartupSettings(Project& project, const std::string& commandLine) {
+  auto& s = project.state();
   auto store = openSettings();
   const StartupSettings settings = ReadStartupSettings(*store);
 
@@ -127,53 +125,52 @@ void LoadStartupSettings(const std::string& commandLine) {
     DeleteFileIfExists(fallback);
     workbook::WriteFile(*s.WindBook, fallback, workbook::kFileTypeOwn);
   } catch (const std::exception&) {
-    ui::messages().show("Unable to write the default template " + fallback + ".", "Error",
-                        ui::Icon::Critical, ui::Buttons::Ok);
+    project.messages().show("Unable to write the default template " + fallback + ".", "Error",
+                            ui::Icon::Critical, ui::Buttons::Ok);
   }
   if (s.TemplatePath != fallback) {
-    if (!ReadProjectFile(s.TemplatePath)) {
+    if (!ReadProjectFile(project, s.TemplatePath)) {
       // The project data stay the built-in ones, which the default template holds.
-      ui::messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
-                          ui::Icon::Critical, ui::Buttons::Ok);
+      project.messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
+                              ui::Icon::Critical, ui::Buttons::Ok);
       s.TemplatePath = fallback;
     }
   }
 
-  if (Project* p = RunningProject()) {
+  {
     ViewSettings v;
     v.zoom = settings.zoom;
     v.toolbar = settings.toolbar;
     v.statusbar = settings.statusbar;
     v.recentFiles = settings.files;
-    p->view().applyViewSettings(v);
+    project.view().applyViewSettings(v);
   }
 
   const std::string path = CommandLinePath(commandLine);
   if (path.empty() || !FileExists(path)) return;
-  if (!ReadProjectFile(path)) {
+  if (!ReadProjectFile(project, path)) {
     // The start goes on with the template's data.
-    ui::messages().show(UnableToOpenText("Unable to open file : \n" + path), kProductName,
-                        ui::Icon::None, ui::Buttons::Ok);
+    project.messages().show(UnableToOpenText("Unable to open file : \n" + path), kProductName,
+                            ui::Icon::None, ui::Buttons::Ok);
     return;
   }
   // A path relative to the start folder is kept in full, so Save and the recent list find it.
   const std::string full = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-  SetMainCaption(GetFileNameFromPath(full));
-  AddToRecentFiles(full);
+  SetMainCaption(project, GetFileNameFromPath(full));
+  AddToRecentFiles(project, full);
   s.ProjectPath = full;
-  UpdateStatusBar();
+  UpdateStatusBar(project);
   try {
-    RebuildReport();
+    RebuildReport(project);
   } catch (const std::exception& e) {
-    ui::showError(e.what(), "Error");
+    project.messages().show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
   }
-  TakeProjectPageSetup();
+  TakeProjectPageSetup(project);
 }
 
-void SaveStartupSettings() {
-  auto& s = data::appState();
-  const ViewSettings v =
-      RunningProject() ? RunningProject()->view().viewSettings() : ViewSettings{};
+void SaveStartupSettings(Project& project) {
+  auto& s = project.state();
+  const ViewSettings v = project.view().viewSettings();
   StartupSettings values;
   values.zoom = v.zoom;
   values.toolbar = v.toolbar;
@@ -200,7 +197,7 @@ void StartApplication(Project& project, MainWindow* window, const std::string& c
   data::ResetProjectGlobals(s);
   if (window) project.attachWindow(*window);
   InitializeApplication(project);
-  LoadStartupSettings(commandLine);
+  LoadStartupSettings(project, commandLine);
   DefineStartupNames(*s.WindBook);
   if (window) window->reportChanged();
 }
@@ -213,11 +210,9 @@ int Main(int argc, char* argv[], const std::function<void(wind::CoefficientDialo
   QApplication::setOrganizationName("Tolvane05");
   QApplication::setApplicationName("Tolvane05");
   ui::QtMessageService messages;
-  ui::setMessageService(&messages);
   ui::QtFileDialogs dialogs;
-  ui::setFileDialogService(&dialogs);
-
-  Project project;
+  // The status panels are the main window's, once the project shows it.
+  Project project(ui::Services(messages, ui::noStatus(), dialogs));
   if (addDialogs) addDialogs(project.coefficientDialogs());
   MainWindow window(nullptr, &project.state());
   QLabel splash(QString("<h2>%1</h2>Loading...").arg(kProductName));
@@ -231,10 +226,7 @@ int Main(int argc, char* argv[], const std::function<void(wind::CoefficientDialo
   StartApplication(project, &window, CommandLineText(app.arguments()));
   splash.close();
   window.show();
-  const int rc = app.exec();
-  ui::setMessageService(nullptr);
-  ui::setFileDialogService(nullptr);
-  return rc;
+  return app.exec();
 }
 
 }  // namespace tolvane::app

@@ -35,9 +35,9 @@ std::string CommandLineText(const QStringList& arguments);
 // Binds the project's books to its state, names the first project and builds the first report.
 void InitializeApplication(Project& project);
 // Settings, the default template, the active template and the command-line project.
-void LoadStartupSettings(const std::string& commandLine);
+void LoadStartupSettings(Project& project, const std::string& commandLine);
 // Written at File > Exit.
-void SaveStartupSettings();
+void SaveStartupSettings(Project& project);
 // Names that older project files may lack, defined once at start-up.
 void DefineStartupNames(workbook::Book& wind);
 

@@ -1,5 +1,7 @@
 #include "app/status_bar.h"
 
+#include "app/project.h"
+
 #include "data/app_state.h"
 #include "data/design_parameters.h"
 #include "data/number_to_text.h"
@@ -30,16 +32,20 @@ std::array<std::string, 5> StatusBarTexts(const workbook::Book& wind) {
   return t;
 }
 
-void UpdateStatusBar() {
-  const auto* wind = data::appState().WindBook;
+void UpdateStatusBar(const data::AppState& state, ui::StatusSink& status) {
+  const auto* wind = state.WindBook;
   if (!wind) {
-    ui::status().setPanelText(1, " Press F1 for Help");
+    status.setPanelText(1, " Press F1 for Help");
     return;
   }
   auto texts = StatusBarTexts(*wind);
   // The last report's note on an outline that disagrees with the building stays in sight.
-  if (!data::appState().OutlineNote.empty()) texts[0] = data::appState().OutlineNote;
-  for (int i = 0; i < 5; ++i) ui::status().setPanelText(i + 1, texts[static_cast<std::size_t>(i)]);
+  if (!state.OutlineNote.empty()) texts[0] = state.OutlineNote;
+  for (int i = 0; i < 5; ++i) status.setPanelText(i + 1, texts[static_cast<std::size_t>(i)]);
+}
+
+void UpdateStatusBar(Project& project) {
+  UpdateStatusBar(project.state(), project.services().status());
 }
 
 }  // namespace tolvane::app

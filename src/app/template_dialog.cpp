@@ -1,6 +1,7 @@
 #include "app/template_dialog.h"
 
 #include "app/program_version.h"
+#include "app/project.h"
 #include "app/project_files.h"
 #include "app/shell.h"
 #include "data/app_state.h"
@@ -30,17 +31,19 @@ std::string TemplateBoxText(const std::string& templatePath) {
   return templatePath;
 }
 
-std::optional<std::string> AcceptTemplateName(const std::string& text) {
+std::optional<std::string> AcceptTemplateName(const std::string& text,
+                                              ui::MessageService& messages) {
   std::string name = text.empty() ? std::string("Normal") : text;
   if (GetFileExtension(name).empty()) name += ".VXT";
   if (FileExists(name))
     return QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
-  ui::messages().show("This template does not exist.", kProductName, ui::Icon::Information,
-                      ui::Buttons::Ok);
+  messages.show("This template does not exist.", kProductName, ui::Icon::Information,
+                ui::Buttons::Ok);
   return std::nullopt;
 }
 
-TemplateDialog::TemplateDialog(QWidget* parent) : QDialog(parent) {
+TemplateDialog::TemplateDialog(Project& project, QWidget* parent)
+    : QDialog(parent), project_(project) {
   setObjectName("Template");
   setWindowTitle("Template");
   auto* layout = new QVBoxLayout(this);
@@ -68,13 +71,14 @@ TemplateDialog::TemplateDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &TemplateDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &TemplateDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { OpenUserManual(); });
+  connect(help, &QPushButton::clicked, this,
+          [this] { ui::OpenUserManual(project_.state().ManualPath); });
   connect(active, &QPushButton::clicked, this, &TemplateDialog::chooseActive);
   resize(460, 120);
 }
 
 void TemplateDialog::showEvent(QShowEvent* event) {
-  text1_->setText(QString::fromStdString(TemplateBoxText(data::appState().TemplatePath)));
+  text1_->setText(QString::fromStdString(TemplateBoxText(project_.state().TemplatePath)));
   if (QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
   QDialog::showEvent(event);
@@ -90,20 +94,20 @@ void TemplateDialog::chooseActive() {
   ui::FileDialogRequest request;
   request.title = "Active Template";
   request.filter = TemplateFilter();
-  const ui::FileDialogResult chosen = ui::fileDialogs().open(request);
+  const ui::FileDialogResult chosen = project_.services().fileDialogs().open(request);
   if (chosen.cancelled()) return;
   text1_->setText(QString::fromStdString(chosen.path));
 }
 
 void TemplateDialog::accept() {
-  if (auto path = AcceptTemplateName(text1_->text().toStdString())) {
-    data::appState().TemplatePath = *path;
+  if (auto path = AcceptTemplateName(text1_->text().toStdString(), project_.messages())) {
+    project_.state().TemplatePath = *path;
     QDialog::accept();
   }
 }
 
-void ShowTemplateDialog() {
-  TemplateDialog dialog(QApplication::activeWindow());
+void ShowTemplateDialog(Project& project) {
+  TemplateDialog dialog(project, QApplication::activeWindow());
   dialog.exec();
 }
 

@@ -12,21 +12,29 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::ui {
+class MessageService;
+}
+
 namespace tolvane::app {
+
+class Project;
 
 // The text the template box shows for a template path: without ".VXT" (any case).
 std::string TemplateBoxText(const std::string& templatePath);
 // OK of the Template dialog: "" means "Normal"; a name without extension gets ".VXT"; a name
 // without folder is looked up in the current folder. Returns the absolute path of an existing
 // file, or nothing after the message "This template does not exist.".
-std::optional<std::string> AcceptTemplateName(const std::string& text);
+std::optional<std::string> AcceptTemplateName(const std::string& text,
+                                              ui::MessageService& messages);
 
 // The Template dialog (caption "Template"): box `Text1`, buttons OK, Cancel, Help, Active....
 // OK stores the chosen file as the state's TemplatePath.
 class TemplateDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TemplateDialog(QWidget* parent = nullptr);
+  // The project whose active template it shows and chooses.
+  explicit TemplateDialog(Project& project, QWidget* parent = nullptr);
   QLineEdit* box() const { return text1_; }
   // "Active...": a file chosen in the open dialog goes into the box.
   void chooseActive();
@@ -38,9 +46,10 @@ class TemplateDialog : public QDialog {
 
  private:
   QLineEdit* text1_;
+  Project& project_;
 };
 
-void ShowTemplateDialog();
+void ShowTemplateDialog(Project& project);
 // The About box's text: the program, its version (project version and commit of the build) and
 // what it computes.
 QString AboutText();

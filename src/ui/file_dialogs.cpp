@@ -1,5 +1,7 @@
 #include "ui/file_dialogs.h"
 
+#include "ui/services.h"
+
 namespace tolvane::ui {
 
 namespace {
@@ -66,6 +68,8 @@ std::string withDefaultExtension(const std::string& path, const FileFilter& filt
   if (name.empty() || ext.empty() || (dot != std::string_view::npos && dot > 0)) return path;
   return path + "." + ext;
 }
+
+FileDialogService& cancelledFileDialogs() { return cancelledDialogs; }
 
 FileDialogService& fileDialogs() { return *currentDialogs; }
 

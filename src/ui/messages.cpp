@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include "ui/services.h"
+
 namespace tolvane::ui {
 
 namespace {
@@ -32,17 +34,18 @@ class NoStatus : public StatusSink {
   void setPanelText(int, const std::string&) override {}
 };
 
-SilentMessages silentMessages;
-MessageService* currentMessages = &silentMessages;
-NoStatus noStatus;
-StatusSink* currentStatus = &noStatus;
+SilentMessages silent;
+MessageService* currentMessages = &silent;
+NoStatus none;
+StatusSink* currentStatus = &none;
 
 }  // namespace
 
+MessageService& silentMessages() { return silent; }
+StatusSink& noStatus() { return none; }
+
 MessageService& messages() { return *currentMessages; }
-void setMessageService(MessageService* service) {
-  currentMessages = service ? service : &silentMessages;
-}
+void setMessageService(MessageService* service) { currentMessages = service ? service : &silent; }
 
 void showError(const std::string& text, const std::string& title) {
   messages().show(text, title, Icon::Critical, Buttons::Ok);
@@ -68,6 +71,6 @@ ScopedRecordingMessages::ScopedRecordingMessages() : previous_(&messages()) {
 ScopedRecordingMessages::~ScopedRecordingMessages() { setMessageService(previous_); }
 
 StatusSink& status() { return *currentStatus; }
-void setStatusSink(StatusSink* sink) { currentStatus = sink ? sink : &noStatus; }
+void setStatusSink(StatusSink* sink) { currentStatus = sink ? sink : &none; }
 
 }  // namespace tolvane::ui

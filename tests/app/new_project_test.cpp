@@ -52,7 +52,7 @@ TEST_F(NewProject, ChimneysPresetWritesItsRowAndKeepsTheRest) {
   workbook::WriteFile(wind(), tmpl);
   state().TemplatePath = tmpl;
   newChoice = 24;  // "  OBOS Figure 6-21"
-  EXPECT_TRUE(app::NewProject());
+  EXPECT_TRUE(app::NewProject(*project));
   EXPECT_EQ(named("System"), 2);
   EXPECT_EQ(named("Structure"), 0);
   EXPECT_EQ(named("Table"), 4);
@@ -79,7 +79,7 @@ TEST_F(NewProject, NormalGivesTheTemplateUnchangedUnderANewName) {
   state().ReportBook->pageSetup(1).header = "old header";
   state().PageSetup.PageHeader = "old header";
   newChoice = 0;
-  EXPECT_TRUE(app::NewProject());
+  EXPECT_TRUE(app::NewProject(*project));
   EXPECT_EQ(named("WindSpeed"), 97);
   EXPECT_EQ(named("System"), 1);
   EXPECT_EQ(named("Figure"), 4);
@@ -110,7 +110,7 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
       SCOPED_TRACE(tmpl + " / " + app::ReportPresets()[static_cast<std::size_t>(i)].type);
       messages.records.clear();
       newChoice = i;
-      ASSERT_TRUE(app::NewProject());
+      ASSERT_TRUE(app::NewProject(*project));
       const auto& p = app::ReportPresets()[static_cast<std::size_t>(i)];
       EXPECT_EQ(named("System"), p.system);
       EXPECT_EQ(named("Structure"), p.structure);
@@ -142,7 +142,7 @@ TEST_F(NewProject, CancelInTheDialogChangesNothing) {
   state().ProjectModified = true;
   messages.answers = {Answer::No};
   newChoice = -1;
-  EXPECT_FALSE(app::NewProject());
+  EXPECT_FALSE(app::NewProject(*project));
   EXPECT_EQ(newDialogs, 1);
   EXPECT_EQ(named("WindSpeed"), 101);
   EXPECT_EQ(state().ProjectPath, "PROJECT1.VXP");
@@ -154,7 +154,7 @@ TEST_F(NewProject, CancelInTheDialogChangesNothing) {
 
   // Cancel at the question: not even the dialog opens.
   messages.answers = {Answer::Cancel};
-  EXPECT_FALSE(app::NewProject());
+  EXPECT_FALSE(app::NewProject(*project));
   EXPECT_EQ(newDialogs, 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(NewProject, YesSavesFirstAndThenStartsTheNewProject) {
   messages.answers = {Answer::Yes};
   answerSave(path("Kept.vxp"), 0);
   newChoice = 2;
-  EXPECT_TRUE(app::NewProject());
+  EXPECT_TRUE(app::NewProject(*project));
   workbook::Book kept("", false);
   workbook::ReadFile(kept, path("Kept.vxp"));
   const auto r = kept.nameRange("WindSpeed");
@@ -180,7 +180,7 @@ TEST_F(NewProject, AnUnreadableTemplateLeavesTheProjectOpen) {
   setNamed("WindSpeed", 101);
   state().TemplatePath = path("gone.vxt");
   newChoice = 3;
-  EXPECT_FALSE(app::NewProject());
+  EXPECT_FALSE(app::NewProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   // The first line as always; the reader's reason follows.
   EXPECT_EQ(messages.records[0].text.rfind("Unable to Open File : " + path("gone.vxt") + "\n", 0),
@@ -191,10 +191,10 @@ TEST_F(NewProject, AnUnreadableTemplateLeavesTheProjectOpen) {
 
 TEST(NewDialog, OpensOnTheLastChoiceAndKeepsTheDescriptionInStep) {
   guiApp();
-  data::appState() = data::AppState{};
-  data::appState().ReportBoxChoice = 17;
+  data::AppState state;
+  state.ReportBoxChoice = 17;
   {
-    app::NewDialog d;
+    app::NewDialog d(state);
     EXPECT_EQ(d.windowTitle(), "New");
     ASSERT_EQ(d.list()->count(), 40);
     EXPECT_EQ(d.list()->currentRow(), 17);
@@ -213,15 +213,14 @@ TEST(NewDialog, OpensOnTheLastChoiceAndKeepsTheDescriptionInStep) {
 
     QTimer::singleShot(0, &d, [&d] { d.reject(); });
     EXPECT_EQ(d.NewReportBox(), 2);
-    EXPECT_EQ(data::appState().ReportBoxChoice, 17);
+    EXPECT_EQ(state.ReportBoxChoice, 17);
 
     QTimer::singleShot(0, &d, [&d] { d.findChild<QPushButton*>("cmdOK")->click(); });
     EXPECT_EQ(d.NewReportBox(), 1);
-    EXPECT_EQ(data::appState().ReportBoxChoice, 26);
+    EXPECT_EQ(state.ReportBoxChoice, 26);
   }
-  app::NewDialog again;
+  app::NewDialog again(state);
   EXPECT_EQ(again.list()->currentRow(), 26);
-  data::appState() = data::AppState{};
 }
 
 }  // namespace

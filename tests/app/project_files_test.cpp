@@ -51,11 +51,10 @@ TEST(FileNames, ExtensionsNamesAndTypes) {
 }
 
 TEST(FileNames, DefaultProjectNamesCountUp) {
-  data::appState() = data::AppState{};
-  EXPECT_EQ(app::GetNextDefaultProjectName(), "PROJECT1.VXP");
-  EXPECT_EQ(app::GetNextDefaultProjectName(), "PROJECT2.VXP");
-  EXPECT_EQ(data::appState().ProjectCounter, 3);
-  data::appState() = data::AppState{};
+  data::AppState state;
+  EXPECT_EQ(app::GetNextDefaultProjectName(state), "PROJECT1.VXP");
+  EXPECT_EQ(app::GetNextDefaultProjectName(state), "PROJECT2.VXP");
+  EXPECT_EQ(state.ProjectCounter, 3);
 }
 
 TEST(FileNames, FiltersListEveryTypeInOrder) {
@@ -82,7 +81,7 @@ TEST_F(ProjectFiles, SaveAsProjectWritesTheDataWithTheReportsPageSetup) {
   state().ReportBook->pageSetup(1).header = "Job 12 header";
   answerSave(path("Tower"), 0);  // no extension typed: the chosen type's is added
 
-  EXPECT_TRUE(app::SaveProjectAs());
+  EXPECT_TRUE(app::SaveProjectAs(*project));
   const std::string file = path("Tower.VXP");
   ASSERT_TRUE(app::FileExists(file));
   EXPECT_EQ(state().ProjectPath, file);
@@ -109,7 +108,7 @@ TEST_F(ProjectFiles, SaveAsTemplateNamesTheProjectAfterItAndKeepsTheActiveTempla
   const std::string active = state().TemplatePath;
   state().ProjectModified = true;
   answerSave(path("Office.vxt"), 3);
-  EXPECT_TRUE(app::SaveProjectAs());
+  EXPECT_TRUE(app::SaveProjectAs(*project));
   EXPECT_TRUE(app::FileExists(path("Office.vxt")));
   EXPECT_EQ(state().ProjectPath, "OFFICE.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [OFFICE.VXP]");
@@ -125,7 +124,7 @@ TEST_F(ProjectFiles, TextExportStacksThePagesAndLeavesTheProjectUnsaved) {
   const std::string projectPath = state().ProjectPath;
   answerSave(path("report.TXT"), 1);
 
-  EXPECT_FALSE(app::SaveProjectAs());
+  EXPECT_FALSE(app::SaveProjectAs(*project));
   EXPECT_TRUE(messages.records.empty());
   EXPECT_TRUE(state().ProjectModified);
   EXPECT_EQ(state().ProjectPath, projectPath);
@@ -164,7 +163,7 @@ TEST_F(ProjectFiles, ExcelExportReadsBackWithAnIndependentReader) {
   start();
   workbook::Book& report = *state().ReportBook;
   answerSave(path("report.xls"), 2);
-  EXPECT_FALSE(app::SaveProjectAs());
+  EXPECT_FALSE(app::SaveProjectAs(*project));
   ASSERT_TRUE(messages.records.empty());
   const QJsonObject xls = workbook::testing::ReadXls(path("report.xls"));
   const QJsonArray sheets = xls["sheets"].toArray();
@@ -221,15 +220,15 @@ TEST_F(ProjectFiles, CancelledUnknownAndFailedSavesKeepTheProjectUnsaved) {
   state().ProjectModified = true;
 
   cancelDialog();
-  EXPECT_FALSE(app::SaveProjectAs());
+  EXPECT_FALSE(app::SaveProjectAs(*project));
   EXPECT_TRUE(messages.records.empty());
 
   answerSave(path("notes.doc"), 0);
-  EXPECT_FALSE(app::SaveProjectAs());
+  EXPECT_FALSE(app::SaveProjectAs(*project));
   EXPECT_FALSE(app::FileExists(path("notes.doc")));
 
   answerSave(path("no/such/folder/p.vxp"), 0);
-  EXPECT_FALSE(app::SaveProjectAs());
+  EXPECT_FALSE(app::SaveProjectAs(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   // The first line as always, then the file and the system's reason.
   const std::string& saveText = messages.records[0].text;
@@ -255,14 +254,14 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
   // A project the user never named goes through Save As.
   answerSave(path("job/A.vxp"), 0);
   QDir().mkpath(QString::fromStdString(path("job")));
-  EXPECT_TRUE(app::SaveProject());
+  EXPECT_TRUE(app::SaveProject(*project));
   EXPECT_EQ(dialogs.records.size(), 1u);
   EXPECT_EQ(state().ProjectPath, path("job/A.vxp"));
 
   // Unmodified, with a name: Save asks before replacing the file and writes both files.
   messages.answers = {Answer::Yes};
   setNamed("WindSpeed", 101);
-  EXPECT_TRUE(app::SaveProject());
+  EXPECT_TRUE(app::SaveProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text,
             path("job/A.vxp") + "\nThis file already exist.\n\nReplace this file?");
@@ -276,7 +275,7 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
   // No: nothing is written.
   messages.answers = {Answer::No};
   setNamed("WindSpeed", 77);
-  EXPECT_FALSE(app::SaveProject());
+  EXPECT_FALSE(app::SaveProject(*project));
   workbook::Book saved("", false);
   workbook::ReadFile(saved, path("job/A.vxp"));
   const auto r = saved.nameRange("WindSpeed");
@@ -285,7 +284,7 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
   // Modified: Save runs Save As.
   state().ProjectModified = true;
   cancelDialog();
-  EXPECT_FALSE(app::SaveProject());
+  EXPECT_FALSE(app::SaveProject(*project));
   EXPECT_EQ(dialogs.records.size(), 2u);
   EXPECT_TRUE(state().ProjectModified);
 }
@@ -293,33 +292,33 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
 TEST_F(ProjectFiles, OpenReadsProjectsAndTemplates) {
   start();
   // A project saved with a page header of its own.
-  const std::string project = writeProject("Bridge.vqz", {{"WindSpeed", 145}, {"Exposure", 3}});
+  const std::string bridge = writeProject("Bridge.vqz", {{"WindSpeed", 145}, {"Exposure", 3}});
   {
     workbook::Book b("", false);
-    workbook::ReadFile(b, project);
+    workbook::ReadFile(b, bridge);
     b.pageSetup(1).header = "Bridge header";
-    workbook::WriteFile(b, project);
+    workbook::WriteFile(b, bridge);
   }
-  answerOpen(project);
+  answerOpen(bridge);
   state().ProjectModified = false;
-  EXPECT_TRUE(app::OpenProject());
+  EXPECT_TRUE(app::OpenProject(*project));
   ASSERT_EQ(dialogs.records.size(), 1u);
   EXPECT_FALSE(dialogs.records[0].save);
   EXPECT_EQ(dialogs.records[0].request.title, "Open Project");
   EXPECT_EQ(named("WindSpeed"), 145);
-  EXPECT_EQ(state().ProjectPath, project);
+  EXPECT_EQ(state().ProjectPath, bridge);
   EXPECT_EQ(caption, " Vorlund Tolvane - [BRIDGE.VQZ]");
-  EXPECT_EQ(recent, std::vector<std::string>{project});
+  EXPECT_EQ(recent, std::vector<std::string>{bridge});
   // Its page setup is on the report and stays there through the next rebuild.
   EXPECT_EQ(state().ReportBook->pageSetup(1).header, "Bridge header");
   EXPECT_EQ(state().PageSetup.PageHeader, "Bridge header");
-  app::RebuildReport();
+  app::RebuildReport(*project);
   EXPECT_EQ(state().ReportBook->pageSetup(1).header, "Bridge header");
 
   const std::string tmpl = writeProject("Old.vqt", {{"WindSpeed", 99}});
   const std::string active = state().TemplatePath;
   answerOpen(tmpl);
-  EXPECT_TRUE(app::OpenProject());
+  EXPECT_TRUE(app::OpenProject(*project));
   EXPECT_EQ(named("WindSpeed"), 99);
   EXPECT_EQ(state().ProjectPath, "OLD.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [OLD.VQT]");
@@ -338,7 +337,7 @@ TEST_F(ProjectFiles, AFailedReadLeavesTheOpenProjectAsItWas) {
   answerOpen(damaged);
   const std::string projectPath = state().ProjectPath;
 
-  EXPECT_FALSE(app::OpenProject());
+  EXPECT_FALSE(app::OpenProject(*project));
   ASSERT_EQ(messages.records.size(), 2u);
   // The first line as always, then what the reader found.
   const std::string& openText = messages.records[1].text;
@@ -355,7 +354,7 @@ TEST_F(ProjectFiles, AFailedReadLeavesTheOpenProjectAsItWas) {
   state().ProjectModified = false;
   messages.records.clear();
   cancelDialog();
-  EXPECT_FALSE(app::OpenProject());
+  EXPECT_FALSE(app::OpenProject(*project));
   EXPECT_TRUE(messages.records.empty());
 }
 
@@ -383,7 +382,7 @@ TEST_F(ProjectFiles, AWorkbookThatIsNotAProjectIsRefusedAsOne) {
   const std::string projectPath = state().ProjectPath;
   messages.records.clear();
   answerOpen(foreign);
-  EXPECT_FALSE(app::OpenProject());
+  EXPECT_FALSE(app::OpenProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text.substr(0, messages.records[0].text.find('\n')),
             "Unable to Open File : " + foreign);
@@ -399,7 +398,7 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
   const std::string bad = writeProject("Bad.vxp", {{"WindSpeed", 0}, {"Height", -5}});
   answerOpen(bad);
   state().ProjectModified = false;
-  EXPECT_TRUE(app::OpenProject());
+  EXPECT_TRUE(app::OpenProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   const std::string& text = messages.records[0].text;
   EXPECT_NE(text.find("Basic wind speed V (mph) = 0 (must be greater than 0"), std::string::npos)
@@ -412,7 +411,7 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
   messages.records.clear();
   setNamed("WindSpeed", 90);
   setNamed("Height", 30);
-  app::RebuildReport();
+  app::RebuildReport(*project);
   EXPECT_TRUE(messages.records.empty());
   EXPECT_GT(state().ReportBook->lastUsedRow(1), 0);
 }
@@ -464,7 +463,7 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
 
     const std::string cmd = c.command;
     if (cmd == "open")
-      app::OpenProject();
+      app::OpenProject(*project);
     else if (cmd == "new")
       window.runCommand("mnuFileNew");
     else if (cmd == "recent")

@@ -1,4 +1,6 @@
+#include "app/project.h"
 #include "app/properties_view.h"
+#include "ui/services.h"
 #include "app/template_dialog.h"
 #include "data/app_state.h"
 #include "data/wind_data_book.h"
@@ -142,9 +144,11 @@ TEST_F(Properties, TheWindowOpensListsAtTheirCellsAndHidesOnClose) {
 
 TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   guiApp();
-  data::appState() = data::AppState{};
-  ui::ScopedRecordingMessages messages;
-  ui::ScopedRecordingFileDialogs dialogs;
+  ui::RecordingServices services;
+  auto& messages = services.messages;
+  auto& dialogs = services.fileDialogs;
+  data::AppState state;
+  app::Project project(services, state);
   QTemporaryDir dir;
   const QString cwd = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -155,17 +159,17 @@ TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   EXPECT_EQ(app::TemplateBoxText("/t/Office.vxt"), "/t/Office");
   EXPECT_EQ(app::TemplateBoxText("/t/Office.VQT"), "/t/Office.VQT");
 
-  EXPECT_EQ(app::AcceptTemplateName(""), dir.filePath("Normal.VXT").toStdString());
-  EXPECT_EQ(app::AcceptTemplateName("ab"), dir.filePath("ab.VXT").toStdString());
-  EXPECT_EQ(app::AcceptTemplateName("Site.vxt"), dir.filePath("Site.vxt").toStdString());
+  EXPECT_EQ(app::AcceptTemplateName("", messages), dir.filePath("Normal.VXT").toStdString());
+  EXPECT_EQ(app::AcceptTemplateName("ab", messages), dir.filePath("ab.VXT").toStdString());
+  EXPECT_EQ(app::AcceptTemplateName("Site.vxt", messages), dir.filePath("Site.vxt").toStdString());
   EXPECT_TRUE(messages.records.empty());
-  EXPECT_EQ(app::AcceptTemplateName("nothing"), std::nullopt);
+  EXPECT_EQ(app::AcceptTemplateName("nothing", messages), std::nullopt);
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "This template does not exist.");
   EXPECT_EQ(messages.records[0].title, "Tolvane");
 
-  data::appState().TemplatePath = dir.filePath("Site.vxt").toStdString();
-  app::TemplateDialog d;
+  state.TemplatePath = dir.filePath("Site.vxt").toStdString();
+  app::TemplateDialog d(project);
   d.show();
   EXPECT_EQ(d.box()->text(), dir.filePath("Site"));
   dialogs.answers.push_back({});
@@ -175,9 +179,8 @@ TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   dialogs.answers.push_back({dir.filePath("ab.VXT").toStdString(), 0});
   d.chooseActive();
   d.accept();
-  EXPECT_EQ(data::appState().TemplatePath, dir.filePath("ab.VXT").toStdString());
+  EXPECT_EQ(state.TemplatePath, dir.filePath("ab.VXT").toStdString());
   QDir::setCurrent(cwd);
-  data::appState() = data::AppState{};
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(ReportLayout, NoLabelOfAnyReportTypeIsCutByTheCellBesideIt) {
   data::appState() = data::AppState{};
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, type);
+    app::WriteReportPreset(*wind, data::appState(), type);
     Book report("Report", false);
     report::CreateReport(*wind, report);
     for (int s = 1; s <= report.sheetCount(); ++s)
@@ -155,7 +155,7 @@ TEST(ReportLayout, HeadingsOfNumberColumnsStandOverTheirValuesInEveryReportType)
   data::appState() = data::AppState{};
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, type);
+    app::WriteReportPreset(*wind, data::appState(), type);
     Book report("Report", false);
     report::CreateReport(*wind, report);
     for (int s = 1; s <= report.sheetCount(); ++s)
@@ -204,7 +204,7 @@ TEST(ReportLayout, EveryNumberFitsItsColumnInEveryReportTypeAndATallReportInPoun
   };
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, type);
+    app::WriteReportPreset(*wind, data::appState(), type);
     check(*wind, app::ReportPresets()[static_cast<std::size_t>(type)].type);
   }
   // Fig. 6-6, 2,000 ft divided every foot, a 50 ft wide outline, forces in lb and lb-ft: the

@@ -1,7 +1,7 @@
 #pragma once
-// A started program without windows: the project with a recording view, the process-wide state, the
-// settings in a file of the test's own, the per-user data folder in a temporary folder, and
-// recording stand-ins for message boxes and file dialogs.
+// A started program without windows: the project with a recording view and recording stand-ins
+// for message boxes, status panels and file dialogs, the program's state, the settings in a file
+// of the test's own and the per-user data folder in a temporary folder.
 
 #include "app/settings.h"
 #include "app/project.h"
@@ -9,8 +9,7 @@
 #include "app/startup.h"
 #include "data/app_state.h"
 #include "gui_app.h"
-#include "ui/file_dialogs.h"
-#include "ui/messages.h"
+#include "ui/services.h"
 #include "workbook/book.h"
 #include "workbook/io/book_file.h"
 
@@ -48,7 +47,7 @@ class ShellTest : public ::testing::Test {
     data::appState() = data::AppState{};
     app::setDataFolder(path("data"));
     app::setSettingsFile(path("settings.ini"));
-    project = std::make_unique<app::Project>();
+    project = std::make_unique<app::Project>(services.services());
     project->setView(&view);
   }
 
@@ -62,7 +61,7 @@ class ShellTest : public ::testing::Test {
   // Starts the program headless (no main window) with this command line.
   void start(const std::string& commandLine = "") {
     // A new project at each start, as a new run of the program has.
-    project = std::make_unique<app::Project>();
+    project = std::make_unique<app::Project>(services.services());
     project->setView(&view);
     app::StartApplication(*project, nullptr, commandLine);
   }
@@ -126,8 +125,10 @@ class ShellTest : public ::testing::Test {
   void cancelDialog() { dialogs.answers.push_back({}); }
 
   QTemporaryDir dir;
-  ui::ScopedRecordingMessages messages;
-  ui::ScopedRecordingFileDialogs dialogs;
+  // The project's services.
+  ui::RecordingServices services;
+  ui::RecordingMessages& messages = services.messages;
+  ui::RecordingFileDialogs& dialogs = services.fileDialogs;
   RecordingView view{this};
   std::unique_ptr<app::Project> project;
   std::string caption;

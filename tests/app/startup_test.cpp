@@ -22,7 +22,7 @@ class Startup : public ShellTest {
   // Starts with a main window, as the program does.
   void startWithWindow(const std::string& commandLine = "") {
     window = std::make_unique<MainWindow>(nullptr, &data::appState());
-    project = std::make_unique<app::Project>();
+    project = std::make_unique<app::Project>(services.services());
     app::StartApplication(*project, window.get(), commandLine);
   }
   std::unique_ptr<MainWindow> window;
@@ -88,7 +88,7 @@ TEST_F(Startup, StoredSettingsComeBackAndAreWrittenAtExit) {
 
   window->setReportZoom(6);
   window->addToRecentFiles("/jobs/c.vxp");
-  app::SaveStartupSettings();
+  app::SaveStartupSettings(*project);
   QSettings s(QString::fromStdString(path("settings.ini")), QSettings::IniFormat);
   s.beginGroup("Startup");
   EXPECT_EQ(s.value("Zoom").toString(), "6");

@@ -2,6 +2,7 @@
 #include "data/app_state.h"
 #include "data/wind_data_book.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "workbook/book.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@
 
 namespace tolvane::test {
 namespace {
-
-struct RecordingStatus : ui::StatusSink {
-  RecordingStatus() { ui::setStatusSink(this); }
-  ~RecordingStatus() override { ui::setStatusSink(nullptr); }
-  void setPanelText(int panel, const std::string& text) override { panels[panel] = text; }
-  std::string panelText(int panel) const override {
-    auto it = panels.find(panel);
-    return it == panels.end() ? std::string() : it->second;
-  }
-  std::map<int, std::string> panels;
-};
 
 void set(workbook::Book& b, const char* name, double v) {
   const auto r = b.nameRange(name);
@@ -64,12 +54,12 @@ TEST(StatusBarTexts, PanelTextsOfTheProject) {
 
 TEST(StatusBarTexts, ABookWithoutTheNamesShowsZerosWithoutMessages) {
   ui::ScopedRecordingMessages messages;
-  RecordingStatus status;
+  ui::RecordingStatus status;
   workbook::Book empty("Empty", false);
-  data::appState().WindBook = &empty;
+  data::AppState state;
+  state.WindBook = &empty;
   status.panels[1] = "Calculating Area...";
-  app::UpdateStatusBar();
-  data::appState().WindBook = nullptr;
+  app::UpdateStatusBar(state, status);
   EXPECT_EQ(status.panels[1], " Press F1 for Help");
   EXPECT_EQ(status.panels[2], " V = 0.00 mph ");
   EXPECT_EQ(status.panels[3], " I = 0.87 ");

@@ -161,7 +161,9 @@ TEST_F(Program, DefineAreasOkStoresAndAWrongAreaKeepsItOpen) {
 // and then this dialog's OK leave the project on the simplified report with the new feature.
 TEST_F(Program, TopographyHandOffThroughBothDialogs) {
   app::MainWindow window;
-  window.hooks().updateStatusBar = [] { app::UpdateStatusBar(); };  // as start-up sets it
+  window.hooks().updateStatusBar = [&window] {
+    app::UpdateStatusBar(data::appState(), window.statusPanels());
+  };
   window.setReportBook(report.get());
   window.hooks().createReport();
   bool stripEnabled = true;
@@ -213,7 +215,9 @@ TEST_F(Program, TopographyHandOffThroughBothDialogs) {
 // Cancel in the design-parameters dialog of the hand-off, then Cancel here: nothing changed.
 TEST_F(Program, HandOffCancelledInBothDialogsChangesNothing) {
   app::MainWindow window;
-  window.hooks().updateStatusBar = [] { app::UpdateStatusBar(); };  // as start-up sets it
+  window.hooks().updateStatusBar = [&window] {
+    app::UpdateStatusBar(data::appState(), window.statusPanels());
+  };
   window.setReportBook(report.get());
   window.hooks().createReport();
   std::vector<std::string> before;

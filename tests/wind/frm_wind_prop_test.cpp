@@ -199,17 +199,17 @@ TEST_F(Dialog, HandOffShowsTheTopographyTabAloneAndStoresWithoutRebuilding) {
 // OK through the program's own report building and status bar.
 TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
   test::guiApp();
-  // The running project the dialog reports its outcome to.
-  app::Project project;
+  // The running project the dialog reports its outcome to, with recorded messages and panels.
+  ui::RecordingServices services;
+  auto& status = services.status;
+  auto& messages = services.messages;
+  app::Project project(services);
   workbook::Book* wind = &project.windBook();
   workbook::Book* report = &project.reportBook();
   auto& state = project.state();
   data::ResetProjectGlobals(state);
   state.WindBook = wind;
   state.ReportBook = report;
-  test::RecordingStatus status;
-  ui::setStatusSink(&status);
-  ui::ScopedRecordingMessages messages;
   report::CreateReport(*wind, *report);
 
   // The report's own cell of V (its velocity-pressure page).
@@ -240,8 +240,6 @@ TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
   ASSERT_TRUE(reportSpeed().isNumber());
   EXPECT_EQ(reportSpeed().asNumber(), 115);
   EXPECT_TRUE(state.ProjectModified);
-
-  ui::setStatusSink(nullptr);
 }
 
 // The main window's "Wind Data" command opens the kept dialog on its tab; OK rebuilds the
@@ -257,7 +255,9 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
   ui::ScopedRecordingMessages messages;
   {
     app::MainWindow window;
-    window.hooks().updateStatusBar = [] { app::UpdateStatusBar(); };  // as start-up sets it
+    window.hooks().updateStatusBar = [&window] {
+      app::UpdateStatusBar(data::appState(), window.statusPanels());
+    };
     window.setReportBook(report.get());
     window.hooks().createReport();
     int shownTab = -1;
