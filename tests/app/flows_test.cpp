@@ -164,7 +164,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
     EXPECT_EQ(down->value(), 0) << after;
     EXPECT_EQ(area->grid()->horizontalScrollBar()->value(), 0) << after;
   };
-  app::WriteReportPreset(wind(), 5);
+  app::WriteReportPreset(wind(), state(), 5);
   setNamed("Height", 300);
   project->rebuildReport();
   ASSERT_GE(report.sheetCount(), 3);
@@ -183,7 +183,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   EXPECT_EQ(down->value(), foot);
 
   // Another report type: its first page from the first row.
-  app::WriteReportPreset(wind(), 2);  // rigid Fig. 6-6
+  app::WriteReportPreset(wind(), state(), 2);  // rigid Fig. 6-6
   project->rebuildReport();
   atTopOfPageOne("a change of report type");
 
@@ -193,11 +193,11 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   readFurtherDown(2);
   state().ProjectModified = false;  // nothing to ask about
   answerOpen(file);
-  ASSERT_TRUE(app::OpenProject());
+  ASSERT_TRUE(app::OpenProject(*project));
   atTopOfPageOne("Open");
 
   readFurtherDown(2);
-  withModal([&] { app::NewProject(); },
+  withModal([&] { app::NewProject(*project); },
             [&](QWidget* d) {
               auto* list = d->findChild<QListWidget*>("List1");
               ASSERT_TRUE(list);

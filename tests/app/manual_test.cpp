@@ -270,9 +270,9 @@ class WorkedExample : public tolvane::test::ShellTest {
                                        const std::vector<tolvane::manual::ExampleInput>& inputs) {
     start();
     newChoice = reportType;
-    EXPECT_TRUE(tolvane::app::NewProject());
+    EXPECT_TRUE(tolvane::app::NewProject(*project));
     tolvane::manual::ApplyExampleInputs(wind(), inputs);
-    tolvane::app::RebuildReport();
+    tolvane::app::RebuildReport(*project);
     return *state().ReportBook;
   }
 };
