@@ -469,6 +469,21 @@ TEST(ReportPages, CtrlPageDownAndUpTurnThePagesOfTheGrid) {
   EXPECT_EQ(messages.beeps, 1);
   QTest::keyClick(grid, Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(page(), 2);
+  // Each page keeps its own place: page 2 scrolled down, page 3 opens at its top, and page 2
+  // comes back where it was left.
+  for (int r = 1; r <= 200; ++r) report.setNumber(2, r, 1, r);
+  for (int r = 1; r <= 200; ++r) report.setNumber(3, r, 1, r);
+  f.w.reportChanged();
+  auto* down = f.w.reportArea()->grid()->verticalScrollBar();
+  ASSERT_GT(down->maximum(), 0);
+  down->setValue(down->maximum() / 2);
+  const int placeOnTwo = down->value();
+  QTest::keyClick(grid, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(page(), 3);
+  EXPECT_EQ(down->value(), 0);
+  QTest::keyClick(grid, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(page(), 2);
+  EXPECT_NEAR(down->value(), placeOnTwo, 20);  // to the row that stood at the top
   // Page Down alone scrolls the page; it does not turn it.
   QTest::keyClick(grid, Qt::Key_PageDown);
   EXPECT_EQ(page(), 2);

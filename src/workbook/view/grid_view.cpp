@@ -41,6 +41,7 @@ GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void GridView::setBook(Book* book) {
+  if (book != book_) shownSheet_ = 0;
   book_ = book;
   refresh();
 }
@@ -50,7 +51,24 @@ int GridView::sheet() const { return book_ ? book_->currentSheet() : 0; }
 void GridView::refresh() {
   builtFor_ = ~std::uint64_t(0);
   updateScrollBars();
+  // Each sheet keeps its own place, as in spreadsheets: a sheet turned to shows the rows it
+  // showed when it was left (its top, the first time), not the place of the sheet before it.
+  if (book_ && sheet() != shownSheet_) {
+    shownSheet_ = sheet();
+    scrollToTopLeft(book_->topVisibleRow(shownSheet_), book_->leftVisibleCol(shownSheet_));
+  }
   viewport()->update();
+}
+
+void GridView::scrollToTopLeft(int row, int col) {
+  rebuild();
+  const double k = pxPerPoint();
+  const int ri = std::clamp(row - grid_.row1, 0, int(grid_.y.size()) - 1);
+  const int ci = std::clamp(col - grid_.col1, 0, int(grid_.x.size()) - 1);
+  restoring_ = true;
+  verticalScrollBar()->setValue(int(std::lround(grid_.y[ri] * k)));
+  horizontalScrollBar()->setValue(int(std::lround(grid_.x[ci] * k)));
+  restoring_ = false;
 }
 
 void GridView::setZoomPercent(int percent) {
@@ -231,7 +249,17 @@ void GridView::resizeEvent(QResizeEvent* e) {
   updateScrollBars();
 }
 
-void GridView::scrollContentsBy(int, int) { viewport()->update(); }
+void GridView::scrollContentsBy(int, int) {
+  // The sheet remembers the first row and column in view.
+  if (book_ && !restoring_ && shownSheet_ == sheet() && !grid_.y.empty() && !grid_.x.empty()) {
+    const double k = pxPerPoint();
+    const int row = grid_.row1 + findIndex(grid_.y, (verticalScrollBar()->value() + 0.5) / k);
+    const int col = grid_.col1 + findIndex(grid_.x, (horizontalScrollBar()->value() + 0.5) / k);
+    if (row != book_->topVisibleRow(shownSheet_) || col != book_->leftVisibleCol(shownSheet_))
+      book_->setTopLeftVisible(shownSheet_, row, col);
+  }
+  viewport()->update();
+}
 
 void GridView::paintEvent(QPaintEvent*) {
   QPainter p(viewport());

@@ -26,7 +26,9 @@ class GridView : public QAbstractScrollArea {
   // The book shown (not owned); its current sheet is the sheet on view.
   void setBook(Book* book);
   Book* book() const { return book_; }
-  // Re-reads the book after a change and repaints.
+  // Re-reads the book after a change and repaints. When the current sheet is another than the
+  // one on view, the view goes to the place that sheet keeps (its top-left visible cell, which
+  // the view updates as the user scrolls).
   void refresh();
 
   void setZoomPercent(int percent);
@@ -83,6 +85,8 @@ class GridView : public QAbstractScrollArea {
  private:
   void rebuild() const;
   void updateScrollBars();
+  // Scrolls so that the cell (row, col) stands at the top left of the view.
+  void scrollToTopLeft(int row, int col);
   int sheet() const;
   QPointF cellOrigin() const;    // pixels of the block's top left in the viewport
   double headingHeight() const;  // points
@@ -95,6 +99,8 @@ class GridView : public QAbstractScrollArea {
   bool headings_ = false;
   bool gridLines_ = false;
   int anchorRow_ = 1, anchorCol_ = 1;
+  int shownSheet_ = 0;  // the sheet whose place the scroll bars hold
+  bool restoring_ = false;
   mutable CellGrid grid_;
   mutable std::uint64_t builtFor_ = ~std::uint64_t(0);
   mutable int builtSheet_ = 0;
