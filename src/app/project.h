@@ -73,7 +73,7 @@ class Project : public wind::DesignWindows {
   // Messages, status panels and file dialogs of this project's commands and dialogs. While the
   // project runs they are also the process-wide ones (ui::messages(), ui::status(),
   // ui::fileDialogs()) for the code that is not handed them yet.
-  const ui::Services& services() const { return services_; }
+  ui::Services services() const override { return services_; }
   ui::MessageService& messages() const { return services_.messages(); }
   workbook::Book& windBook() { return *wind_; }
   workbook::Book& reportBook() { return *report_; }

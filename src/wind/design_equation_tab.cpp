@@ -14,8 +14,8 @@ namespace tolvane::wind {
 
 namespace {
 
-void warn(const char* text) {
-  ui::messages().show(text, texts::kWarning, ui::Icon::Exclamation, ui::Buttons::Ok);
+void warn(const DesignHost& host, const char* text) {
+  host.services().messages().show(text, texts::kWarning, ui::Icon::Exclamation, ui::Buttons::Ok);
 }
 
 bool contains(const std::string& text, const char* pattern) {
@@ -127,11 +127,11 @@ void WindPropForm::UpdatePressureScreen() {
   if (!Tag.empty()) return;
   const float h = BuildingHeight;
   if (system_ == 0 && structure_ == 0 && h > 60)
-    warn(texts::kLowRiseWarning);
+    warn(*host_, texts::kLowRiseWarning);
   else if (system_ == 1 && structure_ == 0 && h > 60)
-    warn(texts::kCandCWarningEquation);
+    warn(*host_, texts::kCandCWarningEquation);
   else if (system_ == 1 && structure_ == 1 && h <= 60)
-    warn(texts::kHighRiseWarning);
+    warn(*host_, texts::kHighRiseWarning);
 }
 
 void WindPropForm::UpdateForceFactorScreen() {
@@ -224,8 +224,9 @@ bool WindPropForm::FigureHeightAllowed(bool atMost60) {
   const float h = BuildingHeight;
   const bool ok = atMost60 ? h <= 60 : h > 60;
   if (!ok)
-    ui::messages().show(atMost60 ? texts::kAtMost60 : texts::kAbove60, texts::kHeightRangeError,
-                        ui::Icon::Exclamation, ui::Buttons::Ok);
+    host_->services().messages().show(atMost60 ? texts::kAtMost60 : texts::kAbove60,
+                                      texts::kHeightRangeError, ui::Icon::Exclamation,
+                                      ui::Buttons::Ok);
   return ok;
 }
 

@@ -16,7 +16,8 @@ void CoefficientDialogs::add(const std::string& name, CoefficientDialogFunction 
 bool CoefficientDialogs::show(const std::string& name, CoefficientDialogRequest& request) const {
   const auto it = dialogs_.find(name);
   if (it == dialogs_.end()) {
-    ShowNotAvailable("The coefficient dialog " + name);
+    ShowNotAvailable(request.host ? request.host->services().messages() : ui::messages(),
+                     "The coefficient dialog " + name);
     return false;
   }
   // A copy: the dialog may add or replace entries while it runs.
@@ -24,16 +25,24 @@ bool CoefficientDialogs::show(const std::string& name, CoefficientDialogRequest&
   return dialog(request);
 }
 
+ui::Services DesignHost::services() const { return ui::InstalledServices(); }
+
 bool DesignHost::showCoefficientDialog(const std::string& name, CoefficientDialogRequest&) {
-  ShowNotAvailable("The coefficient dialog " + name);
+  ShowNotAvailable(services().messages(), "The coefficient dialog " + name);
   return false;
 }
 
-void DesignHost::showWindSpeedMap(QWidget*) { ShowNotAvailable("The basic wind speed map"); }
+void DesignHost::showWindSpeedMap(QWidget*) {
+  ShowNotAvailable(services().messages(), "The basic wind speed map");
+}
 
-void DesignHost::showTopography(QWidget*, int) { ShowNotAvailable("The topography picture"); }
+void DesignHost::showTopography(QWidget*, int) {
+  ShowNotAvailable(services().messages(), "The topography picture");
+}
 
-void DesignHost::showGeometry(QWidget*, int) { ShowNotAvailable("The geometry dialog"); }
+void DesignHost::showGeometry(QWidget*, int) {
+  ShowNotAvailable(services().messages(), "The geometry dialog");
+}
 
 DesignHost& NeutralDesignHost() {
   static DesignHost host;
@@ -68,9 +77,9 @@ std::string TableDialogName(int table) {
   return table >= 1 && table <= 7 ? names[table - 1] : std::string();
 }
 
-void ShowNotAvailable(const std::string& what) {
-  ui::messages().show(what + " is not available yet.", "Information", ui::Icon::Information,
-                      ui::Buttons::Ok);
+void ShowNotAvailable(ui::MessageService& messages, const std::string& what) {
+  messages.show(what + " is not available yet.", "Information", ui::Icon::Information,
+                ui::Buttons::Ok);
 }
 
 }  // namespace tolvane::wind

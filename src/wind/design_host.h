@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "ui/services.h"
+
 class QWidget;
 
 namespace tolvane::workbook {
@@ -56,6 +58,9 @@ class DesignHost {
   virtual void rebuildReport() {}
   // The status panels show the project's values again.
   virtual void refreshStatus() {}
+  // The messages and status panels of the dialog's project; those installed process-wide for a
+  // host without a project of its own.
+  virtual ui::Services services() const;
 
   // The coefficient dialog `name`, modal; true when accepted (its values stored).
   virtual bool showCoefficientDialog(const std::string& name, CoefficientDialogRequest& request);
@@ -76,6 +81,6 @@ std::string FigureDialogName(int system, int figure);
 std::string TableDialogName(int table);
 
 // The message of a window that a later version brings: "<what> is not available yet."
-void ShowNotAvailable(const std::string& what);
+void ShowNotAvailable(ui::MessageService& messages, const std::string& what);
 
 }  // namespace tolvane::wind

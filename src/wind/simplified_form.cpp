@@ -144,7 +144,7 @@ void SimplifiedForm::AreaButton_Click() {
   if (showAreas)
     accepted = showAreas();
   else
-    ShowNotAvailable("The effective wind areas dialog");
+    ShowNotAvailable(host_->services().messages(), "The effective wind areas dialog");
   // The system chosen here goes to the project data with the areas.
   RememberCell(data::cells::kSystem);
   data::SetNamedInteger(wind_, data::cells::kSystem,
@@ -161,7 +161,8 @@ void SimplifiedForm::TopographyButton_Click() {
   // values OK would accept (the areas aside, which this does not store).
   focusRequest_.reset();
   if (data::LeadingNumber(c_.box(SimplifiedBox::Text2)) > kMaxHeight) {
-    ui::messages().show(kHeightRefused, "Range Error", ui::Icon::None, ui::Buttons::Ok);
+    host_->services().messages().show(kHeightRefused, "Range Error", ui::Icon::None,
+                                      ui::Buttons::Ok);
     focusRequest_ = SimplifiedBox::Text2;
     return;
   }
@@ -177,7 +178,7 @@ void SimplifiedForm::TopographyButton_Click() {
   if (showTopography)
     shown = showTopography();
   else
-    ShowNotAvailable("The design-parameters dialog");
+    ShowNotAvailable(host_->services().messages(), "The design-parameters dialog");
   handOff_ = false;
   if (shown == Outcome::Accepted) {
     // What the design-parameters dialog stored is the project's now (B124 = 0 among it: the
@@ -203,14 +204,16 @@ std::optional<SimplifiedBox> SimplifiedForm::FailingBox() const {
 bool SimplifiedForm::Ok() {
   focusRequest_.reset();
   if (data::LeadingNumber(c_.box(SimplifiedBox::Text2)) > kMaxHeight) {
-    ui::messages().show(kHeightRefused, "Range Error", ui::Icon::None, ui::Buttons::Ok);
+    host_->services().messages().show(kHeightRefused, "Range Error", ui::Icon::None,
+                                      ui::Buttons::Ok);
     focusRequest_ = SimplifiedBox::Text2;
     return false;
   }
   if (c_.system == 1) {
     for (int zone = 1; zone <= 5; ++zone) {
       if (data::GetNamedSingle(wind_, AreaName(zone)) == 0.0f) {
-        ui::messages().show(kAreasMissing, "Error", ui::Icon::Critical, ui::Buttons::Ok);
+        host_->services().messages().show(kAreasMissing, "Error", ui::Icon::Critical,
+                                          ui::Buttons::Ok);
         return false;
       }
     }
@@ -296,7 +299,7 @@ void SimplifiedForm::Restore() {
 }
 
 void SimplifiedForm::ShowStatus(int panel, const std::string& text) {
-  ui::status().setPanelText(panel, text);
+  host_->services().status().setPanelText(panel, text);
 }
 
 void SimplifiedForm::UpdateStatusBarFromProject() { host_->refreshStatus(); }

@@ -365,8 +365,8 @@ bool WindPropForm::Ok() {
   if (system_ == 2 && BuildingHeight != loadedHeight_ &&
       ((Table == 4 && state_.Table4CoefUpdated == 0) ||
        (Table == 6 && state_.Table6CoefUpdated == 0))) {
-    ui::messages().show(texts::kUpdateCoefficients, texts::kWarning, ui::Icon::Exclamation,
-                        ui::Buttons::Ok);
+    host_->services().messages().show(texts::kUpdateCoefficients, texts::kWarning,
+                                      ui::Icon::Exclamation, ui::Buttons::Ok);
     return false;
   }
   if (const auto failed = Validate()) {
@@ -442,7 +442,8 @@ void WindPropForm::Store() {
     else if (system_ == 1 && Figure == 7 && h <= 60)
       warning = texts::kHighRiseWarning;
     if (warning)
-      ui::messages().show(warning, texts::kWarning, ui::Icon::Exclamation, ui::Buttons::Ok);
+      host_->services().messages().show(warning, texts::kWarning, ui::Icon::Exclamation,
+                                        ui::Buttons::Ok);
   }
 
   // The project is on the analytical procedure now, and the zone width of free roofs follows
@@ -559,7 +560,7 @@ void WindPropForm::UpdateStatusBarFromProject() { host_->refreshStatus(); }
 void WindPropForm::RebuildReport() { host_->rebuildReport(); }
 
 void WindPropForm::ShowStatus(int panel, const std::string& text) {
-  ui::status().setPanelText(panel, text);
+  host_->services().status().setPanelText(panel, text);
 }
 
 }  // namespace tolvane::wind

@@ -42,6 +42,11 @@ struct Simplified : testing::Test, DesignHost {
     report::CreateReport(*book, report);
   }
   void refreshStatus() override { status.panels[2] = "(project)"; }
+  // The form's messages and panels are recorded here.
+  ui::Services services() const override {
+    auto& self = const_cast<Simplified&>(*this);
+    return {self.messages, self.status, ui::cancelledFileDialogs()};
+  }
   void showWindSpeedMap(QWidget* parent) override {
     if (onMap)
       onMap(parent);
@@ -50,7 +55,6 @@ struct Simplified : testing::Test, DesignHost {
   }
 
   void SetUp() override {
-    ui::setStatusSink(&status);
     form.setHost(this);
     state.WindBook = book.get();
     state.ReportBook = &report;
@@ -58,7 +62,6 @@ struct Simplified : testing::Test, DesignHost {
     set("Height", 30), set("SimplifiedAngle", 20), set("WindSpeed", 90), set("B124", 0);
     report::CreateReport(*book, report);
   }
-  void TearDown() override { ui::setStatusSink(nullptr); }
 
   void set(const std::string& name, double v) {
     data::SetNamedSingle(*book, name, static_cast<float>(v));

@@ -12,20 +12,13 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "wind/design_host.h"
 #include "workbook/book.h"
 
 namespace tolvane::test {
 
-class RecordingStatus : public ui::StatusSink {
- public:
-  void setPanelText(int panel, const std::string& text) override { panels[panel] = text; }
-  std::string panelText(int panel) const override {
-    const auto it = panels.find(panel);
-    return it == panels.end() ? std::string() : it->second;
-  }
-  std::map<int, std::string> panels;
-};
+using RecordingStatus = ui::RecordingStatus;
 
 // The project data, a fresh state, recorded messages and status panels, and the design host the
 // form reports to: it counts the rebuilds it is asked for and opens the coefficient dialogs the
@@ -44,8 +37,7 @@ struct WindFormFixture : wind::DesignHost {
   // The topography picture; empty: the host's "not available yet".
   std::function<void(QWidget*, int)> onTopography;
 
-  WindFormFixture() { ui::setStatusSink(&status); }
-  ~WindFormFixture() override { ui::setStatusSink(nullptr); }
+  WindFormFixture() = default;
   WindFormFixture(const WindFormFixture&) = delete;
   WindFormFixture& operator=(const WindFormFixture&) = delete;
 
@@ -56,6 +48,11 @@ struct WindFormFixture : wind::DesignHost {
     rebuildSnapshots.push_back(seen);
   }
   void refreshStatus() override { status.panels[2] = " V = (project)"; }
+  // The form's messages and panels are recorded here.
+  ui::Services services() const override {
+    auto& self = const_cast<WindFormFixture&>(*this);
+    return {self.messages, self.status, ui::cancelledFileDialogs()};
+  }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
