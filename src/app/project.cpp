@@ -183,6 +183,8 @@ void Project::showGeometry(QWidget* parent, int tab) {
     state_.ReportOutOfDate = false;
   };
   services.help = [this] { ui::OpenUserManual(state_.ManualPath); };
+  services.state = &state_;
+  services.uiServices = services_;
   services.editPerIntervalValues = [this](QWidget* over, int table) {
     wind::WindPropForm form(*state_.WindBook, state_);
     form.Load();

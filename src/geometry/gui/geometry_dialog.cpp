@@ -203,7 +203,7 @@ GeometryDialog::~GeometryDialog() = default;
 void GeometryDialog::load(int tab) {
   loading_ = true;
   state_ = LoadGeometryForm(project_, *intervalGrid_, *outlineGrid_,
-                            data::appState().IgnoreAreaCalculation);
+                            services_.state->IgnoreAreaCalculation);
   schemes_->setValue(state_.scheme);
   onSchemeChosen(state_.scheme);  // the grid's state also when the value did not change
   orders_->setValue(state_.order);
@@ -231,18 +231,18 @@ void GeometryDialog::onSchemeChosen(int scheme) {
 void GeometryDialog::askIntervalChange() {
   const auto question = ConfirmIntervalChange(project_, state_);
   if (!question) return;
-  if (ui::messages().show(question->text, "Tolvane", ui::Icon::Exclamation, ui::Buttons::YesNo) !=
-      ui::Answer::Yes)
+  if (services_.uiServices.messages().show(question->text, "Tolvane", ui::Icon::Exclamation,
+                                           ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
   WriteSchemeForChildDialog(project_, state_);
   if (!services_.editPerIntervalValues) {
-    ui::messages().show("The per-interval values dialog is not available yet.", "Tolvane",
-                        ui::Icon::Information, ui::Buttons::Ok);
+    services_.uiServices.messages().show("The per-interval values dialog is not available yet.",
+                                         "Tolvane", ui::Icon::Information, ui::Buttons::Ok);
     return;
   }
   if (services_.editPerIntervalValues(this, question->table)) {
     state_.childAccepted = true;
-    data::appState().ProjectModified = true;
+    services_.state->ProjectModified = true;
   }
 }
 
@@ -255,7 +255,7 @@ void GeometryDialog::accept() {
   }
   state_.ignoreAreas = ui::GetCheckValue(ignoreAreas_);
   StoreGeometryForm(state_, *intervalGrid_, *outlineGrid_, project_);
-  auto& app = data::appState();
+  auto& app = *services_.state;
   app.IgnoreAreaCalculation = state_.ignoreAreas;
   app.ProjectModified = true;
   CheckHeightInterval(project_);
@@ -271,7 +271,7 @@ void GeometryDialog::accept() {
 void GeometryDialog::reject() {
   RevertGeometryForm(state_, project_);
   // What an accepted per-interval dialog stored is a change the report must follow.
-  data::appState().ReportOutOfDate = state_.childAccepted;
+  services_.state->ReportOutOfDate = state_.childAccepted;
   QDialog::reject();
 }
 
@@ -283,12 +283,12 @@ void GeometryDialog::viewGeometry() { frmViewChart::ViewGeometry(*outlineGrid_, 
 
 void GeometryDialog::readDxf() {
   netArea_->clear();
-  auto& app = data::appState();
+  auto& app = *services_.state;
   app.DxfGeometryRead = false;
   ui::FileDialogRequest request;
   request.title = "Read DXF File";
   request.filter = "AutoCad DXF Files (*.DXF)|*.DXF";
-  const ui::FileDialogResult chosen = ui::fileDialogs().open(request);
+  const ui::FileDialogResult chosen = services_.uiServices.fileDialogs().open(request);
   if (chosen.cancelled()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const DxfImport import = ImportDxfGeometry(chosen.path);

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "data/app_state.h"
 #include "geometry/geometry_form.h"
+#include "ui/services.h"
 
 class QCheckBox;
 class QLabel;
@@ -36,6 +38,10 @@ struct GeometryDialogServices {
   std::function<bool(QWidget* parent, int table)> editPerIntervalValues;
   // Help: the user manual.
   std::function<void()> help;
+  // The project's state (area switch, modified and out-of-date flags, DXF read) and its messages
+  // and file dialogs; a dialog without a project takes the process-wide ones.
+  data::AppState* state = &data::appState();
+  ui::Services uiServices = ui::InstalledServices();
 };
 
 class GeometryDialog : public QDialog {
