@@ -69,7 +69,7 @@ class WindowDesignHost : public wind::DesignWindows {
     if (window.hooks().updateStatusBar)
       window.hooks().updateStatusBar();
     else
-      ui::status().setPanelText(1, " Press F1 for Help");
+      window.statusPanels().setPanelText(1, " Press F1 for Help");
   }
   MainWindow& window;
 };
@@ -267,6 +267,8 @@ void MainWindow::buildStatusBar() {
 }
 
 ui::StatusSink& MainWindow::statusPanels() { return *statusSink_; }
+
+ui::MessageService& MainWindow::messages() const { return messages_ ? *messages_ : ui::messages(); }
 
 QLabel* MainWindow::statusPanel(int panel) const {
   return panel >= 1 && panel <= 5 ? panels_[panel - 1] : nullptr;
@@ -544,7 +546,7 @@ void MainWindow::updateStatusBar() {
   if (hooks_.updateStatusBar)
     hooks_.updateStatusBar();
   else
-    ui::status().setPanelText(1, " Press F1 for Help");
+    statusSink_->setPanelText(1, " Press F1 for Help");
 }
 
 void MainWindow::setReportBook(workbook::Book* book) {
@@ -590,8 +592,8 @@ void MainWindow::openRecentFile(int index) {
   }
   // Changes to the open project are not thrown away without asking.
   if (state_.projectModified) {
-    ui::Answer answer = ui::messages().show("Save  " + state_.projectPath + "?", "Save",
-                                            ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
+    ui::Answer answer = messages().show("Save  " + state_.projectPath + "?", "Save",
+                                        ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;
     if (answer == ui::Answer::Yes && (!hooks_.saveProject || !hooks_.saveProject())) return;
   }
@@ -605,7 +607,8 @@ void MainWindow::openRecentFile(int index) {
     // The project in memory is untouched; the entry that no longer opens leaves the list.
     recent_.remove(index);
     refreshRecentMenu();
-    ui::showError(UnableToOpenText("Unable to Open " + path), "Error");
+    messages().show(UnableToOpenText("Unable to Open " + path), "Error", ui::Icon::Critical,
+                    ui::Buttons::Ok);
     return;
   }
   recent_.moveToTop(index);
@@ -616,7 +619,7 @@ void MainWindow::openRecentFile(int index) {
   try {
     if (hooks_.createReport) hooks_.createReport();
   } catch (const std::exception& e) {
-    ui::showError(e.what(), "Error");
+    messages().show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
   }
   if (hooks_.afterProjectOpened) hooks_.afterProjectOpened();
   updateStatusBar();
@@ -708,7 +711,7 @@ void MainWindow::showNormalView() {
 
 void MainWindow::turnPage(int step) {
   if (state_.viewMode == 0 || !reportBook_) return;
-  if (!reportArea_->selectAdjacentSheet(step)) ui::messages().beep();
+  if (!reportArea_->selectAdjacentSheet(step)) messages().beep();
   reportArea_->refresh();
   preview_->redrawPage();
 }
@@ -767,7 +770,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
           (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         if (type == QEvent::KeyPress && reportBook_ &&
             !reportArea_->selectAdjacentSheet(k->key() == Qt::Key_PageDown ? +1 : -1))
-          ui::messages().beep();
+          messages().beep();
         return true;
       }
       if (state_.viewMode != 0 && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)) {
@@ -792,15 +795,15 @@ void MainWindow::helpContents() {
     return;
   }
   if (!hooks_.openDocument(path))
-    ui::messages().show("There is no application associated with the .pdf filename extension.",
-                        "Error", ui::Icon::Exclamation, ui::Buttons::Ok);
+    messages().show("There is no application associated with the .pdf filename extension.", "Error",
+                    ui::Icon::Exclamation, ui::Buttons::Ok);
 }
 
 void MainWindow::exitProgram() {
   try {
     if (state_.projectModified) {
-      ui::Answer answer = ui::messages().show("Save changes to " + state_.projectPath + "?", "Save",
-                                              ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
+      ui::Answer answer = messages().show("Save changes to " + state_.projectPath + "?", "Save",
+                                          ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
       if (answer == ui::Answer::Cancel) return;
       // A save that was cancelled or failed keeps the program running.
       if (answer == ui::Answer::Yes && (!hooks_.saveProject || !hooks_.saveProject())) return;

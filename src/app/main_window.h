@@ -27,8 +27,9 @@ class Book;
 }
 
 namespace tolvane::ui {
+class MessageService;
 class StatusSink;
-}
+}  // namespace tolvane::ui
 
 namespace tolvane::app {
 
@@ -137,6 +138,10 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int panel) const;  // 1..5
   // The five panels as the status sink of the project that shows this window.
   ui::StatusSink& statusPanels();
+  // The message boxes of the window's own commands: the project's once it wires the window, the
+  // process-wide ones before (null goes back to them).
+  void setMessages(ui::MessageService* messages) { messages_ = messages; }
+  ui::MessageService& messages() const;
   PreviewPane* preview() const { return preview_; }
   ReportArea* reportArea() const { return reportArea_; }
 
@@ -217,6 +222,7 @@ class MainWindow : public QMainWindow {
   ReportArea* reportArea_ = nullptr;
   PreviewPane* preview_ = nullptr;
   std::unique_ptr<class StatusPanels> statusSink_;
+  ui::MessageService* messages_ = nullptr;
   // What the design-parameters dialog reports to when no project wired this window.
   std::unique_ptr<class WindowDesignHost> designHost_;
   bool interaction_ = false;

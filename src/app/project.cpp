@@ -126,7 +126,10 @@ void Project::installServices() const {
 
 Project::~Project() {
   QObject::disconnect(windowGone_);
-  if (window_) window_->resetHooks();
+  if (window_) {
+    window_->resetHooks();
+    window_->setMessages(nullptr);
+  }
   // The state points at these books no more.
   if (state_.WindBook == wind_.get()) state_.WindBook = nullptr;
   if (state_.ReportBook == report_.get()) state_.ReportBook = nullptr;
@@ -202,6 +205,7 @@ void Project::attachWindow(MainWindow& w) {
   // The project's status panels are the window's.
   statusBeforeWindow_ = &services_.status();
   services_.setStatus(&w.statusPanels());
+  w.setMessages(&services_.messages());
   if (RunningProject() == this) installServices();
 
   auto& h = w.hooks();
