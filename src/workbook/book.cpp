@@ -132,6 +132,7 @@ void Book::swapContents(Book& other) {
   // The dependency graphs describe the cells that moved: build them again when needed.
   graph_.reset();
   other.graph_.reset();
+  graphWanted_ = other.graphWanted_ = false;
   // Results cached under the other book's epoch mean nothing here.
   for (Book* b : {this, &other})
     for (auto& s : b->sheets_)

@@ -405,7 +405,10 @@ class Book {
   void putEntry(Sheet& s, int row, int col, std::string_view entry);  // no change notice
   // Dependency tracking (deps.cpp). While the graph exists, cell writes mark only their
   // dependents stale; without it (before the first evaluation) a write makes everything stale.
+  // An evaluation only asks for the graph (graphWanted_): it is built at the first write after
+  // it, so a book calculated and never edited (a report) never builds one.
   void ensureGraph() const;
+  bool haveGraph() const;  // builds the graph when wanted and missing
   void addEdges(const Sheet& s, int row, int col, const Formula& f) const;
   void afterWrite(Sheet& s, int row, int col);  // a cell's contents were replaced
   void finishWrites();                          // after one or more afterWrite calls
@@ -432,6 +435,7 @@ class Book {
   std::uint64_t serial_;                   // unique per live book, for same-book paste
   std::vector<std::pair<int, std::function<void(const Book&)>>> listeners_;
   mutable std::unique_ptr<DepGraph> graph_;
+  mutable bool graphWanted_ = false;
   int nextListener_ = 1;
   // Changes when names or sheets change; values are unique across all books, so resolution
   // caches keyed by (book, structGen_) never confuse two books.

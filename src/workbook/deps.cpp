@@ -178,12 +178,18 @@ void Book::touch(std::uint64_t start) const {
   }
 }
 
+bool Book::haveGraph() const {
+  if (!graph_ && graphWanted_) ensureGraph();
+  return graph_ != nullptr;
+}
+
 void Book::afterWrite(Sheet& s, int row, int col) {
-  if (!graph_) return;
+  if (!haveGraph()) return;
   if (graph_->edges > 2 * graph_->builtEdges + 4096) {
-    // Mostly edges of replaced formulas by now: build it afresh at the next evaluation, and
-    // let this write make everything stale.
+    // Mostly edges of replaced formulas by now: build it afresh at the first write after the
+    // next evaluation, and let this write make everything stale.
     graph_.reset();
+    graphWanted_ = false;
     return;
   }
   if (const Cell* c = s.find(row, col); c && c->formula) addEdges(s, row, col, *c->formula);
@@ -191,7 +197,7 @@ void Book::afterWrite(Sheet& s, int row, int col) {
 }
 
 void Book::finishWrites() {
-  if (!graph_) {
+  if (!haveGraph()) {
     changed();
     return;
   }
@@ -212,7 +218,7 @@ void Book::finishWrites() {
 }
 
 void Book::nameChanged(std::string_view name) {
-  if (!graph_) {
+  if (!haveGraph()) {
     changed();
     return;
   }

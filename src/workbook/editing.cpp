@@ -176,6 +176,7 @@ void Book::clear() {
   dropDowns_.clear();
   formulaPool_.clear();
   graph_.reset();
+  graphWanted_ = false;
   iterate_ = false;
   structureChanged();
   changed();

@@ -451,7 +451,7 @@ bool run(const Task& root, std::vector<Task>* done) {
       stack.pop_back();
       continue;
     }
-    Evaluator::ensureGraph(*t.book);
+    Evaluator::wantGraph(*t.book);
     t.cell->busy = 1;
     needs.clear();
     Ctx ctx{t.book, t.sheet, t.row, t.col, &needs};
@@ -552,13 +552,11 @@ Value Evaluator::cellValue(const Book& book, Sheet& sheet, int row, int col) {
   if (!c->formula || c->stamp == book.epoch_) return c->value;
   // A window repainted while a calculation reports progress shows what is there.
   if (InsideCalcMonitor()) return c->value;
-  book.ensureGraph();
   demand({&book, &sheet, c, row, col});
   return c->value;
 }
 
 void Evaluator::recalcAll(Book& book) {
-  book.ensureGraph();
   for (auto& sp : book.sheets_) {
     Sheet& s = *sp;
     for (size_t ci = 0; ci < s.cols.size(); ++ci) {

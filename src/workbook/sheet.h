@@ -107,7 +107,7 @@ class Evaluator {
   // The range a defined name refers to (sheet 0 when its sheet is gone); false when undefined.
   static bool resolveName(const Book& b, std::string_view name, CellRange& out);
   static void addDependent(const Book& target, const Book& reader);
-  static void ensureGraph(const Book& b) { b.ensureGraph(); }
+  static void wantGraph(const Book& b) { b.graphWanted_ = true; }
 };
 
 }  // namespace tolvane::workbook
