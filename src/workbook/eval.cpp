@@ -23,6 +23,8 @@ namespace tolvane::workbook {
 
 namespace eval {
 
+bool gQuickEvaluation = true;
+
 bool ieq(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -237,7 +239,8 @@ RangeRef resolveRef(const Ctx& ctx, const Node& n, bool& ok) {
   return rr;
 }
 
-R evalName(Ctx& ctx, const Node& n, const Book& target) {
+// Where a defined name of `target` points; false with the error when it points nowhere.
+bool nameRange(const Node& n, const Book& target, RangeRef& rr, ErrorCode& e) {
   // Cached per tree node for the book it was last resolved in.
   std::uint64_t gen = Evaluator::structure(target);
   if (n.cacheBook != &target || n.cacheBookGen != gen || !n.cacheIsName) {
@@ -252,15 +255,23 @@ R evalName(Ctx& ctx, const Node& n, const Book& target) {
       n.cacheRow1 = cr.row1, n.cacheCol1 = cr.col1, n.cacheRow2 = cr.row2, n.cacheCol2 = cr.col2;
     }
   }
-  if (n.cacheSheet < 0) return ErrorCode::Name;
-  if (n.cacheSheet == 0) return ErrorCode::Ref;
-  RangeRef rr{&target,     &Evaluator::sheetOf(target, n.cacheSheet),
-              n.cacheRow1, n.cacheCol1,
-              n.cacheRow2, n.cacheCol2};
-  return R::range(rr);
+  if (n.cacheSheet < 0) {
+    e = ErrorCode::Name;
+    return false;
+  }
+  if (n.cacheSheet == 0) {
+    e = ErrorCode::Ref;
+    return false;
+  }
+  rr = RangeRef{&target,     &Evaluator::sheetOf(target, n.cacheSheet),
+                n.cacheRow1, n.cacheCol1,
+                n.cacheRow2, n.cacheCol2};
+  return true;
 }
 
-R evalExternal(Ctx& ctx, const Node& n) {
+// Where an external reference points; false with the error when it points nowhere.
+bool externalRange(Ctx& ctx, const Node& n, RangeRef& rr, ErrorCode& e) {
+  e = ErrorCode::Ref;
   // The resolution (book, sheet, name target) is cached in the node until the registry or the
   // target book's names and sheets change.
   auto& reg = BookRegistry::instance();
@@ -270,7 +281,7 @@ R evalExternal(Ctx& ctx, const Node& n) {
     target = reg.find(n.book);
     n.cacheBook = target;
     n.cacheGen = reg.generation();
-    if (!target) return ErrorCode::Ref;
+    if (!target) return false;
     n.cacheBookGen = Evaluator::structure(*target);
     n.cacheIsName = !n.text.empty();
     if (n.cacheIsName) {
@@ -286,18 +297,20 @@ R evalExternal(Ctx& ctx, const Node& n) {
       n.cacheSheet = n.sheet.empty() ? 1 : target->sheetIndex(n.sheet);
     }
   }
-  if (!target) return ErrorCode::Ref;
-  Evaluator::addDependent(*target, *ctx.book);
+  if (!target) return false;
+  if (!Evaluator::isDependent(*target, *ctx.book)) Evaluator::addDependent(*target, *ctx.book);
   if (n.cacheIsName) {
-    if (n.cacheSheet < 0) return ErrorCode::Name;
-    if (n.cacheSheet == 0) return ErrorCode::Ref;
-    RangeRef rr{target,      &Evaluator::sheetOf(*target, n.cacheSheet),
-                n.cacheRow1, n.cacheCol1,
-                n.cacheRow2, n.cacheCol2};
-    return R::range(rr);
+    if (n.cacheSheet < 0) {
+      e = ErrorCode::Name;
+      return false;
+    }
+    if (n.cacheSheet == 0) return false;
+    rr = RangeRef{target,      &Evaluator::sheetOf(*target, n.cacheSheet),
+                  n.cacheRow1, n.cacheCol1,
+                  n.cacheRow2, n.cacheCol2};
+    return true;
   }
-  if (!n.cacheSheet) return ErrorCode::Ref;
-  RangeRef rr;
+  if (!n.cacheSheet) return false;
   rr.book = target;
   rr.sheet = &Evaluator::sheetOf(*target, n.cacheSheet);
   int r1 = n.a.absRow(ctx.row), c1 = n.a.absCol(ctx.col);
@@ -308,8 +321,22 @@ R evalExternal(Ctx& ctx, const Node& n) {
   }
   if (r1 > r2) std::swap(r1, r2);
   if (c1 > c2) std::swap(c1, c2);
-  if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return ErrorCode::Ref;
+  if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return false;
   rr.r1 = r1, rr.c1 = c1, rr.r2 = r2, rr.c2 = c2;
+  return true;
+}
+
+R evalName(Ctx& ctx, const Node& n, const Book& target) {
+  RangeRef rr;
+  ErrorCode e;
+  if (!nameRange(n, target, rr, e)) return e;
+  return R::range(rr);
+}
+
+R evalExternal(Ctx& ctx, const Node& n) {
+  RangeRef rr;
+  ErrorCode e;
+  if (!externalRange(ctx, n, rr, e)) return e;
   return R::range(rr);
 }
 
@@ -379,6 +406,220 @@ R evalBinary(Ctx& ctx, const Node& n) {
 
 }  // namespace
 
+namespace {
+
+// A cell's value for the fast path: false when the cell is not current (stale, or being
+// evaluated) or holds an error.
+inline bool quickValue(const Book* book, const Cell& cell, Quick& out) {
+  if (cell.formula && cell.stamp != Evaluator::epoch(*book)) return false;
+  const Value& v = cell.value;
+  switch (v.type()) {
+    case ValueType::Number:
+      out = {ValueType::Number, v.asNumber()};
+      return true;
+    case ValueType::Boolean:
+      return quickBoolean(v.asBoolean(), out);
+    case ValueType::Empty:
+      out = {};
+      return true;
+    case ValueType::Text:
+      out = {ValueType::Text, 0};
+      return true;
+    case ValueType::Error:
+      return false;
+  }
+  return false;
+}
+
+bool quickCell(const Book* book, Sheet* sheet, int r, int c, Quick& out) {
+  const Cell* cell = sheet->find(r, c);
+  if (!cell) {
+    out = {};
+    return true;
+  }
+  return quickValue(book, *cell, out);
+}
+
+// As scalarOf for a reference.
+bool quickRange(const Ctx& ctx, const RangeRef& rr, Quick& out) {
+  if (rr.r1 == rr.r2 && rr.c1 == rr.c2) return quickCell(rr.book, rr.sheet, rr.r1, rr.c1, out);
+  if (rr.c1 == rr.c2 && ctx.row >= rr.r1 && ctx.row <= rr.r2)
+    return quickCell(rr.book, rr.sheet, ctx.row, rr.c1, out);
+  if (rr.r1 == rr.r2 && ctx.col >= rr.c1 && ctx.col <= rr.c2)
+    return quickCell(rr.book, rr.sheet, rr.r1, ctx.col, out);
+  return false;
+}
+
+// As resolveRef and quickRange for a cell of the formula's own sheet.
+inline bool quickOwnCell(const Ctx& ctx, int r, int c, Quick& out) {
+  const auto& cols = ctx.sheet->cols;
+  if (static_cast<unsigned>(c - 1) < cols.size()) {
+    const auto& col = cols[c - 1];
+    if (static_cast<unsigned>(r - 1) < col.size()) return quickValue(ctx.book, col[r - 1], out);
+  }
+  // No cell stored there: empty inside the sheet, #REF! outside.
+  if (r < 1 || c < 1 || r > kMaxRows || c > kMaxCols) return false;
+  out = {};
+  return true;
+}
+
+// Any other reference, a name, an external reference (kept apart from `quick`, whose frame
+// stays small).
+[[gnu::noinline]] bool quickRef(Ctx& ctx, const Node& n, Quick& out) {
+  RangeRef rr;
+  ErrorCode e;
+  bool ok = false;
+  if (n.kind == NodeKind::Ref)
+    rr = resolveRef(ctx, n, ok);
+  else if (n.kind == NodeKind::Name)
+    ok = nameRange(n, *ctx.book, rr, e);
+  else
+    ok = externalRange(ctx, n, rr, e);
+  return ok && quickRange(ctx, rr, out);
+}
+
+// As compareValues for values of the fast path without texts.
+bool quickCompare(Quick a, Quick b, int& result) {
+  if (a.type == ValueType::Text || b.type == ValueType::Text) return false;
+  if (a.type == ValueType::Empty)
+    a = {b.type == ValueType::Boolean ? ValueType::Boolean : ValueType::Number, 0};
+  if (b.type == ValueType::Empty)
+    b = {a.type == ValueType::Boolean ? ValueType::Boolean : ValueType::Number, 0};
+  if (a.type != b.type) {
+    result = a.type == ValueType::Number ? -1 : 1;  // numbers before Booleans
+    return true;
+  }
+  if (a.type == ValueType::Number) {
+    double x = a.number, y = b.number;
+    if (x == y || std::fabs(x - y) <= 1e-15 * std::max(std::fabs(x), std::fabs(y)))
+      result = 0;
+    else
+      result = x < y ? -1 : 1;
+    return true;
+  }
+  result = int(a.number != 0) - int(b.number != 0);
+  return true;
+}
+
+bool quickToNumber(const Quick& q, double& d) {
+  if (q.type == ValueType::Number || q.type == ValueType::Boolean) {
+    d = q.number;
+    return true;
+  }
+  if (q.type != ValueType::Empty) return false;
+  d = 0;
+  return true;
+}
+
+// As evalBinary and applyBinary: operands left to right, each operator applied to the result
+// so far.
+bool quickBinary(Ctx& ctx, const Node& n, Quick& out) {
+  Quick acc;
+  if (!quick(ctx, *n.args[0], acc)) return false;
+  for (size_t i = 1; i < n.args.size(); ++i) {
+    Quick b;
+    if (!quick(ctx, *n.args[i], b)) return false;
+    const auto op = static_cast<BinOp>(BinaryOpAt(n, i - 1));
+    int c;
+    switch (op) {
+      case BinOp::Eq:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c == 0, acc);
+        continue;
+      case BinOp::Ne:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c != 0, acc);
+        continue;
+      case BinOp::Lt:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c < 0, acc);
+        continue;
+      case BinOp::Le:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c <= 0, acc);
+        continue;
+      case BinOp::Gt:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c > 0, acc);
+        continue;
+      case BinOp::Ge:
+        if (!quickCompare(acc, b, c)) return false;
+        quickBoolean(c >= 0, acc);
+        continue;
+      default:
+        break;
+    }
+    double x, y, r;
+    if (!quickToNumber(acc, x) || !quickToNumber(b, y)) return false;
+    switch (op) {
+      case BinOp::Add:
+        r = x + y;
+        break;
+      case BinOp::Sub:
+        r = x - y;
+        break;
+      case BinOp::Mul:
+        r = x * y;
+        break;
+      case BinOp::Div:
+        if (y == 0) return false;
+        r = x / y;
+        break;
+      case BinOp::Pow:
+        if (x == 0 && y <= 0) return false;
+        r = std::pow(x, y);
+        break;
+      default:
+        return false;  // texts joined, or an operator without a value
+    }
+    if (!quickResult(r, acc)) return false;
+  }
+  out = acc;
+  return true;
+}
+
+}  // namespace
+
+bool quick(Ctx& ctx, const Node& n, Quick& out) {
+  switch (n.kind) {
+    case NodeKind::Number:
+      out = {ValueType::Number, n.number};
+      return true;
+    case NodeKind::Boolean:
+      return quickBoolean(n.number != 0, out);
+    case NodeKind::Text:
+      out = {ValueType::Text, 0};
+      return true;
+    case NodeKind::Missing:
+      out = {};
+      return true;
+    case NodeKind::Error:
+      return false;
+    case NodeKind::Paren:
+      return quick(ctx, *n.args[0], out);
+    case NodeKind::Ref:
+      // One cell of the formula's own sheet: the most common node of all.
+      if (!n.isRange && n.sheetId == 0 && !n.bad)
+        return quickOwnCell(ctx, n.a.absRow(ctx.row), n.a.absCol(ctx.col), out);
+      return quickRef(ctx, n, out);
+    case NodeKind::Name:
+    case NodeKind::ExtRef:
+      return quickRef(ctx, n, out);
+    case NodeKind::Unary: {
+      double d;
+      if (!quickNumber(ctx, *n.args[0], d)) return false;
+      if (n.op == '-') return quickResult(-d, out);
+      if (n.op == '%') return quickResult(d / 100.0, out);
+      return quickResult(d, out);
+    }
+    case NodeKind::Binary:
+      return quickBinary(ctx, n, out);
+    case NodeKind::Func:
+      return quickFunction(ctx, n, out);
+  }
+  return false;
+}
+
 R evalNode(Ctx& ctx, const Node& n) {
   switch (n.kind) {
     case NodeKind::Number:
@@ -427,23 +668,70 @@ R evalNode(Ctx& ctx, const Node& n) {
 namespace {
 
 using eval::Ctx;
+using eval::Quick;
 using eval::R;
 using eval::Task;
 
+// A formula's result into `out`, or false while cells it needs are pending. The fast path
+// first; the general one when it declines.
+// The fast path's result as a formula's result; false for a text, which it does not carry.
+bool quickFormula(Ctx& ctx, const Node& root, Value& out) {
+  if (!eval::gQuickEvaluation) return false;
+  Quick q;
+  if (!eval::quick(ctx, root, q) || q.type == ValueType::Text) return false;
+  if (q.type == ValueType::Boolean)
+    out = q.number != 0;
+  else if (q.type == ValueType::Empty)
+    out = 0.0;
+  else if (!std::isfinite(q.number))
+    out = ErrorCode::Num;
+  else
+    out = q.number;
+  return true;
+}
+
+bool evaluateFormula(Ctx& ctx, const Node& root, Value& out, bool tryQuick) {
+  if (tryQuick && quickFormula(ctx, root, out)) return true;
+  R r = evalNode(ctx, root);
+  if (ctx.pending) return false;
+  Value v = scalarOf(ctx, r);
+  if (ctx.pending) return false;
+  if (v.isEmpty())
+    v = 0.0;
+  else if (v.isNumber() && !std::isfinite(v.asNumber()))
+    v = ErrorCode::Num;
+  out = std::move(v);
+  return true;
+}
+
+// The work lists of `run`, kept per thread: two vectors per read cost two mallocs a cell.
+struct WorkLists {
+  std::vector<Task> stack, needs;
+  bool inUse = false;
+};
+
 // Runs the evaluation stack from `root` until it is current. Returns true when a cycle was
-// met; `done` collects the cells evaluated.
-bool run(const Task& root, std::vector<Task>* done) {
-  std::vector<Task> stack;
-  std::vector<Task> needs;
+// met; `done` collects the cells evaluated. `rootTried`: the fast path already declined the
+// root.
+bool run(const Task& root, std::vector<Task>* done, bool rootTried = false) {
+  thread_local WorkLists kept;
+  WorkLists own;
+  WorkLists& lists = kept.inUse ? own : kept;  // a run within a run has its own
+  std::vector<Task>& stack = lists.stack;
+  std::vector<Task>& needs = lists.needs;
+  lists.inUse = true;
+  stack.clear();
   stack.push_back(root);
   bool cycle = false;
   // Should anything throw (out of memory), leave no cell marked as being evaluated.
   struct Unwind {
-    std::vector<Task>& stack;
+    WorkLists& lists;
     ~Unwind() {
-      for (const Task& t : stack) t.cell->busy = 0;
+      for (const Task& t : lists.stack) t.cell->busy = 0;
+      lists.stack.clear();
+      lists.inUse = false;
     }
-  } unwind{stack};
+  } unwind{lists};
   while (!stack.empty()) {
     Task t = stack.back();
     const std::uint32_t ep = Evaluator::epoch(*t.book);
@@ -455,24 +743,15 @@ bool run(const Task& root, std::vector<Task>* done) {
     t.cell->busy = 1;
     needs.clear();
     Ctx ctx{t.book, t.sheet, t.row, t.col, &needs};
-    R r = evalNode(ctx, *t.cell->formula->root);
+    const bool tryQuick = !rootTried || t.cell != root.cell;
+    rootTried = false;
+    const bool finished = evaluateFormula(ctx, *t.cell->formula->root, t.cell->value, tryQuick);
     if (ctx.cycle) cycle = true;
-    if (ctx.pending) {
+    if (!finished) {
       // Evaluate what it needs first; it is evaluated again afterwards.
       for (auto it = needs.rbegin(); it != needs.rend(); ++it) stack.push_back(*it);
       continue;
     }
-    Value v = scalarOf(ctx, r);
-    if (ctx.pending) {
-      for (auto it = needs.rbegin(); it != needs.rend(); ++it) stack.push_back(*it);
-      continue;
-    }
-    if (ctx.cycle) cycle = true;
-    if (v.isEmpty())
-      v = 0.0;
-    else if (v.isNumber() && !std::isfinite(v.asNumber()))
-      v = ErrorCode::Num;
-    t.cell->value = std::move(v);
     t.cell->stamp = ep;
     t.cell->busy = 0;
     stack.pop_back();
@@ -481,10 +760,21 @@ bool run(const Task& root, std::vector<Task>* done) {
   return cycle;
 }
 
+// A stale cell whose formula the fast path computes from current cells needs no evaluation
+// stack (and meets no cycle).
+bool evaluateAtOnce(const Task& t) {
+  Evaluator::wantGraph(*t.book);
+  Ctx ctx{t.book, t.sheet, t.row, t.col, nullptr};
+  if (!quickFormula(ctx, *t.cell->formula->root, t.cell->value)) return false;
+  t.cell->stamp = Evaluator::epoch(*t.book);
+  return true;
+}
+
 void demand(const Task& root) {
+  if (evaluateAtOnce(root)) return;
   std::vector<Task> done;
   bool iterate = Evaluator::iterate(*root.book);
-  bool cycle = run(root, iterate ? &done : nullptr);
+  bool cycle = run(root, iterate ? &done : nullptr, true);
   if (!cycle || !iterate) return;
   // Iterate the cells of the cycle until they settle, within the work bound; a monitor may stop
   // it sooner.

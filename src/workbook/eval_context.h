@@ -88,6 +88,54 @@ inline Value num(double d) {
 // Ordering of spreadsheet comparisons: numbers < texts < Booleans; empty is 0, "" or FALSE.
 int compareValues(const Value& a0, const Value& b0);
 
+// The fast path. Most formulas of a report compute numbers from cells that are already
+// current: `quick` evaluates such a node in a place where one value is wanted, without
+// building Values or references. It returns false, having changed nothing but resolution
+// caches, whenever the node needs the general path (a stale cell, an error, a text's
+// contents, a range of several values, a function without a fast form); the caller then
+// evaluates the node the general way, which gives what the fast path would have.
+struct Quick {
+  ValueType type = ValueType::Empty;
+  double number = 0;  // a Number; a Boolean as 0 or 1; a Text's contents are not carried
+};
+bool quick(Ctx& ctx, const Node& n, Quick& out);
+// On; off only where a test compares the fast path with the general one.
+extern bool gQuickEvaluation;
+
+// As toNumber and toBool, for values of the fast path (a text is left to the general path).
+inline bool quickNumber(Ctx& ctx, const Node& n, double& d) {
+  Quick q;
+  if (!quick(ctx, n, q)) return false;
+  if (q.type == ValueType::Number || q.type == ValueType::Boolean) {
+    d = q.number;
+    return true;
+  }
+  if (q.type != ValueType::Empty) return false;
+  d = 0;
+  return true;
+}
+inline bool quickBool(Ctx& ctx, const Node& n, bool& b) {
+  Quick q;
+  if (!quick(ctx, n, q)) return false;
+  if (q.type == ValueType::Number || q.type == ValueType::Boolean) {
+    b = q.number != 0;
+    return true;
+  }
+  if (q.type != ValueType::Empty) return false;
+  b = false;
+  return true;
+}
+// A computed number as num() gives it; false where num() gives #NUM!.
+inline bool quickResult(double r, Quick& out) {
+  if (!std::isfinite(r)) return false;
+  out = {ValueType::Number, r};
+  return true;
+}
+inline bool quickBoolean(bool b, Quick& out) {
+  out = {ValueType::Boolean, b ? 1.0 : 0.0};
+  return true;
+}
+
 // Calls f(value) for every value of a function argument: each cell of a range (skipping
 // nothing; callers decide), or the single value. Returns false while cells are pending.
 template <class F>

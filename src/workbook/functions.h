@@ -11,6 +11,8 @@
 namespace tolvane::workbook::eval {
 
 using Function = R (*)(Ctx& ctx, const Node& n);
+// A function's fast form (see Quick): false when the call needs the general path.
+using QuickFunction = bool (*)(Ctx& ctx, const Node& n, Quick& out);
 
 namespace fn {
 // functions_logical.cpp
@@ -91,6 +93,34 @@ R Text(Ctx& ctx, const Node& n);
 R Now(Ctx& ctx, const Node& n);
 R Today(Ctx& ctx, const Node& n);
 }  // namespace fn
+
+// The fast forms, beside each function in its file.
+namespace fn::fast {
+// functions_logical.cpp
+bool If(Ctx& ctx, const Node& n, Quick& out);
+bool Not(Ctx& ctx, const Node& n, Quick& out);
+bool True(Ctx& ctx, const Node& n, Quick& out);
+bool False(Ctx& ctx, const Node& n, Quick& out);
+// functions_lookup.cpp
+bool Choose(Ctx& ctx, const Node& n, Quick& out);
+// functions_math.cpp
+bool Abs(Ctx& ctx, const Node& n, Quick& out);
+bool Sign(Ctx& ctx, const Node& n, Quick& out);
+bool Ln(Ctx& ctx, const Node& n, Quick& out);
+bool Log10(Ctx& ctx, const Node& n, Quick& out);
+bool Exp(Ctx& ctx, const Node& n, Quick& out);
+bool Sqrt(Ctx& ctx, const Node& n, Quick& out);
+bool Round(Ctx& ctx, const Node& n, Quick& out);
+bool RoundUp(Ctx& ctx, const Node& n, Quick& out);
+bool RoundDown(Ctx& ctx, const Node& n, Quick& out);
+bool Int(Ctx& ctx, const Node& n, Quick& out);
+bool Pi(Ctx& ctx, const Node& n, Quick& out);
+// functions_info.cpp
+bool IsNumber(Ctx& ctx, const Node& n, Quick& out);
+bool IsText(Ctx& ctx, const Node& n, Quick& out);
+bool IsBlank(Ctx& ctx, const Node& n, Quick& out);
+bool IsLogical(Ctx& ctx, const Node& n, Quick& out);
+}  // namespace fn::fast
 
 // Function ids run from Unknown (0) to the last, Exact. An id without an entry (Unknown, or
 // one added to FuncId but not here) evaluates to #NAME?.
@@ -178,6 +208,39 @@ static_assert([] {
     if (!kFunctionTable[i]) return false;
   return true;
 }());
+
+inline constexpr std::array<QuickFunction, kFunctionIds> kQuickTable = [] {
+  std::array<QuickFunction, kFunctionIds> t{};
+  auto set = [&t](FuncId id, QuickFunction f) { t[static_cast<std::size_t>(id)] = f; };
+  set(FuncId::If, fn::fast::If);
+  set(FuncId::Not, fn::fast::Not);
+  set(FuncId::True, fn::fast::True);
+  set(FuncId::False, fn::fast::False);
+  set(FuncId::Choose, fn::fast::Choose);
+  set(FuncId::Abs, fn::fast::Abs);
+  set(FuncId::Sign, fn::fast::Sign);
+  set(FuncId::Ln, fn::fast::Ln);
+  set(FuncId::Log10, fn::fast::Log10);
+  set(FuncId::Exp, fn::fast::Exp);
+  set(FuncId::Sqrt, fn::fast::Sqrt);
+  set(FuncId::Round, fn::fast::Round);
+  set(FuncId::RoundUp, fn::fast::RoundUp);
+  set(FuncId::RoundDown, fn::fast::RoundDown);
+  set(FuncId::Int, fn::fast::Int);
+  set(FuncId::Pi, fn::fast::Pi);
+  set(FuncId::IsNumber, fn::fast::IsNumber);
+  set(FuncId::IsText, fn::fast::IsText);
+  set(FuncId::IsBlank, fn::fast::IsBlank);
+  set(FuncId::IsLogical, fn::fast::IsLogical);
+  return t;
+}();
+
+// The call node `n`'s fast form, when it has one.
+inline bool quickFunction(Ctx& ctx, const Node& n, Quick& out) {
+  const auto id = static_cast<std::size_t>(n.func);
+  if (id >= kFunctionIds || !kQuickTable[id]) return false;
+  return kQuickTable[id](ctx, n, out);
+}
 
 // The call node `n`'s function applied.
 inline R callFunction(Ctx& ctx, const Node& n) {

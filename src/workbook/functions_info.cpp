@@ -36,4 +36,29 @@ R IsLogical(Ctx& ctx, const Node& n) {
 
 R NA(Ctx&, const Node&) { return ErrorCode::NA; }
 
+namespace fast {
+
+namespace {
+
+bool isType(Ctx& ctx, const Node& n, ValueType type, Quick& out) {
+  Quick q;
+  return quick(ctx, *n.args[0], q) && quickBoolean(q.type == type, out);
+}
+
+}  // namespace
+
+bool IsNumber(Ctx& ctx, const Node& n, Quick& out) {
+  return isType(ctx, n, ValueType::Number, out);
+}
+
+bool IsText(Ctx& ctx, const Node& n, Quick& out) { return isType(ctx, n, ValueType::Text, out); }
+
+bool IsBlank(Ctx& ctx, const Node& n, Quick& out) { return isType(ctx, n, ValueType::Empty, out); }
+
+bool IsLogical(Ctx& ctx, const Node& n, Quick& out) {
+  return isType(ctx, n, ValueType::Boolean, out);
+}
+
+}  // namespace fast
+
 }  // namespace tolvane::workbook::eval::fn

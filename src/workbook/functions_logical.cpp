@@ -85,4 +85,29 @@ R True(Ctx&, const Node&) { return Value(true); }
 
 R False(Ctx&, const Node&) { return Value(false); }
 
+namespace fast {
+
+bool If(Ctx& ctx, const Node& n, Quick& out) {
+  const auto& a = n.args;
+  bool c;
+  if (!quickBool(ctx, *a[0], c)) return false;
+  if (c) {
+    if (a.size() < 2) return quickBoolean(true, out);
+    return quick(ctx, *a[1], out);
+  }
+  if (a.size() < 3) return quickBoolean(false, out);
+  return quick(ctx, *a[2], out);
+}
+
+bool Not(Ctx& ctx, const Node& n, Quick& out) {
+  bool b;
+  return quickBool(ctx, *n.args[0], b) && quickBoolean(!b, out);
+}
+
+bool True(Ctx&, const Node&, Quick& out) { return quickBoolean(true, out); }
+
+bool False(Ctx&, const Node&, Quick& out) { return quickBoolean(false, out); }
+
+}  // namespace fast
+
 }  // namespace tolvane::workbook::eval::fn

@@ -205,4 +205,17 @@ R VLookup(Ctx& ctx, const Node& n) { return tableLookup(ctx, n, true); }
 
 R HLookup(Ctx& ctx, const Node& n) { return tableLookup(ctx, n, false); }
 
+namespace fast {
+
+bool Choose(Ctx& ctx, const Node& n, Quick& out) {
+  const auto& a = n.args;
+  double i;
+  if (!quickNumber(ctx, *a[0], i)) return false;
+  double k = std::trunc(i);
+  if (k < 1 || k >= static_cast<double>(a.size())) return false;
+  return quick(ctx, *a[static_cast<size_t>(k)], out);
+}
+
+}  // namespace fast
+
 }  // namespace tolvane::workbook::eval::fn

@@ -157,4 +157,69 @@ R Radians(Ctx& ctx, const Node& n) {
   return num(x * M_PI / 180.0);
 }
 
+namespace fast {
+
+namespace {
+
+bool roundTo(Ctx& ctx, const Node& n, int mode, Quick& out) {
+  double x, d;
+  if (!quickNumber(ctx, *n.args[0], x) || !quickNumber(ctx, *n.args[1], d)) return false;
+  double dt = std::trunc(d);
+  if (dt > 400) dt = 400;
+  if (dt < -400) dt = -400;
+  return quickResult(roundDecimal(x, static_cast<int>(dt), mode), out);
+}
+
+}  // namespace
+
+bool Abs(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && quickResult(std::fabs(x), out);
+}
+
+bool Sign(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  if (!quickNumber(ctx, *n.args[0], x)) return false;
+  out = {ValueType::Number, double(x > 0 ? 1 : (x < 0 ? -1 : 0))};
+  return true;
+}
+
+bool Ln(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && x > 0 && quickResult(std::log(x), out);
+}
+
+bool Log10(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && x > 0 && quickResult(std::log10(x), out);
+}
+
+bool Exp(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && quickResult(std::exp(x), out);
+}
+
+bool Sqrt(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && x >= 0 && quickResult(std::sqrt(x), out);
+}
+
+bool Round(Ctx& ctx, const Node& n, Quick& out) { return roundTo(ctx, n, 0, out); }
+
+bool RoundUp(Ctx& ctx, const Node& n, Quick& out) { return roundTo(ctx, n, 1, out); }
+
+bool RoundDown(Ctx& ctx, const Node& n, Quick& out) { return roundTo(ctx, n, -1, out); }
+
+bool Int(Ctx& ctx, const Node& n, Quick& out) {
+  double x;
+  return quickNumber(ctx, *n.args[0], x) && quickResult(std::floor(x), out);
+}
+
+bool Pi(Ctx&, const Node&, Quick& out) {
+  out = {ValueType::Number, M_PI};
+  return true;
+}
+
+}  // namespace fast
+
 }  // namespace tolvane::workbook::eval::fn

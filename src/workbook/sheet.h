@@ -107,6 +107,10 @@ class Evaluator {
   // The range a defined name refers to (sheet 0 when its sheet is gone); false when undefined.
   static bool resolveName(const Book& b, std::string_view name, CellRange& out);
   static void addDependent(const Book& target, const Book& reader);
+  // The common case of addDependent's test: the reader was the last one added.
+  static bool isDependent(const Book& target, const Book& reader) {
+    return !target.dependents_.empty() && target.dependents_.back() == &reader;
+  }
   static void wantGraph(const Book& b) { b.graphWanted_ = true; }
 };
 
