@@ -11,8 +11,12 @@
 #include "report/report_export.h"
 #include "tall_project.h"
 #include "workbook/book.h"
+#include "workbook/memory_reuse.h"
 
 namespace {
+
+// As the programs do at start-up: freed books' memory is kept for the next book.
+[[maybe_unused]] const bool kMemoryKept = (tolvane::workbook::KeepFreedMemoryForReuse(), true);
 
 void BM_Figure66Report2000Intervals(benchmark::State& state) {
   const auto wind = TallProject();

@@ -12,11 +12,15 @@
 
 #include "../tests/workbook/forces_fixture.h"
 #include "workbook/book.h"
+#include "workbook/memory_reuse.h"
 #include "workbook/calc_monitor.h"
 
 using tolvane::workbook::Book;
 
 namespace {
+
+// As the programs do at start-up: freed books' memory is kept for the next book.
+[[maybe_unused]] const bool kMemoryKept = (tolvane::workbook::KeepFreedMemoryForReuse(), true);
 
 void BM_ForcesTableBuildAndRecalc(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
