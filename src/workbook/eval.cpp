@@ -478,6 +478,17 @@ inline bool quickOwnCell(const Ctx& ctx, int r, int c, Quick& out) {
   return ok && quickRange(ctx, rr, out);
 }
 
+// An operand: numbers and cells of the formula's own sheet without a call, the rest by quick.
+inline bool quickOperand(Ctx& ctx, const Node& n, Quick& out) {
+  if (n.kind == NodeKind::Number) {
+    out = {ValueType::Number, n.number};
+    return true;
+  }
+  if (n.kind == NodeKind::Ref && !n.isRange && n.sheetId == 0 && !n.bad)
+    return quickOwnCell(ctx, n.a.absRow(ctx.row), n.a.absCol(ctx.col), out);
+  return quick(ctx, n, out);
+}
+
 // As compareValues for values of the fast path without texts.
 bool quickCompare(Quick a, Quick b, int& result) {
   if (a.type == ValueType::Text || b.type == ValueType::Text) return false;
@@ -513,12 +524,12 @@ bool quickToNumber(const Quick& q, double& d) {
 
 // As evalBinary and applyBinary: operands left to right, each operator applied to the result
 // so far.
-bool quickBinary(Ctx& ctx, const Node& n, Quick& out) {
+[[gnu::noinline]] bool quickBinary(Ctx& ctx, const Node& n, Quick& out) {
   Quick acc;
-  if (!quick(ctx, *n.args[0], acc)) return false;
+  if (!quickOperand(ctx, *n.args[0], acc)) return false;
   for (size_t i = 1; i < n.args.size(); ++i) {
     Quick b;
-    if (!quick(ctx, *n.args[i], b)) return false;
+    if (!quickOperand(ctx, *n.args[i], b)) return false;
     const auto op = static_cast<BinOp>(BinaryOpAt(n, i - 1));
     int c;
     switch (op) {
@@ -580,7 +591,10 @@ bool quickBinary(Ctx& ctx, const Node& n, Quick& out) {
 
 }  // namespace
 
-bool quick(Ctx& ctx, const Node& n, Quick& out) {
+bool quick(Ctx& ctx, const Node& n0, Quick& out) {
+  const Node* p = &n0;
+  while (p->kind == NodeKind::Paren) p = p->args[0].get();  // parentheses as written
+  const Node& n = *p;
   switch (n.kind) {
     case NodeKind::Number:
       out = {ValueType::Number, n.number};
