@@ -31,6 +31,9 @@ void FillWindDataBook(workbook::Book& book) {
     p.marginRight = q.marginRight;
     p.marginTop = q.marginTop;
     p.marginBottom = q.marginBottom;
+    p.fitToPages = q.fitToPages;
+    p.pagesWide = q.pagesWide;
+    p.pagesHigh = q.pagesHigh;
   }
   // Names first, so that formulas naming them parse as references.
   for (const auto& n : L.names)

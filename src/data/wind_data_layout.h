@@ -42,6 +42,10 @@ struct LayoutPageSetup {
   std::string header;
   std::string footer;
   double marginLeft = 0.75, marginRight = 0.75, marginTop = 1.0, marginBottom = 1.0;
+  // Each sheet prints fitted to one page wide and one high, as the project's page setup starts;
+  // a project opened from this book hands these on to the report.
+  bool fitToPages = true;
+  int pagesWide = 1, pagesHigh = 1;
 };
 
 struct WindDataLayout {

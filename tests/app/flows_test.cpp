@@ -5,22 +5,30 @@
 
 #include "app/main_window.h"
 #include "app/new_project.h"
+#include "app/preview_pane.h"
 #include "app/project_files.h"
 #include "app/report_area.h"
 #include "coefficients/gui/registration.h"
 #include "data/named_cells.h"
+#include "data/wind_data_book.h"
+#include "pdf_text.h"
 #include "shell_fixture.h"
 #include "wind/design_host.h"
 #include "workbook/view/grid_view.h"
+#include "workbook/view/page_renderer.h"
+#include "workbook/view/print_book.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -28,6 +36,8 @@
 
 #include <functional>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -44,6 +54,11 @@ class Flows : public ShellTest {
   }
   ~Flows() override { window.reset(); }
 
+ public:
+  app::Project& projectRef() { return *project; }
+  ui::RecordingServices& servicesRef() { return services; }
+
+ protected:
   // Runs `open`, which shows a modal window, and hands that window to `act` once it shows.
   static void withModal(const std::function<void()>& open,
                         const std::function<void(QWidget*)>& act) {
@@ -274,6 +289,68 @@ TEST_F(Flows, AnEditInTheProjectPropertiesViewReachesTheReportAndTheStatusBar) {
   EXPECT_NE(reportRow("Basic Wind Speed").find("120.00 mph"), std::string::npos)
       << reportRow("Basic Wind Speed");
   EXPECT_EQ(panel(2), " V = 120.00 mph ");
+}
+
+// A project written from the built-in data, opened, previewed and printed: fitted to one page
+// wide and one high, each report sheet is one page inside the printable area; with fit turned
+// off at 100 % the wider sheets run onto a second page across.
+void checkOnePagePerSheet(Flows& t, app::MainWindow& window, const std::string& path,
+                          const QString& legendWord) {
+  // File > Open, as the user opens it.
+  t.servicesRef().fileDialogs.answers.push_back({path, 0});
+  ASSERT_TRUE(app::OpenProject(t.projectRef()));
+  workbook::Book& report = *data::appState().ReportBook;
+  const int sheets = report.sheetCount();
+  ASSERT_GT(sheets, 1);
+  auto previewCaption = [&] {
+    window.enterPreviewMode(1);
+    window.layoutPreviewPage();
+    window.preview()->page()->grab();  // the page number is worked out as the page is drawn
+    const QString text = window.preview()->pageNumberLabel()->text();
+    window.leavePreview();
+    return text;
+  };
+  EXPECT_EQ(previewCaption(), QString("Page 1 of %1").arg(sheets));
+
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("report.pdf"));
+  EXPECT_EQ(workbook::view::printBook(printer, report), sheets);
+  const auto words = pdfWords(dir.filePath("report.pdf"));
+  ASSERT_FALSE(words.empty()) << "pdftotext could not read the file";
+  const double edge = workbook::view::kPrintableMarginInches * 72.0;
+  const QString today = QDate::currentDate().toString("M/d/yyyy");
+  bool sawLegend = legendWord.isEmpty(), sawDate = false;
+  for (const PdfWord& w : words) {
+    EXPECT_GE(w.xMin, edge - 0.5) << w.text.toStdString();
+    EXPECT_LE(w.xMax, 612 - edge + 0.5) << w.text.toStdString();
+    sawLegend = sawLegend || (w.page == 1 && w.text == legendWord);
+    sawDate = sawDate || (w.page == 1 && w.text == today);
+  }
+  EXPECT_TRUE(sawLegend) << "page 1 lost its legend";
+  EXPECT_TRUE(sawDate) << "page 1 lost the heading's date";
+
+  data::appState().PageSetup.PageFitToPages = false;
+  t.projectRef().rebuildReport();
+  const QString unfitted = previewCaption();
+  EXPECT_GT(unfitted.section(' ', 3).toInt(), sheets) << unfitted.toStdString();
+  EXPECT_FALSE(data::appState().ReportBook->pageSetup(1).fitToPages);
+}
+
+TEST_F(Flows, TheBuiltInLowRiseReportPrintsEachSheetOnOnePage) {
+  checkOnePagePerSheet(*this, *window, writeProject("LOWRISE.VXP", {}), "");
+}
+
+TEST_F(Flows, AFigureSixSixReportPrintsEachSheetOnOnePage) {
+  // The rigid building of the program's own sample.
+  std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
+  data::SetNamedInteger(*book, "System", 0);
+  data::SetNamedInteger(*book, "Structure", 1);
+  data::SetNamedInteger(*book, "Figure", 1);
+  workbook::WriteFile(*book, path("RIGID.VXP"));
+  // Its first page's legend ends "qz for windward wall, qh otherwise".
+  checkOnePagePerSheet(*this, *window, path("RIGID.VXP"), "otherwise");
 }
 
 }  // namespace

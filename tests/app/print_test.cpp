@@ -5,6 +5,7 @@
 #include "app/printing.h"
 #include "data/app_state.h"
 #include "gui_app.h"
+#include "pdf_text.h"
 #include "report/headings.h"
 #include "report/page_setup.h"
 #include "report/report.h"
@@ -16,8 +17,6 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,15 +28,9 @@ namespace {
 
 using namespace tolvane;
 
-// The text of each page of a PDF (pdftotext separates pages by form feeds).
-QStringList pdfPages(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", pdf, "-"});
-  if (!p.waitForFinished(30000)) return {};
-  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
+using test::pdfPages;
+using test::PdfWord;
+using test::pdfWords;
 
 // Shown numbers of a report sheet that a reader checks on paper: every numeric cell of a
 // column wide enough to hold a number (a column of a few characters, such as the "=" column,
@@ -200,28 +193,6 @@ TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
   report::CreateReport(wind, report);
   EXPECT_EQ(report::LoadHeadingsForm(wind).date, today.toStdString());
   for (const QString& d : headingDates()) EXPECT_EQ(d, today);
-}
-
-// Words of a PDF with their boxes in points (pdftotext -bbox writes them as XHTML).
-struct PdfWord {
-  QString text;
-  double xMin, yMin, xMax, yMax;
-};
-std::vector<PdfWord> pdfWords(const QString& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", pdf, "-"});
-  if (!p.waitForFinished(30000)) return {};
-  std::vector<PdfWord> words;
-  const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
-      "([^<]*)</word>");
-  auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
-  while (it.hasNext()) {
-    const auto m = it.next();
-    words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                     m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return words;
 }
 
 TEST(PrintedReport, MarginsOfZeroStillPrintInsideThePrintableArea) {

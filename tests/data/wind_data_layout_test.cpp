@@ -42,6 +42,10 @@ TEST(WindDataLayout, BookTitleSheetsAndPageSetups) {
     EXPECT_EQ(p.marginRight, 0.75);
     EXPECT_EQ(p.marginTop, 1.0);
     EXPECT_EQ(p.marginBottom, 1.0);
+    // Printed fitted to one page wide and one high, as a new project's page setup starts.
+    EXPECT_TRUE(p.fitToPages);
+    EXPECT_EQ(p.pagesWide, 1);
+    EXPECT_EQ(p.pagesHigh, 1);
   }
 }
 
