@@ -11,6 +11,7 @@
 #include "report/report.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 #include "workbook/error.h"
 
 namespace tolvane::coefficients {
@@ -114,8 +115,9 @@ std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int r
 
 bool RunGridCommand(workbook::Book& grid, GridCommand command, int firstValueCol) {
   try {
+    workbook::CurrentSheetCalls calls(grid);
     if (firstValueCol > 1) {
-      const workbook::CellRange sel = grid.GetSelection();
+      const workbook::CellRange sel = calls.GetSelection();
       if (sel.col1 < firstValueCol) {
         grid.setSelection(grid.currentSheet(), sel.row1, firstValueCol, sel.row2,
                           std::max(sel.col2, firstValueCol));
@@ -123,19 +125,19 @@ bool RunGridCommand(workbook::Book& grid, GridCommand command, int firstValueCol
     }
     switch (command) {
       case GridCommand::Cut:
-        grid.CutSelection();
+        calls.CutSelection();
         break;
       case GridCommand::Copy:
-        grid.CopySelection();
+        calls.CopySelection();
         break;
       case GridCommand::Paste:
-        grid.PasteToSelection();
+        calls.PasteToSelection();
         break;
       case GridCommand::Clear:
-        grid.ClearRange(static_cast<int>(workbook::ClearKind::Values));
+        calls.ClearRange(static_cast<int>(workbook::ClearKind::Values));
         break;
       case GridCommand::CopyDown:
-        grid.FillDown();
+        calls.FillDown();
         break;
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "data/wind_data_layout.h"
 #include "ui/messages.h"
+#include "workbook/current_sheet_calls.h"
 
 namespace tolvane::data {
 
@@ -20,16 +21,17 @@ int FirstSheet(const workbook::Book& book) {
 // Selects the named cell as the component's SelectionText does and returns its row and column
 // on the now current sheet. Throws when the name or address is unknown.
 void SelectNamed(workbook::Book& book, const std::string& name, int& row, int& col) {
+  workbook::CurrentSheetCalls calls(book);
   int r = 0, c = 0;
   if (ParseCellRef(name, r, c)) {
     book.setCurrentSheet(FirstSheet(book));
-    book.SelectionText(name);
+    calls.SelectionText(name);
   } else {
     if (!book.hasName(name)) throw std::invalid_argument("undefined name");
-    book.SelectionText(name);
+    calls.SelectionText(name);
   }
-  row = book.SelStartRow();
-  col = book.SelStartCol();
+  row = calls.SelStartRow();
+  col = calls.SelStartCol();
   if (row < 1 || col < 1) throw std::invalid_argument("no cell");
 }
 
@@ -74,7 +76,7 @@ std::string GetNamedText(workbook::Book& book, const std::string& name) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    return book.TextRC(row, col);
+    return workbook::CurrentSheetCalls(book).TextRC(row, col);
   } catch (const std::exception&) {
     ui::showError("Invalid defined name: " + name, "Error");
     return "";
@@ -85,7 +87,7 @@ std::int16_t GetNamedInteger(workbook::Book& book, const std::string& name) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    return ToInteger(book.NumberRC(row, col));
+    return ToInteger(workbook::CurrentSheetCalls(book).NumberRC(row, col));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
     return 0;
@@ -96,7 +98,7 @@ float GetNamedSingle(workbook::Book& book, const std::string& name) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    return ToSingle(book.NumberRC(row, col));
+    return ToSingle(workbook::CurrentSheetCalls(book).NumberRC(row, col));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
     return 0.0f;
@@ -118,7 +120,7 @@ std::int16_t ReadNamedInteger(const workbook::Book& book, const std::string& nam
   try {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
-    return ToInteger(book.NumberSRC(sheet, row, col));
+    return ToInteger(workbook::NumberSRC(book, sheet, row, col));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
     return 0;
@@ -129,7 +131,7 @@ float ReadNamedSingle(const workbook::Book& book, const std::string& name) {
   try {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
-    return ToSingle(book.NumberSRC(sheet, row, col));
+    return ToSingle(workbook::NumberSRC(book, sheet, row, col));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
     return 0.0f;
@@ -140,7 +142,7 @@ void SetNamedText(workbook::Book& book, const std::string& name, const std::stri
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    book.TextRC(row, col, text);
+    workbook::CurrentSheetCalls(book).TextRC(row, col, text);
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
   }
@@ -150,7 +152,7 @@ void SetNamedInteger(workbook::Book& book, const std::string& name, std::int16_t
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    book.NumberRC(row, col, value);
+    workbook::CurrentSheetCalls(book).NumberRC(row, col, value);
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
   }
@@ -160,7 +162,7 @@ void SetNamedSingle(workbook::Book& book, const std::string& name, float value) 
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    book.NumberRC(row, col, static_cast<double>(value));
+    workbook::CurrentSheetCalls(book).NumberRC(row, col, static_cast<double>(value));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/messages.h"
+#include "workbook/current_sheet_calls.h"
 #include "workbook/value.h"
 
 namespace tolvane::data {
@@ -14,12 +15,13 @@ using workbook::Book;
 
 void ReadNumericColumn(Book& book, int sheet, int column, std::vector<double>& values) {
   book.setCurrentSheet(sheet);
+  const workbook::CurrentSheetCalls calls(book);
   values.clear();
-  const int last = book.LastUsedRow();
+  const int last = calls.LastUsedRow();
   for (int row = 1; row <= last; ++row) {
     double d;
-    if (workbook::parseNumberText(book.TextRC(row, column), d))
-      values.push_back(book.NumberRC(row, column));
+    if (workbook::parseNumberText(calls.TextRC(row, column), d))
+      values.push_back(calls.NumberRC(row, column));
   }
   if (values.empty()) values.push_back(0.0);
 }
@@ -27,21 +29,24 @@ void ReadNumericColumn(Book& book, int sheet, int column, std::vector<double>& v
 float SumColumn(Book& book, int sheet, int column) {
   const int last = GetLastUsedRowInColumn(book, sheet, column);
   float sum = 0.0f;
-  for (int row = 1; row <= last; ++row) sum += static_cast<float>(book.NumberRC(row, column));
+  const workbook::CurrentSheetCalls calls(book);
+  for (int row = 1; row <= last; ++row) sum += static_cast<float>(calls.NumberRC(row, column));
   return sum;
 }
 
 int GetLastUsedRowInColumn(Book& book, int sheet, int column) {
   book.setCurrentSheet(sheet);
-  for (int row = book.LastUsedRow(); row >= 1; --row)
-    if (book.CellTypeRC(row, column) != 0) return row;
+  const workbook::CurrentSheetCalls calls(book);
+  for (int row = calls.LastUsedRow(); row >= 1; --row)
+    if (calls.CellTypeRC(row, column) != 0) return row;
   return 1;
 }
 
 std::string GetCellNumberText(Book& book, int row, int column) {
   try {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", book.NumberRC(row, column));
+    std::snprintf(buf, sizeof buf, "%.15g",
+                  workbook::CurrentSheetCalls(book).NumberRC(row, column));
     return buf;
   } catch (const std::exception&) {
     ui::showError("Invalid location ", "Error");
@@ -51,7 +56,7 @@ std::string GetCellNumberText(Book& book, int row, int column) {
 
 std::string GetCellText(Book& book, int row, int column) {
   try {
-    return book.TextRC(row, column);
+    return workbook::CurrentSheetCalls(book).TextRC(row, column);
   } catch (const std::exception&) {
     ui::showError("Invalid location ", "Error");
     return "";
@@ -62,8 +67,8 @@ std::string FindDefinedNameAtCell(Book& book, int row, int column) {
   std::string found;
   try {
     const int sheet = book.currentSheet();
-    for (int i = 1; i <= book.DefinedNameCount(); ++i) {
-      const std::string name = book.DefinedNameByIndex(i);
+    for (int i = 1; i <= book.definedNameCount(); ++i) {
+      const std::string name = book.definedNameByIndex(i);
       const workbook::CellRange r = book.nameRange(name);
       // Only a name of this very cell: same sheet, one cell.
       if (r.sheet == sheet && r.row1 == row && r.col1 == column && r.row2 == row &&
@@ -72,25 +77,28 @@ std::string FindDefinedNameAtCell(Book& book, int row, int column) {
         break;
       }
     }
-    book.SetActiveCell(row, column);
+    book.setActiveCell(sheet, row, column);
   } catch (const std::exception&) {
     return "";
   }
   return found;
 }
 
-void SelectEntireSheet(Book& book) { book.SetSelection(-1, -1, -1, -1); }
+void SelectEntireSheet(Book& book) {
+  workbook::CurrentSheetCalls(book).SetSelection(-1, -1, -1, -1);
+}
 
 std::string GetSelectionAsText(Book& book, bool flag) {
   try {
-    int r1 = book.SelStartRow(), c1 = book.SelStartCol();
-    int r2 = book.SelEndRow(), c2 = book.SelEndCol();
+    const workbook::CurrentSheetCalls calls(book);
+    int r1 = calls.SelStartRow(), c1 = calls.SelStartCol();
+    int r2 = calls.SelEndRow(), c2 = calls.SelEndCol();
     // A whole-sheet (or whole-row / whole-column) selection stands for its used cells.
-    if (r2 >= workbook::kMaxRows) r2 = std::max(r1, book.LastUsedRow());
-    if (c2 >= workbook::kMaxCols) c2 = std::max(c1, book.LastUsedCol());
+    if (r2 >= workbook::kMaxRows) r2 = std::max(r1, calls.LastUsedRow());
+    if (c2 >= workbook::kMaxCols) c2 = std::max(c1, calls.LastUsedCol());
     const int rows = std::max(1, r2 - r1 + 1), cols = std::max(1, c2 - c1 + 1);
-    const auto cells =
-        book.GetRangeArray(book.currentSheet(), r1, c1, r1 + rows - 1, c1 + cols - 1, flag ? 1 : 0);
+    const auto cells = calls.GetRangeArray(book.currentSheet(), r1, c1, r1 + rows - 1,
+                                           c1 + cols - 1, flag ? 1 : 0);
     std::string out;
     for (const auto& line : cells) {
       for (size_t c = 0; c < line.size(); ++c) {
@@ -218,7 +226,7 @@ void SelectPreviousSheet(Book& book) {
 int EnableIterationAndRecalc(Book& book, const std::function<void(int, const Book&)>& onError) {
   int code = 0;
   try {
-    book.SetIteration(true, 100, 0.001);
+    book.setIteration(true, 100, 0.001);
     book.setCurrentSheet(book.currentSheet());
     book.recalc();
   } catch (const workbook::WorkbookError& e) {

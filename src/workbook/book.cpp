@@ -875,15 +875,4 @@ void Book::recalc() {
   Evaluator::recalcAll(*this);
 }
 
-double Book::NumberRC(int row, int col) const { return NumberSRC(current_, row, col); }
-
-double Book::NumberSRC(int sheet, int row, int col) const {
-  Value v = value(sheet, row, col);
-  if (v.isNumber()) return v.asNumber();
-  if (v.isBoolean()) return v.asBoolean() ? 1 : 0;
-  double d;
-  if (v.isText() && parseNumberText(v.asText(), d)) return d;
-  return 0;
-}
-
 }  // namespace tolvane::workbook

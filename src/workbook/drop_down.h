@@ -9,9 +9,9 @@ namespace tolvane::workbook {
 
 struct DropDown {
   int id = 0;                             // unique in its book, from 1
-  std::string name;                       // ObjectIdByName finds it by this (case-insensitive)
+  std::string name;                       // dropDownIdByName finds it by this (case-insensitive)
   int sheet = 1;                          // the sheet it is drawn on
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // position in the sheet, in pixels (SetObjectPos)
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // position in the sheet, in pixels
   std::vector<std::string> items;
   int selection = 0;  // 1-based selected item, 0 = none (ObjectValue)
   int linkSheet = 0;  // linked cell (GetObjectCellLink); linkSheet 0 = none

@@ -12,6 +12,7 @@
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -292,6 +293,7 @@ TEST(PlainText, ShortestTextOfTheSingleValue) {
 TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
   tolvane::ui::ScopedRecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
+  tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 4; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);
     grid.setNumber(1, r, 2, r * 10.0 + 10);
@@ -310,8 +312,8 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->row, 3);
   EXPECT_EQ(cell->col, 4);
-  EXPECT_EQ(grid.ActiveRow(), 3);
-  EXPECT_EQ(grid.ActiveCol(), 4);
+  EXPECT_EQ(calls.ActiveRow(), 3);
+  EXPECT_EQ(calls.ActiveCol(), 4);
   ASSERT_EQ(messages.records.size(), 2u);
   EXPECT_EQ(messages.records[1].text, "  Empty cells are not allowed.  ");
   EXPECT_EQ(messages.records[1].title, "Error");
@@ -323,6 +325,7 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
 TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
   tolvane::ui::ScopedRecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
+  tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 3; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);
     grid.setNumber(1, r, 2, r * 10.0 + 10);
@@ -333,7 +336,7 @@ TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
   ASSERT_TRUE(RunGridCommand(grid, GridCommand::CopyDown, 3));
   EXPECT_EQ(grid.value(1, 3, 1).asNumber(), 30);
   EXPECT_EQ(grid.value(1, 3, 3).asNumber(), 1);
-  EXPECT_EQ(grid.GetSelection().col1, 3);
+  EXPECT_EQ(calls.GetSelection().col1, 3);
 
   grid.setSelection(1, 2, 3, 2, 3);
   ASSERT_TRUE(RunGridCommand(grid, GridCommand::Clear));

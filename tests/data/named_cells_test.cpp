@@ -7,6 +7,7 @@
 #include "data/workbook_utils.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 
 using namespace tolvane;
 using namespace tolvane::data;
@@ -15,6 +16,7 @@ using workbook::Book;
 TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   ui::ScopedRecordingMessages msgs;
   auto book = BuildWindDataBook(false);
+  workbook::CurrentSheetCalls calls(*book);
   EXPECT_EQ(GetNamedInteger(*book, "Exposure"), 2);
   EXPECT_EQ(GetNamedInteger(*book, "exposure"), 2);  // any case
   EXPECT_EQ(GetNamedSingle(*book, "Damping"), 0.01f);
@@ -22,7 +24,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   // A name on another sheet makes that sheet current and leaves the selection on the cell.
   EXPECT_EQ(GetNamedText(*book, "HillName"), "None");
   EXPECT_EQ(book->currentSheet(), 3);
-  EXPECT_EQ(book->SelectionText(), "D404");
+  EXPECT_EQ(calls.SelectionText(), "D404");
 
   // Addresses mean Sheet1 whatever sheet is current.
   SetNamedInteger(*book, "B124", 1);
@@ -41,7 +43,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
 
   // The reading variants give the same values and leave the current sheet and selection.
   book->setCurrentSheet(2);
-  book->SelectionText("C7");
+  calls.SelectionText("C7");
   const Book& same = *book;
   EXPECT_EQ(ReadNamedInteger(same, "exposure"), 2);
   EXPECT_EQ(ReadNamedInteger(same, "B124"), 1);
@@ -50,7 +52,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   EXPECT_EQ(ReadNamedText(same, "HillName"), "None");
   EXPECT_EQ(ReadNamedText(same, "Date"), "12/13/2026");
   EXPECT_EQ(book->currentSheet(), 2);
-  EXPECT_EQ(book->SelectionText(), "C7");
+  EXPECT_EQ(calls.SelectionText(), "C7");
   EXPECT_TRUE(msgs.records.empty());
 }
 
@@ -128,13 +130,14 @@ TEST(WorkbookUtils, ColumnScans) {
 
 TEST(WorkbookUtils, SelectionAsText) {
   Book book("T", false);
+  workbook::CurrentSheetCalls calls(book);
   book.setNumber(1, 1, 1, 1);
   book.setNumber(1, 1, 2, 2);
   book.setNumber(1, 2, 1, 3);
   book.setNumber(1, 2, 2, 4);
-  book.SetSelection(1, 1, 2, 2);
+  calls.SetSelection(1, 1, 2, 2);
   EXPECT_EQ(GetSelectionAsText(book), "1\t2\r3\t4\r");
-  book.SetSelection(2, 2, 2, 2);
+  calls.SetSelection(2, 2, 2, 2);
   EXPECT_EQ(GetSelectionAsText(book), "4\r");
   SelectEntireSheet(book);
   EXPECT_EQ(GetSelectionAsText(book), "1\t2\r3\t4\r");
@@ -142,6 +145,7 @@ TEST(WorkbookUtils, SelectionAsText) {
 
 TEST(WorkbookUtils, FindDefinedNameAtCell) {
   auto book = BuildWindDataBook(false);
+  workbook::CurrentSheetCalls calls(*book);
   book->setCurrentSheet(1);
   EXPECT_EQ(FindDefinedNameAtCell(*book, 24, 2), "Height");
   EXPECT_EQ(FindDefinedNameAtCell(*book, 2, 1), "Headings");
@@ -149,7 +153,7 @@ TEST(WorkbookUtils, FindDefinedNameAtCell) {
   // D404 of Sheet1 is not HillName (which is D404 of Sheet3).
   EXPECT_EQ(FindDefinedNameAtCell(*book, 404, 4), "");
   EXPECT_EQ(book->currentSheet(), 1);
-  EXPECT_EQ(book->ActiveRow(), 404);
+  EXPECT_EQ(calls.ActiveRow(), 404);
 }
 
 TEST(WorkbookUtils, CopySheetsStacksBlocksWithOneEmptyRowBetween) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 #include "workbook/registry.h"
 
 using namespace tolvane::workbook;
 
 TEST(BookCore, CellsOfEveryKindReadBack) {
   Book b("CoreBook", false);
+  CurrentSheetCalls calls(b);
   b.setNumber(1, 1, 1, 2.5);
   b.setText(1, 1, 2, "wind");
   b.setBoolean(1, 1, 3, true);
@@ -28,8 +30,8 @@ TEST(BookCore, CellsOfEveryKindReadBack) {
   EXPECT_EQ(b.formulaText(1, 2, 3), "A1*2");
   EXPECT_EQ(b.entryText(1, 2, 3), "=A1*2");
   EXPECT_EQ(b.formulaText(1, 1, 1), "");
-  EXPECT_EQ(b.CellTypeRC(1, 2), 2);
-  EXPECT_EQ(b.CellTypeRC(9, 9), 0);
+  EXPECT_EQ(calls.CellTypeRC(1, 2), 2);
+  EXPECT_EQ(calls.CellTypeRC(9, 9), 0);
   EXPECT_EQ(b.lastUsedRow(1), 3);
   EXPECT_EQ(b.lastUsedCol(1), 4);
   // automatic recalculation
@@ -63,6 +65,7 @@ TEST(BookCore, SheetsAddRenameDelete) {
 
 TEST(BookCore, NamesAreCaseInsensitiveAndIgnoreSheetQualifier) {
   Book b("Names", false);
+  CurrentSheetCalls calls(b);
   b.addSheet();
   b.setNumber(2, 5, 2, 3);
   b.defineName("Exposure", 2, 5, 2);
@@ -72,15 +75,15 @@ TEST(BookCore, NamesAreCaseInsensitiveAndIgnoreSheetQualifier) {
   EXPECT_EQ(b.value(1, 1, 1), Value(4.0));
   EXPECT_EQ(b.value(1, 1, 2), Value(6.0));
   EXPECT_EQ(b.value(1, 1, 3), Value(ErrorCode::Name));
-  EXPECT_EQ(b.DefinedName("EXPOSURE"), "Sheet2!$B$5");
-  EXPECT_EQ(b.DefinedNameCount(), 1);
-  EXPECT_EQ(b.DefinedNameByIndex(1), "Exposure");
-  b.SelectionText("exposure");
-  EXPECT_EQ(b.CurrentSheet(), 2);
-  EXPECT_EQ(b.SelStartRow(), 5);
-  EXPECT_EQ(b.SelStartCol(), 2);
-  EXPECT_EQ(b.SelectionText(), "B5");
-  EXPECT_THROW(b.SelectionText("NotAName"), WorkbookError);
+  EXPECT_EQ(b.nameRefText("EXPOSURE"), "Sheet2!$B$5");
+  EXPECT_EQ(b.definedNameCount(), 1);
+  EXPECT_EQ(b.definedNameByIndex(1), "Exposure");
+  calls.SelectionText("exposure");
+  EXPECT_EQ(b.currentSheet(), 2);
+  EXPECT_EQ(calls.SelStartRow(), 5);
+  EXPECT_EQ(calls.SelStartCol(), 2);
+  EXPECT_EQ(calls.SelectionText(), "B5");
+  EXPECT_THROW(calls.SelectionText("NotAName"), WorkbookError);
 }
 
 TEST(BookCore, ExternalReferencesFollowTheOtherBook) {

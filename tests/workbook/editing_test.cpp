@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 
 using namespace tolvane::workbook;
 
 TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
   Book b("Fill", false);
+  CurrentSheetCalls calls(b);
   b.addSheet("Data");
   for (int r = 1; r <= 6; ++r) {
     b.setNumber(1, r, 1, r);
@@ -17,8 +19,8 @@ TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
   b.setNumber(1, 1, 2, 1000);
   b.setFormula(1, 2, 4, "=A1+$B$1+Data!C2+A$1+$A2");
   b.setNumberFormat(1, 2, 4, 2, 4, "0.00");
-  b.SetSelection(2, 4, 6, 4);
-  b.FillDown();
+  calls.SetSelection(2, 4, 6, 4);
+  calls.FillDown();
   EXPECT_EQ(b.formulaText(1, 6, 4), "A5+$B$1+Data!C6+A$1+$A6");
   EXPECT_EQ(b.value(1, 6, 4), Value(5 + 1000 + 600 + 1 + 6.0));
   EXPECT_EQ(b.shownText(1, 6, 4), "1612.00");
@@ -40,8 +42,9 @@ TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
 
 TEST(ClipText, TabAndLineSeparatedTextWithNumbers) {
   Book b("Clip", false);
-  b.SelectionText("B2");
-  b.ClipText("1\t2.5\r\nabc\t 3 \r\n\tTRUE\n=B2*2\r\n");
+  CurrentSheetCalls calls(b);
+  calls.SelectionText("B2");
+  calls.ClipText("1\t2.5\r\nabc\t 3 \r\n\tTRUE\n=B2*2\r\n");
   EXPECT_EQ(b.value(1, 2, 2), Value(1.0));
   EXPECT_EQ(b.value(1, 2, 3), Value(2.5));
   EXPECT_EQ(b.value(1, 3, 2), Value("abc"));
@@ -50,12 +53,13 @@ TEST(ClipText, TabAndLineSeparatedTextWithNumbers) {
   EXPECT_EQ(b.value(1, 4, 3), Value(true));
   EXPECT_EQ(b.value(1, 5, 2), Value(2.0));
   EXPECT_EQ(b.lastUsedRow(1), 5);
-  b.SetSelection(2, 2, 3, 3);
-  EXPECT_EQ(b.ClipText(), "1\t2.5\r\nabc\t3");
+  calls.SetSelection(2, 2, 3, 3);
+  EXPECT_EQ(calls.ClipText(), "1\t2.5\r\nabc\t3");
 }
 
 TEST(ClearRange, KindsClearWhatTheySay) {
   Book b("Clear", false);
+  CurrentSheetCalls calls(b);
   auto fill = [&] {
     b.setNumber(1, 1, 1, 1.5);
     b.setNumberFormat(1, 1, 1, 1, 1, "0.00");
@@ -69,39 +73,41 @@ TEST(ClearRange, KindsClearWhatTheySay) {
   EXPECT_EQ(b.value(1, 1, 1), Value(1.5));
   EXPECT_EQ(b.numberFormat(1, 1, 1), "General");
   fill();
-  b.SelectionText("A1:B1200");
-  b.ClearRange(3);
+  calls.SelectionText("A1:B1200");
+  calls.ClearRange(3);
   EXPECT_TRUE(b.value(1, 1, 1).isEmpty());
-  b.ClearRange(1);
+  calls.ClearRange(1);
   EXPECT_EQ(b.numberFormat(1, 1, 1), "General");
   EXPECT_EQ(b.lastUsedRow(1), 0);
 }
 
 TEST(CopyPaste, BlocksMoveBetweenBooksWithTheirFormulas) {
   Book src("CopySrc", false);
+  CurrentSheetCalls srcCalls(src);
   src.addSheet("Loads");
   src.setNumber(1, 1, 1, 4);
   src.setFormula(1, 1, 2, "=A1*2");
   src.setFormula(1, 2, 2, "=Loads!A1+$A$1");
   src.setNumberFormat(1, 1, 2, 1, 2, "0.000");
-  src.SetSelection(1, 1, 2, 2);
-  src.CopySelection();
+  srcCalls.SetSelection(1, 1, 2, 2);
+  srcCalls.CopySelection();
 
   Book dst("CopyDst", false);
-  dst.SetSelection(11, 3, 12, 4);
-  dst.PasteToSelection();
+  CurrentSheetCalls dstCalls(dst);
+  dstCalls.SetSelection(11, 3, 12, 4);
+  dstCalls.PasteToSelection();
   EXPECT_EQ(dst.formulaText(1, 11, 4), "C11*2");
   EXPECT_EQ(dst.value(1, 11, 4), Value(8.0));
   EXPECT_EQ(dst.shownText(1, 11, 4), "8.000");
   // No sheet "Loads" here: that reference is broken, the absolute one stays.
   EXPECT_EQ(dst.formulaText(1, 12, 4), "#REF!+$A$1");
   // Within a book the trees are shared and references move with the block.
-  src.SetSelection(5, 1, 5, 1);
-  src.PasteToSelection();
+  srcCalls.SetSelection(5, 1, 5, 1);
+  srcCalls.PasteToSelection();
   EXPECT_EQ(src.formulaText(1, 5, 2), "A5*2");
   // A selection twice the block's height repeats it.
-  dst.SetSelection(21, 1, 24, 2);
-  dst.PasteToSelection();
+  dstCalls.SetSelection(21, 1, 24, 2);
+  dstCalls.PasteToSelection();
   EXPECT_EQ(dst.formulaText(1, 23, 2), "A23*2");
 }
 
@@ -151,15 +157,15 @@ TEST(Sheets, DeleteSheetsBreaksReferencesAndKeepsTheRest) {
   b.setFormula(3, 2, 1, "=Sheet1!A1+A1");
   b.setFormula(1, 2, 1, "=Two!A1+Three!A1");
   b.defineName("OnTwo", 2, 1, 1);
-  b.CurrentSheet(3);
-  b.DeleteSheets(2, 1);
-  EXPECT_EQ(b.SheetCount(), 2);
-  EXPECT_EQ(b.SheetName(2), "Three");
-  EXPECT_EQ(b.CurrentSheet(), 2);
+  b.setCurrentSheet(3);
+  b.deleteSheets(2, 2);
+  EXPECT_EQ(b.sheetCount(), 2);
+  EXPECT_EQ(b.sheetName(2), "Three");
+  EXPECT_EQ(b.currentSheet(), 2);
   EXPECT_EQ(b.value(2, 2, 1), Value(10.0));
   EXPECT_EQ(b.value(1, 2, 1), Value(ErrorCode::Ref));
   EXPECT_EQ(b.formulaText(1, 2, 1), "#REF!+Three!A1");
-  EXPECT_EQ(b.DefinedName("OnTwo"), "#REF!");
+  EXPECT_EQ(b.nameRefText("OnTwo"), "#REF!");
   b.setFormula(1, 3, 1, "=OnTwo");
   EXPECT_EQ(b.value(1, 3, 1), Value(ErrorCode::Ref));
 }
@@ -191,46 +197,49 @@ TEST(Clone, IsADeepCopy) {
 
 TEST(ClearBook, LeavesOneEmptySheet) {
   Book b("ClearBookTest", false);
+  CurrentSheetCalls calls(b);
   b.addSheet("X");
   b.setNumber(2, 1, 1, 1);
   b.defineName("N", 2, 1, 1);
-  b.ClearBook();
-  EXPECT_EQ(b.SheetCount(), 1);
-  EXPECT_EQ(b.DefinedNameCount(), 0);
-  EXPECT_EQ(b.LastUsedRow(), 0);
+  b.clear();
+  EXPECT_EQ(b.sheetCount(), 1);
+  EXPECT_EQ(b.definedNameCount(), 0);
+  EXPECT_EQ(calls.LastUsedRow(), 0);
   EXPECT_EQ(b.title(), "ClearBookTest");
 }
 
 TEST(Selection, IsKeptPerSheet) {
   Book b("Sel", false);
+  CurrentSheetCalls calls(b);
   b.addSheet();
-  b.SetSelection(2, 2, 4, 3);
-  b.CurrentSheet(2);
-  b.SelectionText("Sheet2!C5");
-  EXPECT_EQ(b.SelectionText(), "C5");
-  EXPECT_EQ(b.ActiveRow(), 5);
-  b.CurrentSheet(1);
-  EXPECT_EQ(b.SelectionText(), "B2:C4");
-  b.SelectionText("'Sheet2'!A1:B2");
-  EXPECT_EQ(b.CurrentSheet(), 2);
-  EXPECT_EQ(b.SelEndCol(), 2);
-  b.SetSelection(-1, -1, -1, -1);
-  EXPECT_EQ(b.SelEndRow(), kMaxRows);
-  EXPECT_THROW(b.SelectionText("Nope!A1"), WorkbookError);
+  calls.SetSelection(2, 2, 4, 3);
+  b.setCurrentSheet(2);
+  calls.SelectionText("Sheet2!C5");
+  EXPECT_EQ(calls.SelectionText(), "C5");
+  EXPECT_EQ(calls.ActiveRow(), 5);
+  b.setCurrentSheet(1);
+  EXPECT_EQ(calls.SelectionText(), "B2:C4");
+  calls.SelectionText("'Sheet2'!A1:B2");
+  EXPECT_EQ(b.currentSheet(), 2);
+  EXPECT_EQ(calls.SelEndCol(), 2);
+  calls.SetSelection(-1, -1, -1, -1);
+  EXPECT_EQ(calls.SelEndRow(), kMaxRows);
+  EXPECT_THROW(calls.SelectionText("Nope!A1"), WorkbookError);
   // A name whose sheet is gone selects nothing, with or without a sheet qualifier.
   int gone = b.addSheet("Gone");
   b.defineName("OnGone", gone, 1, 1);
   b.deleteSheets(gone, gone);
   for (const char* text : {"OnGone", "Nope!OnGone", "Sheet1!OnGone"}) {
-    EXPECT_THROW(b.SelectionText(text), WorkbookError) << text;
-    EXPECT_EQ(b.CurrentSheet(), 2) << text;
+    EXPECT_THROW(calls.SelectionText(text), WorkbookError) << text;
+    EXPECT_EQ(b.currentSheet(), 2) << text;
   }
-  EXPECT_EQ(b.FormatRef(3, 28, true), "$AB$3");
-  EXPECT_EQ(b.FormatRef(3, 28), "AB3");
+  EXPECT_EQ(Book::formatRef(3, 28, true), "$AB$3");
+  EXPECT_EQ(Book::formatRef(3, 28), "AB3");
 }
 
 TEST(DropDowns, SelectionWritesTheLinkedCell) {
   Book b("Drop", false);
+  CurrentSheetCalls calls(b);
   int id = b.addDropDown({0, "Order", 1, 0, 0, 80, 20, {"Descending", "Ascending"}, 0, 1, 3, 2});
   EXPECT_EQ(b.dropDownIdByName("order"), id);
   b.setDropDownSelection(id, 2);
@@ -240,7 +249,7 @@ TEST(DropDowns, SelectionWritesTheLinkedCell) {
   // A sheet put in front moves the object and its linked cell with their sheet.
   b.insertSheet(1, "Front");
   EXPECT_EQ(b.dropDown(id)->sheet, 2);
-  EXPECT_EQ(b.GetObjectCellLink(id), "Sheet1!$B$3");
+  EXPECT_EQ(calls.GetObjectCellLink(id), "Sheet1!$B$3");
   b.setDropDownSelection(id, 1);
   EXPECT_EQ(b.value(2, 3, 2), Value(1.0));
   EXPECT_EQ(b.value(1, 3, 2), Value());
@@ -248,6 +257,7 @@ TEST(DropDowns, SelectionWritesTheLinkedCell) {
 
 TEST(Formats, StylesBordersWidthsAndHiddenRows) {
   Book b("Styles", false);
+  CurrentSheetCalls calls(b);
   b.setBorder(1, 2, 2, 3, 3, BorderEdge::Outline, {BorderStyle::Thin, 0});
   EXPECT_EQ(b.border(1, 2, 2, BorderEdge::Left).style, BorderStyle::Thin);
   EXPECT_EQ(b.border(1, 2, 3, BorderEdge::Left).style, BorderStyle::None);
@@ -258,17 +268,17 @@ TEST(Formats, StylesBordersWidthsAndHiddenRows) {
   b.setFont(1, 1, 1, 1, 1, f);
   EXPECT_TRUE(b.style(1, 1, 1).font.bold);
   EXPECT_FALSE(b.style(1, 1, 2).font.bold);
-  b.SetRowsHidden(5, 7, true);
-  EXPECT_TRUE(b.RowHidden(6));
-  b.SetRowsHidden(6, 6, false);
-  EXPECT_FALSE(b.RowHidden(6));
-  EXPECT_TRUE(b.RowHidden(7));
+  calls.SetRowsHidden(5, 7, true);
+  EXPECT_TRUE(calls.RowHidden(6));
+  calls.SetRowsHidden(6, 6, false);
+  EXPECT_FALSE(calls.RowHidden(6));
+  EXPECT_TRUE(calls.RowHidden(7));
   EXPECT_THROW(b.setColumnWidth(1, 1, 1, -1), WorkbookError);
   // The selection-based calls: keep every other border when adding a bottom one.
-  b.SetSelection(2, 2, 3, 3);
-  Border left = b.GetBorder(BorderEdge::Left);
-  b.SetBorder(BorderEdge::Bottom, BorderStyle::Thin);
-  EXPECT_EQ(b.GetBorder(BorderEdge::Left), left);
+  calls.SetSelection(2, 2, 3, 3);
+  Border left = calls.GetBorder(BorderEdge::Left);
+  calls.SetBorder(BorderEdge::Bottom, BorderStyle::Thin);
+  EXPECT_EQ(calls.GetBorder(BorderEdge::Left), left);
   EXPECT_EQ(b.border(1, 2, 3, BorderEdge::Bottom).style, BorderStyle::Thin);
 }
 
@@ -295,44 +305,46 @@ TEST(Formats, AFormatTakenFromACellOfTheSameBookIsSafeToApply) {
 
 TEST(PageSetup, IsKeptPerSheetThroughTheCalls) {
   Book b("Pages", false);
+  CurrentSheetCalls calls(b);
   b.addSheet();
-  b.PrintHeader("&CWind");
-  b.PrintMarginLeft(0.5);
-  b.PrintLandscape(true);
-  b.SetPrintScale(80, true, 1, 3);
-  b.PrintAreaText("A1:b109");
-  b.CurrentSheet(2);
-  EXPECT_EQ(b.PrintHeader(), "");
-  EXPECT_FALSE(b.PrintLandscape());
-  b.CurrentSheet(1);
+  calls.PrintHeader("&CWind");
+  calls.PrintMarginLeft(0.5);
+  calls.PrintLandscape(true);
+  calls.SetPrintScale(80, true, 1, 3);
+  calls.PrintAreaText("A1:b109");
+  b.setCurrentSheet(2);
+  EXPECT_EQ(calls.PrintHeader(), "");
+  EXPECT_FALSE(calls.PrintLandscape());
+  b.setCurrentSheet(1);
   double scale;
   bool fit;
   int wide, high;
-  b.GetPrintScale(scale, fit, wide, high);
+  calls.GetPrintScale(scale, fit, wide, high);
   EXPECT_EQ(scale, 80);
   EXPECT_TRUE(fit);
   EXPECT_EQ(high, 3);
   EXPECT_EQ(b.pageSetup(1).marginLeft, 0.5);
-  EXPECT_EQ(b.PrintAreaText(), "A1:b109");
-  EXPECT_THROW(b.SetPrintScale(0, false, 1, 1), WorkbookError);
+  EXPECT_EQ(calls.PrintAreaText(), "A1:b109");
+  EXPECT_THROW(calls.SetPrintScale(0, false, 1, 1), WorkbookError);
 }
 
 TEST(DropDowns, ObjectCalls) {
   Book b("Objects", false);
+  CurrentSheetCalls calls(b);
   int a = b.addDropDown({0, "First", 1, 0, 0, 10, 10, {"x", "y"}, 0, 0, 0, 0});
   int c = b.addDropDown({0, "Second", 1, 0, 0, 10, 10, {"p"}, 0, 0, 0, 0});
-  EXPECT_EQ(b.FirstObjectId(), a);
-  EXPECT_EQ(b.NextObjectId(a), c);
-  EXPECT_EQ(b.NextObjectId(c), 0);
-  EXPECT_EQ(b.ObjectType(c), 1);
-  EXPECT_EQ(b.ObjectType(99), 0);
-  b.SetObjectCellLink(a, "Sheet1!B4");
-  EXPECT_EQ(b.GetObjectCellLink(a), "Sheet1!$B$4");
-  b.ObjectValue(a, 2);
-  EXPECT_EQ(b.ObjectValue(a), 2);
-  EXPECT_EQ(b.NumberRC(4, 2), 2.0);
-  b.ObjectToFront(a);
-  EXPECT_EQ(b.FirstObjectId(), c);
+  EXPECT_EQ(calls.FirstObjectId(), a);
+  EXPECT_EQ(calls.NextObjectId(a), c);
+  EXPECT_EQ(calls.NextObjectId(c), 0);
+  EXPECT_EQ(calls.ObjectType(c), 1);
+  EXPECT_EQ(calls.ObjectType(99), 0);
+  calls.SetObjectCellLink(a, "Sheet1!B4");
+  EXPECT_EQ(calls.GetObjectCellLink(a), "Sheet1!$B$4");
+  calls.ObjectValue(a, 2);
+  EXPECT_EQ(calls.ObjectValue(a), 2);
+  EXPECT_EQ(calls.NumberRC(4, 2), 2.0);
+  calls.ObjectToFront(a);
+  EXPECT_EQ(calls.FirstObjectId(), c);
 }
 
 TEST(Listeners, HearChangesUntilRemoved) {

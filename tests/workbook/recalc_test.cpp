@@ -109,7 +109,7 @@ TEST(Cycles, TrueCycleIsAnErrorUnlessIterating) {
   EXPECT_TRUE(b.value(1, 3, 1).isError());
   EXPECT_TRUE(b.value(1, 1, 1).isError());
   EXPECT_TRUE(b.value(1, 2, 1).isError());
-  b.SetIteration(true, 100, 0.001);
+  b.setIteration(true, 100, 0.001);
   EXPECT_NEAR(b.value(1, 3, 1).asNumber(), 20.0, 0.01);
   EXPECT_NEAR(b.value(1, 1, 1).asNumber(), 10.0, 0.005);
   // A self-reference converges too.
@@ -117,14 +117,14 @@ TEST(Cycles, TrueCycleIsAnErrorUnlessIterating) {
   EXPECT_NEAR(b.value(1, 5, 1).asNumber(), 2.0, 0.005);
   // A bounded number of steps stops a divergent cycle.
   b.setFormula(1, 6, 1, "=A6+1");
-  b.SetIteration(true, 100, 0.001);
+  b.setIteration(true, 100, 0.001);
   double v = b.value(1, 6, 1).asNumber();
   EXPECT_GE(v, 1.0);
   EXPECT_LE(v, 100.0);
-  b.SetIteration(false, 100, 0.001);
+  b.setIteration(false, 100, 0.001);
   EXPECT_TRUE(b.value(1, 6, 1).isError());
   // Steps are bounded, so a divergent cycle ends in reasonable time whatever is asked.
-  b.SetIteration(true, 2000000000, 0);
+  b.setIteration(true, 2000000000, 0);
   EXPECT_EQ(b.iterationSteps(), 32767);
   EXPECT_LE(b.value(1, 6, 1).asNumber(), 32767.0);
 }
@@ -143,7 +143,7 @@ TEST(Recalc, RecalcEvaluatesEverythingAndVolatileNowChanges) {
   b.setNumber(1, 1, 1, 3);
   b.setFormula(1, 1, 2, "=A1*A1");
   b.setFormula(1, 2, 2, "=SUM(B1,A1)");
-  b.Recalc();
+  b.recalc();
   EXPECT_EQ(b.value(1, 2, 2), Value(12.0));
   b.setEntry(1, 1, 1, "4");
   EXPECT_EQ(b.value(1, 2, 2), Value(20.0));
@@ -183,14 +183,14 @@ TEST(Cycles, IterationWorkIsBoundedAndSaysWhy) {
   tolvane::workbook::SetMaxIterationWork(100000);
   Book b("Ring", false);
   MakeRing(b, 200);
-  b.SetIteration(true, 32767, 0);
+  b.setIteration(true, 32767, 0);
   EXPECT_TRUE(b.value(1, 1, 1).isNumber());
   // It stopped within the bound, after about bound / 200 steps.
   EXPECT_LE(b.value(1, 1, 1).asNumber(), 100000.0 / 200 * 200 + 200);
   EXPECT_EQ(tolvane::workbook::TakeIterationStop(), IterationStop::WorkBound);
   EXPECT_EQ(tolvane::workbook::TakeIterationStop(), IterationStop::None);
   // Within the bound nothing is said.
-  b.SetIteration(true, 100, 0);
+  b.setIteration(true, 100, 0);
   b.recalc();
   EXPECT_EQ(tolvane::workbook::TakeIterationStop(), IterationStop::None);
   tolvane::workbook::SetMaxIterationWork(tolvane::workbook::kMaxIterationWork);
@@ -218,7 +218,7 @@ TEST(Cycles, MonitorSeesProgressAndCanStop) {
   Book b("Ring2", false);
   rec.book = &b;
   MakeRing(b, 100);
-  b.SetIteration(true, 1000, 0);
+  b.setIteration(true, 1000, 0);
   tolvane::workbook::SetCalcMonitor(&rec);
   b.recalc();
   tolvane::workbook::SetCalcMonitor(nullptr);

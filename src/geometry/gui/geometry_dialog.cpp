@@ -22,6 +22,7 @@
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "workbook/book.h"
+#include "workbook/current_sheet_calls.h"
 #include "workbook/error.h"
 #include "workbook/view/grid_view.h"
 
@@ -324,15 +325,16 @@ void GeometryDialog::runEditCommand(int command) {
                       kLengthCol);
   }
   try {
+    workbook::CurrentSheetCalls calls(book);
     switch (command) {
       case kCut:
       case kCopy:
         lastCopiedText() = grid->selectionText();
         QApplication::clipboard()->setText(lastCopiedText());
         if (command == kCut)
-          book.CutSelection();
+          calls.CutSelection();
         else
-          book.CopySelection();
+          calls.CopySelection();
         break;
       case kPaste: {
         // Text copied from another program (a spreadsheet, a text editor) is pasted as text.
@@ -341,14 +343,14 @@ void GeometryDialog::runEditCommand(int command) {
         if (!text.isEmpty() && text != lastCopiedText())
           book.pasteText(sheet, sel.row1, sel.col1, text.toStdString());
         else
-          book.PasteToSelection();
+          calls.PasteToSelection();
         break;
       }
       case kClear:
-        book.ClearRange(static_cast<int>(workbook::ClearKind::Values));
+        calls.ClearRange(static_cast<int>(workbook::ClearKind::Values));
         break;
       case kCopyDown:
-        book.FillDown();
+        calls.FillDown();
         break;
     }
   } catch (const workbook::WorkbookError& e) {
