@@ -27,7 +27,7 @@ struct AreaCurve {
 };
 
 struct WindDataTables {
-  // Components and cladding, by curve id (see wind_data_layout.cpp for the ids).
+  // Components and cladding, by curve id (see layout/sheet3_cladding.cpp for the ids).
   std::map<std::string, AreaCurve> cladding;
   // Free roofs, MWFRS: rows roof angle, columns {Cnw, Cnl}; by block id.
   std::map<std::string, KeyedTable> freeRoofMwfrs;
