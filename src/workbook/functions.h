@@ -202,12 +202,15 @@ inline constexpr std::array<Function, kFunctionIds> kFunctionTable = [] {
   return t;
 }();
 
-// Every id but Unknown has its function.
+// Every id but Unknown has its function. GCC's sanitizers make a function's address no longer a
+// constant that compares with null, so the sanitizer build leaves the check to the others.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert([] {
   for (std::size_t i = 1; i < kFunctionIds; ++i)
     if (!kFunctionTable[i]) return false;
   return true;
 }());
+#endif
 
 inline constexpr std::array<QuickFunction, kFunctionIds> kQuickTable = [] {
   std::array<QuickFunction, kFunctionIds> t{};
