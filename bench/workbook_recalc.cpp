@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tests/workbook/forces_fixture.h"
+#include "forces_tables.h"
 #include "workbook/book.h"
 #include "workbook/memory_reuse.h"
 #include "workbook/calc_monitor.h"
@@ -215,40 +216,11 @@ BENCHMARK(BM_ForcesTablePlainLoopAfterInput)->Arg(2000)->Unit(benchmark::kMicros
 
 // The engine's side of the same comparisons. Warm: the table was calculated once, U_Force
 // changes and every row is read again. Filled: formulas written once and filled down (shared
-// trees); from text: every row's formulas written as text.
-std::unique_ptr<Book> makeForcesFromText(const std::string& dataTitle, int n) {
-  auto b = std::make_unique<Book>("RowsReport", false);
-  const std::string x = "[" + dataTitle + "]Sheet1!";
-  for (int i = 0; i < n; ++i) {
-    const int r = forces_fixture::kFirstRow + i, interval = n - 1 - i;
-    const std::string s = std::to_string(r), up = std::to_string(r - 1), dn = std::to_string(r + 1);
-    b->setNumber(1, r, 2, interval * 10.0);
-    b->setNumber(1, r, 3, interval * 10.0 + 10);
-    b->setNumber(1, r, 4, forces_fixture::pressure(interval));
-    b->setNumber(1, r, 5, forces_fixture::area(interval));
-    b->setFormula(1, r, 6, "=D" + s + "*E" + s + "*" + x + "U_Force");
-    b->setFormula(1, r, 7,
-                  "=CHOOSE(" + x + "Order+1,F" + s + "+IF(ISTEXT(G" + up + "),0,G" + up + "),F" +
-                      s + "+G" + dn + ")");
-    b->setFormula(1, r, 8,
-                  "=CHOOSE(" + x + "Order+1,F" + s + "*(C" + s + "+B" + s + ")/2+H" + up + ",F" +
-                      s + "*(C" + s + "+B" + s + ")/2+H" + dn + ")");
-    b->setFormula(1, r, 9, "=(H" + s + "-G" + s + "*B" + s + ")*" + x + "U_Moment");
-  }
-  return b;
-}
-
+// trees); from text: every row's formulas written as text (forces_tables.h).
 std::unique_ptr<Book> makeForces(const std::string& dataTitle, int n, bool fromText) {
-  return fromText ? makeForcesFromText(dataTitle, n) : forces_fixture::makeReport(dataTitle, n, 0);
+  return forces_tables::make(dataTitle, n, fromText);
 }
-
-// Reads every result of the table, as a report shown or exported does.
-double readForces(const Book& b, int n) {
-  double sum = 0;
-  for (int r = forces_fixture::kFirstRow; r < forces_fixture::kFirstRow + n; ++r)
-    for (int c = 6; c <= 9; ++c) sum += b.value(1, r, c).asNumber();
-  return sum;
-}
+double readForces(const Book& b, int n) { return forces_tables::readAll(b, n); }
 
 void BM_ForcesTableEngineBuildAndCalc(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
