@@ -1,8 +1,9 @@
 // Dependency tracking: which formula cells a change can affect.
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "workbook/book.h"
@@ -25,40 +26,21 @@ void addRange(DepGraph& g, std::uint32_t sheetId, int r1, int c1, int r2, int c2
   if (c1 > c2) std::swap(c1, c2);
   if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return;  // reads as #REF!
   if (r1 == r2 && c1 == c2) {
-    const std::uint64_t k = DepGraph::key(sheetId, r1, c1);
-    if (g.collecting)
-      g.collecting->push_back({k, dep});
+    const std::int64_t i = g.pass == DepGraph::Pass::Add ? -1 : g.slot(sheetId, r1, c1);
+    if (g.pass == DepGraph::Pass::Count) {
+      if (i >= 0) ++g.first[i];
+      return;
+    }
+    if (i >= 0)
+      g.dependents[--g.first[i]] = dep;
     else
-      g.cells[k].push_back(dep);
+      g.cells[DepGraph::key(sheetId, r1, c1)].push_back(dep);
     ++g.edges;
     return;
   }
+  if (g.pass == DepGraph::Pass::Count) return;
   for (int c = c1; c <= c2; ++c) g.columns[DepGraph::key(sheetId, 0, c)].push_back({r1, r2, dep});
   g.edges += static_cast<std::size_t>(c2 - c1 + 1);
-}
-
-// Sorts edges by precedent, keeping the order of each precedent's dependents: a radix sort by
-// bytes from the lowest, skipping bytes all keys share (the sheet, mostly the high row bits).
-// A comparison sort took as long as gathering the edges itself.
-void sortByPrecedent(std::vector<DepGraph::Edge>& e, std::vector<DepGraph::Edge>& tmp) {
-  const std::size_t n = e.size();
-  if (n < 2) return;
-  std::array<std::array<std::uint32_t, 256>, 8> count{};
-  for (const auto& x : e)
-    for (int b = 0; b < 8; ++b) ++count[b][(x.precedent >> (8 * b)) & 0xFF];
-  tmp.resize(n);
-  for (int b = 0; b < 8; ++b) {
-    auto& c = count[b];
-    if (c[(e[0].precedent >> (8 * b)) & 0xFF] == n) continue;
-    std::uint32_t sum = 0;
-    for (auto& v : c) {
-      const std::uint32_t here = v;
-      v = sum;
-      sum += here;
-    }
-    for (const auto& x : e) tmp[c[(x.precedent >> (8 * b)) & 0xFF]++] = x;
-    e.swap(tmp);
-  }
 }
 
 }  // namespace
@@ -67,12 +49,24 @@ void Book::ensureGraph() const {
   if (graph_) return;
   graph_ = std::make_unique<DepGraph>();
   DepGraph& g = *graph_;
-  // The gathered edges live in a buffer kept per thread: a fresh large block each build costs
-  // its page faults again.
-  thread_local std::vector<DepGraph::Edge> edges;
-  edges.clear();
-  g.collecting = &edges;
-  try {
+  // A slot for every cell the sheets hold now, by sheet, column and row.
+  std::size_t slots = 0;
+  for (const auto& sp : sheets_) {
+    DepGraph::BuiltSheet& b = g.built.emplace_back();
+    b.id = sp->id;
+    b.colStart.reserve(sp->cols.size() + 1);
+    for (const auto& col : sp->cols) {
+      b.colStart.push_back(static_cast<std::uint32_t>(slots));
+      slots += col.size();
+    }
+    b.colStart.push_back(static_cast<std::uint32_t>(slots));
+  }
+  if (slots >= std::numeric_limits<std::uint32_t>::max()) {
+    g.built.clear();  // every edge goes to the map
+    slots = 0;
+  }
+  g.first.assign(slots + 1, 0);
+  auto walk = [&] {
     for (const auto& sp : sheets_) {
       const Sheet& s = *sp;
       for (size_t ci = 0; ci < s.cols.size(); ++ci)
@@ -82,37 +76,34 @@ void Book::ensureGraph() const {
             addEdges(s, static_cast<int>(ri + 1), static_cast<int>(ci + 1), *c.formula);
         }
     }
+  };
+  try {
+    // Count each slot's dependents, turn the counts into ends, then place every dependent
+    // before its slot's end: the ends become the starts.
+    g.pass = DepGraph::Pass::Count;
+    walk();
+    std::uint64_t total = 0;
+    for (std::uint32_t& f : g.first) {
+      total += f;
+      if (total > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("graph");
+      f = static_cast<std::uint32_t>(total);
+    }
+    g.dependents.resize(total);
+    g.pass = DepGraph::Pass::Fill;
+    walk();
   } catch (...) {
     graph_.reset();  // built again at the next evaluation
     throw;
   }
-  g.collecting = nullptr;
-  thread_local std::vector<DepGraph::Edge> spare;
-  sortByPrecedent(edges, spare);
-  // One exactly sized list per precedent and no rehashing: the map filled from sorted runs
-  // costs a fraction of growing it edge by edge.
-  std::size_t keys = 0;
-  for (std::size_t i = 0; i < edges.size(); ++i)
-    keys += i == 0 || edges[i].precedent != edges[i - 1].precedent;
-  g.cells.reserve(keys);
-  for (std::size_t i = 0; i < edges.size();) {
-    std::size_t j = i;
-    while (j < edges.size() && edges[j].precedent == edges[i].precedent) ++j;
-    auto& deps = g.cells[edges[i].precedent];
-    deps.reserve(j - i);
-    for (; i < j; ++i) deps.push_back(edges[i].dependent);
-  }
+  g.pass = DepGraph::Pass::Add;
   g.builtEdges = g.edges;
-  if (edges.capacity() > (std::size_t{1} << 20)) {  // a huge book's 16 MB are not kept
-    std::vector<DepGraph::Edge>().swap(edges);
-    std::vector<DepGraph::Edge>().swap(spare);
-  }
 }
 
 void Book::addEdges(const Sheet& s, int row, int col, const Formula& f) const {
   DepGraph& g = *graph_;
+  const bool counting = g.pass == DepGraph::Pass::Count;
   const std::uint64_t dep = DepGraph::key(s.id, row, col);
-  if (f.volatileFn) {
+  if (f.volatileFn && !counting) {
     g.volatiles.push_back(dep);
     ++g.edges;
   }
@@ -134,8 +125,10 @@ void Book::addEdges(const Sheet& s, int row, int col, const Formula& f) const {
         break;
       case NodeKind::Name: {
         // By name, so a redefinition finds it; and by its present target.
-        g.names[lower(n->text)].push_back(dep);
-        ++g.edges;
+        if (!counting) {
+          g.names[lower(n->text)].push_back(dep);
+          ++g.edges;
+        }
         if (const Name* nm = findName(n->text))
           addRange(g, nm->sheetId, nm->row1, nm->col1, nm->row2, nm->col2, dep);
         break;
@@ -165,11 +158,16 @@ void Book::touch(std::uint64_t start) const {
   while (!todo.empty()) {
     std::uint64_t k = todo.back();
     todo.pop_back();
-    if (auto it = g.cells.find(k); it != g.cells.end()) {
-      // copy: marking never changes the graph, but keep the loop independent of it
-      for (std::uint64_t d : it->second) mark(d);
-    }
     int row = static_cast<int>((k >> 9) & 0x7FFFFF);
+    if (const std::int64_t i =
+            g.slot(static_cast<std::uint32_t>(k >> 32), row, static_cast<int>(k & 0x1FF));
+        i >= 0) {
+      for (std::uint32_t j = g.first[i]; j < g.first[i + 1]; ++j) mark(g.dependents[j]);
+    }
+    if (!g.cells.empty()) {
+      if (auto it = g.cells.find(k); it != g.cells.end())
+        for (std::uint64_t d : it->second) mark(d);
+    }
     std::uint64_t colKey = k & ~(std::uint64_t(0x7FFFFF) << 9);
     if (auto it = g.columns.find(colKey); it != g.columns.end()) {
       for (const auto& rd : it->second)

@@ -65,15 +65,26 @@ struct Sheet {
 // name); ranges are kept per column. Edges are only added (a replaced formula leaves its old
 // edges, which at worst mark a cell stale that did not need it). References to other books
 // are tracked per book instead: a change there makes every result here stale.
+//
+// The build from all formulas at once keeps the dependents of every cell that existed then
+// in one array, ordered by sheet, column and row, and a start per cell (no map node or list
+// per precedent). Edges added later, and precedents outside those cells, go to `cells`.
 struct DepGraph {
   struct RangeDep {
     int row1, row2;
     std::uint64_t dependent;
   };
-  struct Edge {
-    std::uint64_t precedent, dependent;
+  // How the build walks the formulas: counting each built cell's dependents, then placing
+  // them; afterwards single edges are added to `cells`.
+  enum class Pass : std::uint8_t { Count, Fill, Add };
+  struct BuiltSheet {
+    std::uint32_t id = 0;
+    std::vector<std::uint32_t> colStart;  // the slot of each column's row 1; then the end
   };
-  std::vector<Edge>* collecting = nullptr;  // set while the first build gathers edges
+  Pass pass = Pass::Add;
+  std::vector<BuiltSheet> built;
+  std::vector<std::uint32_t> first;  // slot i's dependents: dependents[first[i], first[i + 1])
+  std::vector<std::uint64_t> dependents;
   std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> cells;
   std::unordered_map<std::uint64_t, std::vector<RangeDep>> columns;   // key(sheet, 0, col)
   std::unordered_map<std::string, std::vector<std::uint64_t>> names;  // lower-case name
@@ -84,6 +95,17 @@ struct DepGraph {
   std::size_t builtEdges = 0;
   static std::uint64_t key(std::uint32_t sheetId, int row, int col) {
     return (std::uint64_t(sheetId) << 32) | (std::uint64_t(row) << 9) | std::uint64_t(col);
+  }
+  // The slot of a cell that existed when the graph was built; -1 for any other.
+  std::int64_t slot(std::uint32_t sheetId, int row, int col) const {
+    for (const BuiltSheet& b : built) {
+      if (b.id != sheetId) continue;
+      if (col < 1 || static_cast<std::size_t>(col) >= b.colStart.size()) return -1;
+      const std::uint32_t begin = b.colStart[col - 1], end = b.colStart[col];
+      if (row < 1 || static_cast<std::uint32_t>(row) > end - begin) return -1;
+      return std::int64_t{begin} + row - 1;
+    }
+    return -1;
   }
 };
 
