@@ -375,18 +375,25 @@ void Book::setError(int sheet, int row, int col, ErrorCode e) {
 }
 
 std::shared_ptr<const Formula> Book::internFormula(std::shared_ptr<const Formula> f) {
-  std::string key = formulaKey(*f);
-  auto it = formulaPool_.find(key);
-  if (it != formulaPool_.end()) {
-    if (auto shared = it->second.lock()) return shared;
-    it->second = f;
+  const std::size_t hash = formulaHash(*f);
+  auto [begin, end] = formulaPool_.equal_range(hash);
+  std::weak_ptr<const Formula>* expired = nullptr;
+  for (auto it = begin; it != end; ++it) {
+    if (auto shared = it->second.lock()) {
+      if (sameFormula(*shared, *f)) return shared;
+    } else {
+      expired = &it->second;
+    }
+  }
+  if (expired) {
+    *expired = f;
     return f;
   }
   if (formulaPool_.size() > 4096 && formulaPool_.size() % 4096 == 0) {
     for (auto i = formulaPool_.begin(); i != formulaPool_.end();)
       i = i->second.expired() ? formulaPool_.erase(i) : std::next(i);
   }
-  formulaPool_.emplace(std::move(key), f);
+  formulaPool_.emplace(hash, f);
   return f;
 }
 

@@ -291,7 +291,8 @@ class Book {
   std::uint64_t structGen_ = 0;
   void structureChanged();
   std::unordered_map<std::string, size_t> nameIndex_;  // lower-case name -> names_ index
-  std::unordered_map<std::string, std::weak_ptr<const Formula>> formulaPool_;
+  // Trees by formulaHash, so equal formulas written into many cells share one tree.
+  std::unordered_multimap<std::size_t, std::weak_ptr<const Formula>> formulaPool_;
 };
 
 // The in-memory clipboard of cell blocks (CurrentSheetCalls::CopySelection / PasteToSelection).

@@ -107,36 +107,24 @@ void Book::addEdges(const Sheet& s, int row, int col, const Formula& f) const {
     g.volatiles.push_back(dep);
     ++g.edges;
   }
-  // One work list per thread, reused: a vector per formula was a malloc per formula.
-  thread_local std::vector<const Node*> todo;
-  todo.clear();
-  todo.push_back(f.root.get());
-  while (!todo.empty()) {
-    const Node* n = todo.back();
-    todo.pop_back();
-    switch (n->kind) {
-      case NodeKind::Ref:
-        if (!n->bad) {
-          std::uint32_t sid = n->sheetId ? n->sheetId : s.id;
-          int r1 = n->a.absRow(row), c1 = n->a.absCol(col);
-          int r2 = n->isRange ? n->b.absRow(row) : r1, c2 = n->isRange ? n->b.absCol(col) : c1;
-          addRange(g, sid, r1, c1, r2, c2, dep);
-        }
-        break;
-      case NodeKind::Name: {
-        // By name, so a redefinition finds it; and by its present target.
-        if (!counting) {
-          g.names[lower(n->text)].push_back(dep);
-          ++g.edges;
-        }
-        if (const Name* nm = findName(n->text))
-          addRange(g, nm->sheetId, nm->row1, nm->col1, nm->row2, nm->col2, dep);
-        break;
+  for (const Node* n : f.refs) {
+    if (n->kind == NodeKind::Ref) {
+      if (n->bad) continue;
+      const std::uint32_t sid = n->sheetId ? n->sheetId : s.id;
+      const int r1 = n->a.absRow(row), c1 = n->a.absCol(col);
+      if (!n->isRange) {
+        addRange(g, sid, r1, c1, r1, c1, dep);
+        continue;
       }
-      default:
-        break;
+      addRange(g, sid, r1, c1, n->b.absRow(row), n->b.absCol(col), dep);
+    } else {  // a Name: by name, so a redefinition finds it; and by its present target
+      if (!counting) {
+        g.names[lower(n->text)].push_back(dep);
+        ++g.edges;
+      }
+      if (const Name* nm = findName(n->text))
+        addRange(g, nm->sheetId, nm->row1, nm->col1, nm->row2, nm->col2, dep);
     }
-    for (const auto& a : n->args) todo.push_back(a.get());
   }
 }
 

@@ -710,8 +710,7 @@ std::string quoteSheet(std::string_view name) {
 
 class Printer {
  public:
-  Printer(const Book* book, int row, int col, bool key)
-      : book_(book), row_(row), col_(col), key_(key) {}
+  Printer(const Book* book, int row, int col) : book_(book), row_(row), col_(col) {}
   std::string out;
 
   void node(const Node& n) {
@@ -803,11 +802,6 @@ class Printer {
 
  private:
   bool corner(const RefPart& p) {
-    if (key_) {
-      out += p.rowAbs ? "R" + std::to_string(p.row) : "R[" + std::to_string(p.row) + "]";
-      out += p.colAbs ? "C" + std::to_string(p.col) : "C[" + std::to_string(p.col) + "]";
-      return true;
-    }
     int r = p.absRow(row_), c = p.absCol(col_);
     if (r < 1 || r > kMaxRows || c < 1 || c > kMaxCols) return false;
     if (p.colAbs) out += '$';
@@ -822,17 +816,13 @@ class Printer {
       return;
     }
     if (n.sheetId != 0) {
-      if (key_) {
-        out += "#" + std::to_string(n.sheetId) + "!";
-      } else {
-        const std::string* name = Evaluator::sheetNameById(*book_, n.sheetId);
-        if (!name) {
-          out += "#REF!";
-          return;
-        }
-        out += quoteSheet(*name);
-        out += '!';
+      const std::string* name = Evaluator::sheetNameById(*book_, n.sheetId);
+      if (!name) {
+        out += "#REF!";
+        return;
       }
+      out += quoteSheet(*name);
+      out += '!';
     }
     size_t mark = out.size();
     bool ok = corner(n.a);
@@ -848,7 +838,6 @@ class Printer {
 
   const Book* book_;
   int row_, col_;
-  bool key_;
 };
 
 }  // namespace
@@ -871,19 +860,135 @@ std::shared_ptr<const Formula> parseFormula(const Book& book, std::string_view t
   Parser p(book, text, row, col);
   f->root = p.parseAll(*f, error);
   if (!f->root) return nullptr;
+  std::vector<const Node*> todo{f->root.get()};
+  while (!todo.empty()) {
+    const Node* n = todo.back();
+    todo.pop_back();
+    if (n->kind == NodeKind::Ref || n->kind == NodeKind::Name) f->refs.push_back(n);
+    for (auto it = n->args.rbegin(); it != n->args.rend(); ++it) todo.push_back(it->get());
+  }
   return f;
 }
 
 std::string formulaToText(const Book& book, const Formula& f, int row, int col) {
-  Printer p(&book, row, col, false);
+  Printer p(&book, row, col);
   p.node(*f.root);
   return std::move(p.out);
 }
 
-std::string formulaKey(const Formula& f) {
-  Printer p(nullptr, 0, 0, true);
-  p.node(*f.root);
-  return std::move(p.out);
+namespace {
+
+std::size_t mix(std::size_t h, std::uint64_t v) {
+  // 64-bit multiply-xorshift step: cheap, and every input bit reaches every output bit.
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  h *= 0xff51afd7ed558ccdULL;
+  return h ^ (h >> 32);
+}
+std::uint64_t partBits(const RefPart& p) {
+  return (std::uint64_t(std::uint32_t(p.row)) << 32) ^ (std::uint64_t(std::uint32_t(p.col)) << 2) ^
+         (p.rowAbs ? 1u : 0u) ^ (p.colAbs ? 2u : 0u);
+}
+std::uint64_t numberBits(double d) {
+  std::uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
+}
+
+std::size_t hashNode(const Node& n, std::size_t h) {
+  h = mix(h, static_cast<std::uint64_t>(n.kind) | std::uint64_t(n.args.size()) << 8);
+  switch (n.kind) {
+    case NodeKind::Number:
+    case NodeKind::Boolean:
+      h = mix(h, numberBits(n.number));
+      break;
+    case NodeKind::Text:
+    case NodeKind::Name:
+      h = mix(h, std::hash<std::string>()(n.text));
+      break;
+    case NodeKind::Error:
+    case NodeKind::Unary:
+      h = mix(h, n.op);
+      break;
+    case NodeKind::Binary:
+      for (size_t i = 0; i + 1 < n.args.size(); ++i) h = mix(h, BinaryOpAt(n, i));
+      break;
+    case NodeKind::Func:
+      h = mix(h, static_cast<std::uint64_t>(n.func));
+      if (n.func == FuncId::Unknown) h = mix(h, std::hash<std::string>()(n.text));
+      break;
+    case NodeKind::Ref:
+      h = mix(h, n.sheetId | std::uint64_t(n.bad) << 32 | std::uint64_t(n.isRange) << 33);
+      h = mix(h, partBits(n.a));
+      if (n.isRange) h = mix(h, partBits(n.b));
+      break;
+    case NodeKind::ExtRef:
+      h = mix(h, std::hash<std::string>()(n.book));
+      h = mix(h, std::hash<std::string>()(n.sheet));
+      h = mix(h, std::hash<std::string>()(n.text));
+      h = mix(h, std::uint64_t(n.isRange));
+      h = mix(h, partBits(n.a));
+      if (n.isRange) h = mix(h, partBits(n.b));
+      break;
+    case NodeKind::Missing:
+    case NodeKind::Paren:
+      break;
+  }
+  for (const auto& a : n.args) h = hashNode(*a, h);
+  return h;
+}
+
+bool samePart(const RefPart& a, const RefPart& b) {
+  return a.row == b.row && a.col == b.col && a.rowAbs == b.rowAbs && a.colAbs == b.colAbs;
+}
+
+// Every field that evaluation or printing reads (the ExtRef caches aside).
+bool sameNode(const Node& x, const Node& y) {
+  if (x.kind != y.kind || x.args.size() != y.args.size()) return false;
+  switch (x.kind) {
+    case NodeKind::Number:
+    case NodeKind::Boolean:
+      if (numberBits(x.number) != numberBits(y.number)) return false;
+      break;
+    case NodeKind::Text:
+    case NodeKind::Name:
+      if (x.text != y.text) return false;
+      break;
+    case NodeKind::Error:
+    case NodeKind::Unary:
+      if (x.op != y.op) return false;
+      break;
+    case NodeKind::Binary:
+      for (size_t i = 0; i + 1 < x.args.size(); ++i)
+        if (BinaryOpAt(x, i) != BinaryOpAt(y, i)) return false;
+      break;
+    case NodeKind::Func:
+      if (x.func != y.func || (x.func == FuncId::Unknown && x.text != y.text)) return false;
+      break;
+    case NodeKind::Ref:
+      if (x.sheetId != y.sheetId || x.bad != y.bad || x.isRange != y.isRange ||
+          !samePart(x.a, y.a) || (x.isRange && !samePart(x.b, y.b)))
+        return false;
+      break;
+    case NodeKind::ExtRef:
+      if (x.book != y.book || x.sheet != y.sheet || x.text != y.text || x.isRange != y.isRange ||
+          !samePart(x.a, y.a) || (x.isRange && !samePart(x.b, y.b)))
+        return false;
+      break;
+    case NodeKind::Missing:
+    case NodeKind::Paren:
+      break;
+  }
+  for (size_t i = 0; i < x.args.size(); ++i)
+    if (!sameNode(*x.args[i], *y.args[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::size_t formulaHash(const Formula& f) { return hashNode(*f.root, f.volatileFn ? 1 : 0); }
+
+bool sameFormula(const Formula& a, const Formula& b) {
+  return a.volatileFn == b.volatileFn && sameNode(*a.root, *b.root);
 }
 
 std::string quoteSheetName(std::string_view name) { return quoteSheet(name); }

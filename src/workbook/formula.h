@@ -141,6 +141,9 @@ inline std::uint8_t BinaryOpAt(const Node& n, size_t i) {
 struct Formula {
   std::unique_ptr<Node> root;
   bool volatileFn = false;  // uses NOW()
+  // The tree's Ref and Name nodes, gathered when it is parsed: every cell that shares the
+  // tree reads them here instead of walking it (the dependency graph).
+  std::vector<const Node*> refs;
 };
 
 // Parses `text` (leading '=' optional) for the cell (sheet, row, col) of `book`. Sheet names
@@ -152,8 +155,10 @@ std::shared_ptr<const Formula> parseFormula(const Book& book, std::string_view t
 // The formula's text (without '=') as seen from the cell (row, col) of `book`.
 std::string formulaToText(const Book& book, const Formula& f, int row, int col);
 
-// A key identifying the relative tree, used to share equal trees.
-std::string formulaKey(const Formula& f);
+// A hash of the relative tree, and whether two trees are equal (equal trees hash equal): the
+// book shares equal trees.
+std::size_t formulaHash(const Formula& f);
+bool sameFormula(const Formula& a, const Formula& b);
 
 // The function table.
 struct FuncInfo {

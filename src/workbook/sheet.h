@@ -98,15 +98,23 @@ struct DepGraph {
   }
   // The slot of a cell that existed when the graph was built; -1 for any other.
   std::int64_t slot(std::uint32_t sheetId, int row, int col) const {
-    for (const BuiltSheet& b : built) {
-      if (b.id != sheetId) continue;
-      if (col < 1 || static_cast<std::size_t>(col) >= b.colStart.size()) return -1;
-      const std::uint32_t begin = b.colStart[col - 1], end = b.colStart[col];
-      if (row < 1 || static_cast<std::uint32_t>(row) > end - begin) return -1;
-      return std::int64_t{begin} + row - 1;
+    const BuiltSheet* b = lastBuilt < built.size() ? &built[lastBuilt] : nullptr;
+    if (!b || b->id != sheetId) {  // mostly the sheet of the last lookup
+      b = nullptr;
+      for (std::size_t i = 0; i < built.size(); ++i)
+        if (built[i].id == sheetId) {
+          b = &built[i];
+          lastBuilt = i;
+          break;
+        }
+      if (!b) return -1;
     }
-    return -1;
+    if (col < 1 || static_cast<std::size_t>(col) >= b->colStart.size()) return -1;
+    const std::uint32_t begin = b->colStart[col - 1], end = b->colStart[col];
+    if (row < 1 || static_cast<std::uint32_t>(row) > end - begin) return -1;
+    return std::int64_t{begin} + row - 1;
   }
+  mutable std::size_t lastBuilt = 0;
 };
 
 // Evaluation entry points (eval.cpp).
