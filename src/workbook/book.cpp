@@ -374,30 +374,46 @@ void Book::setError(int sheet, int row, int col, ErrorCode e) {
   setValue(sheet, row, col, Value(e));
 }
 
-std::shared_ptr<const Formula> Book::internFormula(std::shared_ptr<const Formula> f) {
+FormulaPtr Book::internFormula(FormulaPtr f) {
   const std::size_t hash = formulaHash(*f);
   auto [begin, end] = formulaPool_.equal_range(hash);
-  std::weak_ptr<const Formula>* expired = nullptr;
+  FormulaPtr* unused = nullptr;
   for (auto it = begin; it != end; ++it) {
-    if (auto shared = it->second.lock()) {
-      if (sameFormula(*shared, *f)) return shared;
-    } else {
-      expired = &it->second;
-    }
+    if (sameFormula(*it->second, *f)) return it->second;
+    if (it->second.useCount() == 1) unused = &it->second;  // only the pool holds it
   }
-  if (expired) {
-    *expired = f;
+  if (unused) {
+    *unused = f;
     return f;
   }
-  if (formulaPool_.size() > 4096 && formulaPool_.size() % 4096 == 0) {
+  if (formulaPool_.size() >= formulaPoolLimit_) {
     for (auto i = formulaPool_.begin(); i != formulaPool_.end();)
-      i = i->second.expired() ? formulaPool_.erase(i) : std::next(i);
+      i = i->second.useCount() == 1 ? formulaPool_.erase(i) : std::next(i);
+    formulaPoolLimit_ = 2 * formulaPool_.size() + 256;
   }
   formulaPool_.emplace(hash, f);
   return f;
 }
 
-void Book::placeFormula(Sheet& s, int row, int col, std::shared_ptr<const Formula> f) {
+FormulaPtr Book::formulaFromText(std::string_view text, int row, int col, std::string* error) {
+  // A table written row by row repeats a few relative formulas: each is parsed once.
+  thread_local std::string key;
+  const bool keyed = relativeTextKey(text, row, col, key);
+  if (keyed) {
+    if (textPoolGen_ != structGen_ || textPool_.size() > 4096) {
+      textPool_.clear();  // sheet names in the texts may name other sheets now
+      textPoolGen_ = structGen_;
+    }
+    if (auto it = textPool_.find(key); it != textPool_.end()) return it->second;
+  }
+  auto f = parseFormula(*this, text, row, col, error);
+  if (!f) return f;
+  f = internFormula(std::move(f));
+  if (keyed) textPool_.emplace(key, f);
+  return f;
+}
+
+void Book::placeFormula(Sheet& s, int row, int col, FormulaPtr f) {
   Cell& c = s.at(row, col);
   c.formula = std::move(f);
   c.value = Value();
@@ -408,9 +424,9 @@ void Book::setFormula(int sheet, int row, int col, std::string_view text) {
   Sheet& s = sheetRef(sheet);
   checkCell(row, col);
   std::string err;
-  auto f = parseFormula(*this, text, row, col, &err);
+  auto f = formulaFromText(text, row, col, &err);
   if (!f) throw WorkbookError(kErrBadFormula, std::string(text) + " (" + err + ")");
-  placeFormula(s, row, col, internFormula(std::move(f)));
+  placeFormula(s, row, col, std::move(f));
   afterWrite(s, row, col);
   finishWrites();
 }
@@ -594,7 +610,7 @@ void Book::modifyStyle(int sheet, int row1, int col1, int row2, int col2,
         Style st = styles_[cell.style];  // each cell is visited once: its style is in the table
         change(st);
         std::uint32_t idx = indexOf(st);
-        memo.emplace_back(cell.style, idx);
+        memo.emplace_back(std::uint32_t{cell.style}, idx);
         cell.style = idx;
       }
   } catch (...) {

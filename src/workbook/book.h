@@ -25,11 +25,12 @@ namespace tolvane::workbook {
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxCols = 256;  // columns A to IV
 
-struct Sheet;     // internal
-struct Formula;   // internal
-struct DepGraph;  // internal
-class Evaluator;  // internal
-class CellBlock;  // copied cells, see copyBlock()
+struct Sheet;      // internal
+struct Formula;    // internal
+class FormulaPtr;  // internal
+struct DepGraph;   // internal
+class Evaluator;   // internal
+class CellBlock;   // copied cells, see copyBlock()
 
 // A rectangle of cells on one sheet (sheet 0 = not resolved / deleted).
 struct CellRange {
@@ -249,8 +250,11 @@ class Book {
     int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
   };
   const Name* findName(std::string_view name) const;
-  std::shared_ptr<const Formula> internFormula(std::shared_ptr<const Formula> f);
-  void placeFormula(Sheet& s, int row, int col, std::shared_ptr<const Formula> f);
+  FormulaPtr internFormula(FormulaPtr f);
+  // The shared tree of a formula text for the cell (row, col); empty (and `error` set) when
+  // the text does not parse.
+  FormulaPtr formulaFromText(std::string_view text, int row, int col, std::string* error);
+  void placeFormula(Sheet& s, int row, int col, FormulaPtr f);
   void putEntry(Sheet& s, int row, int col, std::string_view entry);  // no change notice
   // Dependency tracking (deps.cpp). While the graph exists, cell writes mark only their
   // dependents stale; without it (before the first evaluation) a write makes everything stale.
@@ -291,8 +295,13 @@ class Book {
   std::uint64_t structGen_ = 0;
   void structureChanged();
   std::unordered_map<std::string, size_t> nameIndex_;  // lower-case name -> names_ index
-  // Trees by formulaHash, so equal formulas written into many cells share one tree.
-  std::unordered_multimap<std::size_t, std::weak_ptr<const Formula>> formulaPool_;
+  // Trees by formulaHash, so equal formulas written into many cells share one tree. Trees no
+  // cell holds any more are dropped when the pool has grown to twice what was live.
+  std::unordered_multimap<std::size_t, FormulaPtr> formulaPool_;
+  std::size_t formulaPoolLimit_ = 256;
+  // Trees by relativeTextKey, valid while structGen_ equals textPoolGen_.
+  std::unordered_map<std::string, FormulaPtr> textPool_;
+  std::uint64_t textPoolGen_ = 0;
 };
 
 // The in-memory clipboard of cell blocks (CurrentSheetCalls::CopySelection / PasteToSelection).

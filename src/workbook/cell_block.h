@@ -16,8 +16,8 @@ class CellBlock {
  public:
   struct Item {
     Value value;
-    std::shared_ptr<const Formula> formula;  // valid in the source book
-    std::string formulaText;                 // as seen from the source cell
+    FormulaPtr formula;       // valid in the source book
+    std::string formulaText;  // as seen from the source cell
     Style style;
   };
   int rows() const { return rows_; }

@@ -39,10 +39,8 @@ void Book::putEntry(Sheet& s, int row, int col, std::string_view entry) {
     return;
   }
   if (entry[0] == '=' && entry.size() > 1) {
-    std::string err;
-    auto f = parseFormula(*this, entry, row, col, &err);
-    if (f) {
-      placeFormula(s, row, col, internFormula(std::move(f)));
+    if (auto f = formulaFromText(entry, row, col, nullptr)) {
+      placeFormula(s, row, col, std::move(f));
       return;
     }
   }
@@ -175,6 +173,7 @@ void Book::clear() {
   styles_.assign(1, Style());
   dropDowns_.clear();
   formulaPool_.clear();
+  textPool_.clear();
   graph_.reset();
   graphWanted_ = false;
   iterate_ = false;
@@ -219,7 +218,7 @@ void Book::pasteBlock(int sheet, int row, int col, const CellBlock& block, int r
   bool sameBook = block.bookSerial_ == serial_;
   // Formulas from another book are read again here from their text, so sheet names resolve in
   // this book; parse each distinct source formula once.
-  std::vector<std::shared_ptr<const Formula>> local(block.items_.size());
+  std::vector<FormulaPtr> local(block.items_.size());
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
       int bi = i % block.rows_, bj = j % block.cols_;
@@ -232,8 +231,8 @@ void Book::pasteBlock(int sheet, int row, int col, const CellBlock& block, int r
           if (sameBook) {
             local[k] = it.formula;
           } else {
-            auto f = parseFormula(*this, it.formulaText, block.srcRow_ + bi, block.srcCol_ + bj);
-            local[k] = f ? internFormula(std::move(f)) : nullptr;
+            local[k] =
+                formulaFromText(it.formulaText, block.srcRow_ + bi, block.srcCol_ + bj, nullptr);
           }
         }
         if (local[k]) {

@@ -89,13 +89,13 @@ constexpr int kMaxDepth = 200;
 // of binary operators of one precedence is one flat node).
 constexpr int kMaxHeight = 500;
 
+// ASCII letters (what isalpha gives in the C locale, without a library call per character).
+bool isLetter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameStart(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '\\' ||
-         static_cast<unsigned char>(c) >= 0x80;
+  return isLetter(c) || c == '_' || c == '\\' || static_cast<unsigned char>(c) >= 0x80;
 }
-bool isNameChar(char c) {
-  return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '?';
-}
+bool isNameChar(char c) { return isNameStart(c) || isDigit(c) || c == '.' || c == '?'; }
 
 std::string upper(std::string_view s) {
   std::string r(s);
@@ -854,12 +854,13 @@ const FuncInfo& functionInfo(FuncId id) {
   return kUnknown;
 }
 
-std::shared_ptr<const Formula> parseFormula(const Book& book, std::string_view text, int row,
-                                            int col, std::string* error) {
-  auto f = std::make_shared<Formula>();
+FormulaPtr parseFormula(const Book& book, std::string_view text, int row, int col,
+                        std::string* error) {
+  auto* f = new Formula;
+  FormulaPtr held(f);
   Parser p(book, text, row, col);
   f->root = p.parseAll(*f, error);
-  if (!f->root) return nullptr;
+  if (!f->root) return {};
   std::vector<const Node*> todo{f->root.get()};
   while (!todo.empty()) {
     const Node* n = todo.back();
@@ -867,7 +868,7 @@ std::shared_ptr<const Formula> parseFormula(const Book& book, std::string_view t
     if (n->kind == NodeKind::Ref || n->kind == NodeKind::Name) f->refs.push_back(n);
     for (auto it = n->args.rbegin(); it != n->args.rend(); ++it) todo.push_back(it->get());
   }
-  return f;
+  return held;
 }
 
 std::string formulaToText(const Book& book, const Formula& f, int row, int col) {
@@ -989,6 +990,85 @@ std::size_t formulaHash(const Formula& f) { return hashNode(*f.root, f.volatileF
 
 bool sameFormula(const Formula& a, const Formula& b) {
   return a.volatileFn == b.volatileFn && sameNode(*a.root, *b.root);
+}
+
+bool relativeTextKey(std::string_view s, int row, int col, std::string& key) {
+  // The scan reads the text's tokens as the parser does (strings, quoted sheet names, book
+  // titles, error literals and numbers are kept as they are, so no cell address is seen inside
+  // them); every word the parser would read as a cell address becomes a marker byte and its
+  // fixed-size relative form. The marker never occurs in a key otherwise.
+  key.clear();
+  if (s.size() > kMaxFormulaLength) return false;
+  key.reserve(s.size() + 64);
+  size_t lit = 0, i = 0;
+  auto closing = [&](char q) {  // past the closing quote; doubled quotes are one character
+    for (++i; i < s.size(); ++i) {
+      if (s[i] != q) continue;
+      if (i + 1 < s.size() && s[i + 1] == q) {
+        ++i;
+        continue;
+      }
+      ++i;
+      return true;
+    }
+    return false;
+  };
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '\x01') return false;
+    if (c == '"' || c == '\'') {
+      if (!closing(c)) return false;
+    } else if (c == '[') {
+      const size_t end = s.find(']', i);
+      if (end == std::string_view::npos) return false;
+      i = end + 1;
+    } else if (c == '#') {
+      size_t len = 7;
+      for (ErrorCode e; len >= 4; --len)
+        if (i + len <= s.size() && parseErrorText(s.substr(i, len), e)) break;
+      if (len < 4) return false;
+      i += len;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+      if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+      }
+      if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+          i = j;
+          while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        }
+      }
+    } else if (c == '$' || isNameStart(c)) {
+      const size_t b = i;
+      while (i < s.size() && (isNameChar(s[i]) || s[i] == '$')) ++i;
+      const std::string_view w = s.substr(b, i - b);
+      int r, cc;
+      bool ra, ca;
+      // A name, function or sheet is kept as written (a cell address ends in a digit).
+      if (!isDigit(w.back()) || !parseCellWord(w, r, cc, ra, ca)) continue;
+      if (i < s.size() && s[i] == '!') return false;  // a sheet named like a cell
+      size_t j = i;
+      while (j < s.size() && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) ++j;
+      if (j < s.size() && s[j] == '(' && w.find('$') == std::string_view::npos)
+        return false;  // a function named like a cell
+      key.append(s.substr(lit, b - lit));
+      const std::int32_t rv = ra ? r : r - row;
+      const std::int16_t cv = static_cast<std::int16_t>(ca ? cc : cc - col);
+      char unit[8] = {'\x01', static_cast<char>('0' + (ra ? 1 : 0) + (ca ? 2 : 0))};
+      std::memcpy(unit + 2, &rv, sizeof rv);
+      std::memcpy(unit + 6, &cv, sizeof cv);
+      key.append(unit, sizeof unit);
+      lit = i;
+    } else {
+      ++i;
+    }
+  }
+  key.append(s.substr(lit));
+  return true;
 }
 
 std::string quoteSheetName(std::string_view name) { return quoteSheet(name); }

@@ -4,11 +4,13 @@
 // immutable tree. Sheets are referred to by their stable id inside the book (0 = the sheet of
 // the cell), so renaming a sheet needs no change and a deleted sheet reads as #REF!.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "workbook/value.h"
@@ -144,16 +146,53 @@ struct Formula {
   // The tree's Ref and Name nodes, gathered when it is parsed: every cell that shares the
   // tree reads them here instead of walking it (the dependency graph).
   std::vector<const Node*> refs;
+  mutable std::atomic<std::uint32_t> uses{0};  // the FormulaPtrs that hold it
+};
+
+// A counted reference to an immutable formula tree: every cell that shares the tree holds
+// one. Half the size of a shared_ptr, which matters as each cell holds one.
+class FormulaPtr {
+ public:
+  FormulaPtr() = default;
+  explicit FormulaPtr(const Formula* f) : p_(f) {
+    if (p_) p_->uses.fetch_add(1, std::memory_order_relaxed);
+  }
+  FormulaPtr(const FormulaPtr& o) : FormulaPtr(o.p_) {}
+  FormulaPtr(FormulaPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+  FormulaPtr& operator=(FormulaPtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~FormulaPtr() { reset(); }
+  void reset() {
+    if (p_ && p_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) delete p_;
+    p_ = nullptr;
+  }
+  const Formula* get() const { return p_; }
+  const Formula& operator*() const { return *p_; }
+  const Formula* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  std::uint32_t useCount() const { return p_ ? p_->uses.load(std::memory_order_relaxed) : 0; }
+
+ private:
+  const Formula* p_ = nullptr;
 };
 
 // Parses `text` (leading '=' optional) for the cell (sheet, row, col) of `book`. Sheet names
 // are resolved against `book`; an unknown sheet gives a #REF! reference. Returns nullptr and
 // sets `error` when the text does not parse.
-std::shared_ptr<const Formula> parseFormula(const Book& book, std::string_view text, int row,
-                                            int col, std::string* error = nullptr);
+FormulaPtr parseFormula(const Book& book, std::string_view text, int row, int col,
+                        std::string* error = nullptr);
 
 // The formula's text (without '=') as seen from the cell (row, col) of `book`.
 std::string formulaToText(const Book& book, const Formula& f, int row, int col);
+
+// A key for `text` written in the cell (row, col) that two texts share only when they parse
+// into the same relative tree: the text with every cell address in it replaced by its
+// relative form ("=B3*2" in C3 and "=B4*2" in C4 share one). False when the text holds
+// anything the scan cannot be sure of (a cell-like sheet or function name, an unclosed quote):
+// such a text is simply parsed.
+bool relativeTextKey(std::string_view text, int row, int col, std::string& key);
 
 // A hash of the relative tree, and whether two trees are equal (equal trees hash equal): the
 // book shares equal trees.

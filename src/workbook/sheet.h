@@ -14,12 +14,13 @@
 
 namespace tolvane::workbook {
 
+// Kept small: a sheet holds one per row of every used column (56 bytes with a 40-byte Value).
 struct Cell {
-  Value value;                             // the constant, or the formula's last result
-  std::shared_ptr<const Formula> formula;  // shared by the copies of a filled formula
-  std::uint32_t stamp = 0;                 // the result is current when it equals the epoch
-  std::uint32_t style = 0;                 // index into the book's style table
-  std::uint8_t busy = 0;                   // on the evaluation stack
+  Value value;                   // the constant, or the formula's last result
+  FormulaPtr formula;            // shared by the copies of a filled formula
+  std::uint32_t stamp = 0;       // the result is current when it equals the epoch
+  std::uint32_t style : 31 = 0;  // index into the book's style table
+  std::uint32_t busy : 1 = 0;    // on the evaluation stack
   bool used() const { return !value.isEmpty() || formula || style != 0; }
   bool hasContent() const { return !value.isEmpty() || formula; }
 };
