@@ -40,6 +40,12 @@
 #include <vector>
 #include <memory>
 #include <string>
+#include "modal_driver.h"
+
+using tolvane::test::press;
+using tolvane::test::pressCaption;
+using tolvane::test::type;
+using tolvane::test::withModal;
 
 namespace tolvane::test {
 namespace {
@@ -59,53 +65,6 @@ class Flows : public ShellTest {
   ui::RecordingServices& servicesRef() { return services; }
 
  protected:
-  // Runs `open`, which shows a modal window, and hands that window to `act` once it shows.
-  static void withModal(const std::function<void()>& open,
-                        const std::function<void(QWidget*)>& act) {
-    QWidget* before = QApplication::activeModalWidget();
-    bool handled = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (handled || !m || m == before) return;
-      handled = true;
-      timer.stop();
-      act(m);
-    });
-    // A window the test failed to close is rejected, so a failure never hangs the run.
-    QTimer watchdog;
-    watchdog.setInterval(3000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    timer.start();
-    watchdog.start();
-    open();
-    ASSERT_TRUE(handled) << "no modal window opened";
-  }
-  static void type(QWidget* dialog, const char* box, const QString& text) {
-    auto* edit = dialog->findChild<QLineEdit*>(box);
-    ASSERT_TRUE(edit) << box;
-    // As typed: the dialogs follow the user's edits, not texts set from code.
-    edit->setFocus();
-    edit->selectAll();
-    edit->insert(text);
-  }
-  static void press(QWidget* dialog, const char* name) {
-    auto* button = dialog->findChild<QAbstractButton*>(name);
-    ASSERT_TRUE(button) << name;
-    button->click();
-  }
-  static void pressCaption(QWidget* dialog, const QString& caption) {
-    for (auto* b : dialog->findChildren<QAbstractButton*>())
-      if (b->text().remove('&') == caption) {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-  }
-
   // The shown texts of the first report row (any page) holding `label`, joined by "|".
   std::string reportRow(const std::string& label, const std::string& also = {}) {
     const workbook::Book& r = *state().ReportBook;

@@ -8,6 +8,7 @@
 #include "app/printing.h"
 #include "coefficients/gui/registration.h"
 #include "gui_app.h"
+#include "modal_driver.h"
 #include "screenshot/worked_examples.h"
 #include "shell_fixture.h"
 #include "ui/messages.h"
@@ -38,6 +39,11 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using tolvane::test::press;
+using tolvane::test::pressCaption;
+using tolvane::test::type;
+using tolvane::test::withModal;
 
 namespace {
 
@@ -385,52 +391,6 @@ class WorkedExampleTyped : public tolvane::test::ShellTest {
     tolvane::app::StartApplication(*project, window.get(), "");
   }
   ~WorkedExampleTyped() override { window.reset(); }
-
-  // Runs `open`, which shows a modal window, and hands that window to `act` once it shows; a
-  // window left open is rejected, so that a failure never hangs the run.
-  static void withModal(const std::function<void()>& open,
-                        const std::function<void(QWidget*)>& act) {
-    QWidget* before = QApplication::activeModalWidget();
-    bool handled = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* m = QApplication::activeModalWidget();
-      if (handled || !m || m == before) return;
-      handled = true;
-      timer.stop();
-      act(m);
-    });
-    QTimer watchdog;
-    watchdog.setInterval(3000);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    timer.start();
-    watchdog.start();
-    open();
-    ASSERT_TRUE(handled) << "no modal window opened";
-  }
-  static void type(QWidget* dialog, const char* box, const QString& text) {
-    auto* edit = dialog->findChild<QLineEdit*>(box);
-    ASSERT_TRUE(edit) << box;
-    edit->setFocus();
-    edit->selectAll();
-    edit->insert(text);
-  }
-  static void press(QWidget* dialog, const char* name) {
-    auto* button = dialog->findChild<QAbstractButton*>(name);
-    ASSERT_TRUE(button) << name;
-    button->click();
-  }
-  static void pressCaption(QWidget* dialog, const QString& caption) {
-    for (auto* b : dialog->findChildren<QAbstractButton*>())
-      if (b->text().remove('&') == caption) {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no button " << caption.toStdString();
-  }
 
   std::unique_ptr<tolvane::app::MainWindow> window;
 };
