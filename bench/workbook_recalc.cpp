@@ -6,6 +6,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -313,6 +316,78 @@ void BM_ForcesTableEngineAfterInput(benchmark::State& state) {
 BENCHMARK(BM_ForcesTableEngineAfterInput)
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The engine's time as a multiple of the plain loop's, the two timed in turn within each
+// iteration, so that both see the same moment of the machine: a neighbour sharing the core slows
+// both, where separate benchmarks may catch one of them in a slow moment and not the other. The
+// counter "x_loop" is the median of the iterations' ratios; the time shown is the engine's.
+// Cases: 0/1 warm recalculation after one input, filled / from text; 2/3 build and first
+// calculation, filled / from text; 4 the same from texts built beforehand.
+void BM_ForcesTableRatioToLoop(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int n = 2000, kind = static_cast<int>(state.range(0));
+  const bool warm = kind <= 1, fromText = kind == 1 || kind == 3;
+  auto data = forces_fixture::makeData("ForcesData", 0);
+  std::vector<std::array<std::string, 4>> texts;
+  if (kind == 4)
+    for (int i = 0; i < n; ++i) texts.push_back(forces_tables::rowTexts("[ForcesData]Sheet1!", i));
+  std::unique_ptr<Book> table;
+  if (warm) {
+    table = makeForces("ForcesData", n, fromText);
+    readForces(*table, n);
+  }
+  PlainForcesTable plain(n);
+  plain.calculate();
+  double u = 1;
+  // The loop is repeated to take a time well above the clock's step.
+  constexpr int kLoopRepeats = 8;
+  auto timeLoop = [&] {
+    const auto t0 = Clock::now();
+    for (int k = 0; k < kLoopRepeats; ++k) {
+      if (warm) {
+        plain.uForce = plain.uForce == 1 ? 2 : 1;
+        benchmark::DoNotOptimize(plain.uForce);
+        plain.calculate();
+        benchmark::DoNotOptimize(plain.i.data());
+      } else {
+        PlainForcesTable t(n);
+        t.calculate();
+        benchmark::DoNotOptimize(t.i.data());
+      }
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(Clock::now() - t0).count() / kLoopRepeats;
+  };
+  auto timeEngine = [&] {
+    const auto t0 = Clock::now();
+    if (warm) {
+      u = u == 1 ? 2 : 1;
+      data->setNumber(1, 2, 2, u);  // U_Force
+      benchmark::DoNotOptimize(readForces(*table, n));
+    } else {
+      auto report =
+          kind == 4 ? forces_tables::makeFromTexts(texts) : makeForces("ForcesData", n, fromText);
+      benchmark::DoNotOptimize(readForces(*report, n));
+    }
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double loop = timeLoop();
+    const double engine = timeEngine();
+    state.SetIterationTime(engine);
+    ratios.push_back(engine / loop);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["x_loop"] = ratios[ratios.size() / 2];
+  static const char* const kLabels[] = {"warm, filled", "warm, from text", "build, filled",
+                                        "build, from text", "build, from prepared texts"};
+  state.SetLabel(kLabels[kind]);
+}
+BENCHMARK(BM_ForcesTableRatioToLoop)
+    ->DenseRange(0, 4)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // Heap in use (malloc's count, independent of the machine's load) by a 10,000-row table after
