@@ -36,6 +36,37 @@ struct Fixture {
   }
 };
 
+// Every run of digits one up, as many digits as before ("19" to "20", "99" to "00").
+std::string numbersOneUp(std::string_view text) {
+  std::string s(text);
+  const auto digit = [&](size_t i) { return s[i] >= '0' && s[i] <= '9'; };
+  for (size_t i = s.size(); i-- > 0;) {
+    if (!digit(i)) continue;
+    size_t first = i;  // the run is s[first..i]
+    while (first > 0 && digit(first - 1)) --first;
+    for (size_t k = i;; --k) {
+      if (s[k] != '9') {
+        ++s[k];
+        break;
+      }
+      s[k] = '0';
+      if (k == first) break;
+    }
+    i = first;
+  }
+  return s;
+}
+
+// The formula text the book reads in the cell, or "(refused)".
+std::string formulaTextIn(Book& book, int row, int col, std::string_view text) {
+  try {
+    book.setFormula(1, row, col, text);
+  } catch (const WorkbookError&) {
+    return "(refused)";
+  }
+  return book.formulaText(1, row, col);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,7 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fresh.addSheet("Page 1");
   fresh.setFormula(1, row, col, formula);
   if (fresh.formulaText(1, row, col) != b.formulaText(1, row, col)) std::abort();
-  b.clearRange(1, row, col, row, col, ClearKind::All);
+  // The next row of the column gets the text with every number in it one up (its rows moved
+  // on, and anything else that holds digits changed): the book compares it with the text it
+  // kept for the column instead of reading it again, and must read it as a new book does.
+  const std::string next = numbersOneUp(formula);
+  Book freshNext("FuzzFresh", false);
+  freshNext.addSheet("Page 1");
+  if (formulaTextIn(b, row + 1, col, next) != formulaTextIn(freshNext, row + 1, col, next))
+    std::abort();
+  b.clearRange(1, row, col, row + 1, col, ClearKind::All);
   std::string text = b.formulaText(1, 3, 3);
   b.setFormula(1, 3, 3, text);  // must parse again
   if (b.formulaText(1, 3, 3) != text) std::abort();

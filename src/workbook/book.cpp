@@ -395,19 +395,29 @@ FormulaPtr Book::internFormula(FormulaPtr f) {
 
 FormulaPtr Book::formulaFromText(std::string_view text, int row, int col, std::string* error) {
   // A table written row by row repeats a few relative formulas: each is parsed once.
+  // Mostly a column's next row repeats its last text with the rows moved on.
+  if (!columnTexts_) columnTexts_ = std::make_unique<ColumnTexts>();
+  if (FormulaPtr f = columnTexts_->find(text, row, col, structGen_)) return f;
   thread_local std::string key;
-  const bool keyed = relativeTextKey(text, row, col, key);
+  thread_local RelativeRows rows;
+  const bool keyed = relativeTextKey(text, row, col, key, &rows);
   if (keyed) {
     if (textPoolGen_ != structGen_ || textPool_.size() > 4096) {
       textPool_.clear();  // sheet names in the texts may name other sheets now
       textPoolGen_ = structGen_;
     }
-    if (auto it = textPool_.find(key); it != textPool_.end()) return it->second;
+    if (auto it = textPool_.find(key); it != textPool_.end()) {
+      columnTexts_->keep(text, col, structGen_, rows, it->second);
+      return it->second;
+    }
   }
   auto f = parseFormula(*this, text, row, col, error);
   if (!f) return f;
   f = internFormula(std::move(f));
-  if (keyed) textPool_.emplace(key, f);
+  if (keyed) {
+    textPool_.emplace(key, f);
+    columnTexts_->keep(text, col, structGen_, rows, f);
+  }
   return f;
 }
 

@@ -25,12 +25,13 @@ namespace tolvane::workbook {
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxCols = 256;  // columns A to IV
 
-struct Sheet;      // internal
-struct Formula;    // internal
-class FormulaPtr;  // internal
-struct DepGraph;   // internal
-class Evaluator;   // internal
-class CellBlock;   // copied cells, see copyBlock()
+struct Sheet;       // internal
+struct Formula;     // internal
+class FormulaPtr;   // internal
+class ColumnTexts;  // internal
+struct DepGraph;    // internal
+class Evaluator;    // internal
+class CellBlock;    // copied cells, see copyBlock()
 
 // A rectangle of cells on one sheet (sheet 0 = not resolved / deleted).
 struct CellRange {
@@ -312,6 +313,7 @@ class Book {
   // Trees by relativeTextKey, valid while structGen_ equals textPoolGen_.
   std::unordered_map<std::string, FormulaPtr> textPool_;
   std::uint64_t textPoolGen_ = 0;
+  std::unique_ptr<ColumnTexts> columnTexts_;  // made at the first formula text
 };
 
 // The in-memory clipboard of cell blocks (CurrentSheetCalls::CopySelection / PasteToSelection).

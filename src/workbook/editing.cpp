@@ -174,6 +174,7 @@ void Book::clear() {
   dropDowns_.clear();
   formulaPool_.clear();
   textPool_.clear();
+  columnTexts_.reset();
   graph_.reset();
   graphWanted_ = false;
   iterate_ = false;

@@ -1027,12 +1027,13 @@ constexpr std::array<bool, 256> kWordChar = [] {
 
 }  // namespace
 
-bool relativeTextKey(std::string_view s, int row, int col, std::string& key) {
+bool relativeTextKey(std::string_view s, int row, int col, std::string& key, RelativeRows* rows) {
   // The scan reads the text's tokens as the parser does (strings, quoted sheet names, book
   // titles, error literals and numbers are kept as they are, so no cell address is seen inside
   // them); every word the parser would read as a cell address becomes a marker byte and its
   // fixed-size relative form. The marker never occurs in a key otherwise.
   key.clear();
+  if (rows) rows->count = 0;
   const size_t n = s.size();
   if (n > kMaxFormulaLength) return false;
   // The text is read from a copy ending in a NUL, so the loops stop there without counting.
@@ -1139,6 +1140,12 @@ bool relativeTextKey(std::string_view s, int row, int col, std::string& key) {
         const int ar = static_cast<int>(r), ac = static_cast<int>(cc);
         const std::int32_t rv = ra ? ar : ar - row;
         const std::int16_t cv = static_cast<std::int16_t>(ca ? ac : ac - col);
+        if (rows && !ra) {
+          if (rows->count < RelativeRows::kMax)
+            rows->runs[static_cast<size_t>(rows->count)] = {
+                static_cast<std::uint16_t>(digits - p), static_cast<std::uint16_t>(nDigits), rv};
+          ++rows->count;
+        }
         out[0] = '\x01';
         out[1] = static_cast<char>('0' + (ra ? 1 : 0) + (ca ? 2 : 0));
         std::memcpy(out + 2, &rv, sizeof rv);
@@ -1149,6 +1156,79 @@ bool relativeTextKey(std::string_view s, int row, int col, std::string& key) {
       }
     }
   }
+}
+
+namespace {
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The number written by the bytes of `w` (eight bytes of a text, read in little-endian order)
+// outside `before`; -1 when they are not all digits.
+std::int64_t digitsValue(std::uint64_t w, std::uint64_t before) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL, kHigh = 0xF0F0F0F0F0F0F0F0ULL;
+  w = (w & ~before) | (kZeros & before);  // the bytes before the digits as leading zeros
+  // Every byte 0x30-0x3F, and still so with 6 added: '0'-'9'.
+  if ((w & kHigh) != kZeros || ((w + 0x0606060606060606ULL) & kHigh) != kZeros) return -1;
+  w -= kZeros;
+  w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;  // pairs of digits
+  w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFULL;
+  w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFULL;
+  return static_cast<std::int64_t>(w);
+}
+
+}  // namespace
+
+FormulaPtr ColumnTexts::find(std::string_view text, int row, int col, std::uint64_t gen) const {
+  // The text may differ from the kept one only inside the digits of the kept relative rows,
+  // which must stay digits (as many) giving the same offset from the cell's row. The scan
+  // then reads both texts as the same tokens: what steers it is the class of each character
+  // and the bytes outside those digits (the only error literal holding a digit, #DIV/0!, has
+  // a '/' before it, which never comes before a row's digit), except whether a row is in
+  // range, checked here. So the keys are equal: the relative forms of the rows are.
+  const Slot& s = slots_[static_cast<size_t>(col) % slots_.size()];
+  const size_t n = text.size();
+  if (s.col != col || s.gen != gen || s.text.size() != n) return {};
+  // Compared 8 bytes at a time (kept texts have 8 at least), the last 8 in part again.
+  const char* const a = s.text.data();
+  const char* const b = text.data();
+  const char* const same = s.same.data();
+  const size_t last = n - 8;
+  for (size_t i = 0; i < last; i += 8)
+    if ((load8(a + i) ^ load8(b + i)) & load8(same + i)) return {};
+  if ((load8(a + last) ^ load8(b + last)) & load8(same + last)) return {};
+  for (const Slot::Row& r : s.rows) {
+    const std::int64_t v = digitsValue(load8(b + r.from) << r.shift, r.before);
+    if (v < 1 || v > kMaxRows || v - row != r.offset) return {};
+  }
+  return s.formula;
+}
+
+void ColumnTexts::keep(std::string_view text, int col, std::uint64_t gen, const RelativeRows& rows,
+                       const FormulaPtr& f) {
+  if (rows.count > RelativeRows::kMax || text.size() < 8) return;
+  Slot& s = slots_[static_cast<size_t>(col) % slots_.size()];
+  s.col = col;
+  s.gen = gen;
+  s.text.assign(text);
+  s.same.assign(text.size(), '\xff');
+  for (int i = 0; i < rows.count; ++i) {
+    const RelativeRows::Run& r = rows.runs[static_cast<size_t>(i)];
+    std::memset(s.same.data() + r.at, 0, r.digits);
+  }
+  s.rows.clear();
+  for (int i = 0; i < rows.count; ++i) {
+    const RelativeRows::Run& r = rows.runs[static_cast<size_t>(i)];
+    // The 8 bytes that end with the row's digits, or the text's first 8, moved so that the
+    // digits end the word.
+    const std::uint32_t end = std::uint32_t{r.at} + r.digits, from = end >= 8 ? end - 8 : 0;
+    s.rows.push_back({r.digits >= 8 ? 0 : (std::uint64_t{1} << (8 * (8 - r.digits))) - 1, from,
+                      8 * (8 - (end - from)), r.offset});
+  }
+  s.formula = f;
 }
 
 std::string quoteSheetName(std::string_view name) { return quoteSheet(name); }

@@ -4,6 +4,7 @@
 // immutable tree. Sheets are referred to by their stable id inside the book (0 = the sheet of
 // the cell), so renaming a sheet needs no change and a deleted sheet reads as #REF!.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -204,7 +205,50 @@ std::string formulaToText(const Book& book, const Formula& f, int row, int col);
 // relative form ("=B3*2" in C3 and "=B4*2" in C4 share one). False when the text holds
 // anything the scan cannot be sure of (a cell-like sheet or function name, an unclosed quote):
 // such a text is simply parsed.
-bool relativeTextKey(std::string_view text, int row, int col, std::string& key);
+//
+// `rows`, when given, receives where the text's relative rows stand (see ColumnTexts).
+struct RelativeRows {
+  static constexpr int kMax = 16;
+  struct Run {
+    std::uint16_t at = 0;      // the row's first digit in the text
+    std::uint16_t digits = 0;  // how many digits it has
+    std::int32_t offset = 0;   // its row less the cell's row
+  };
+  int count = 0;  // more than kMax when the text holds more relative rows than are kept
+  std::array<Run, kMax> runs;
+};
+bool relativeTextKey(std::string_view text, int row, int col, std::string& key,
+                     RelativeRows* rows = nullptr);
+
+// The last keyed formula text written in each of a few columns, with its tree. A table written
+// row by row repeats a column's text with only its relative rows moved on: such a text is
+// recognised by comparing it with the last one, without scanning it again.
+class ColumnTexts {
+ public:
+  // The tree of the last text of column `col` when `text` in (row, col) has the same
+  // relativeTextKey (a null FormulaPtr otherwise). `gen` is the book's structure generation,
+  // which must not have changed since the tree was kept.
+  FormulaPtr find(std::string_view text, int row, int col, std::uint64_t gen) const;
+  void keep(std::string_view text, int col, std::uint64_t gen, const RelativeRows& rows,
+            const FormulaPtr& f);
+
+ private:
+  struct Slot {
+    int col = 0;  // 0 while empty
+    std::uint64_t gen = 0;
+    std::string text;        // 8 bytes at least
+    std::string same;        // per byte of text: 0xFF where the next text must have the same byte
+    struct Row {             // a relative row's digits, read as 8 bytes
+      std::uint64_t before;  // the bytes of the 8 before the digits
+      std::uint32_t from;    // where the 8 start
+      std::uint32_t shift;   // moves the digits to the end of the 8
+      std::int32_t offset;   // the row less the cell's row
+    };
+    std::vector<Row> rows;
+    FormulaPtr formula;
+  };
+  std::array<Slot, 16> slots_;  // by column, modulo 16
+};
 
 // A hash of the relative tree, and whether two trees are equal (equal trees hash equal): the
 // book shares equal trees.

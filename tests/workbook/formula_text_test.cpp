@@ -175,6 +175,64 @@ TEST(FormulaText, TextsThatOnlyLookAlikeAreReadapart) {
     }
 }
 
+// A column written row by row mostly repeats its last text with the relative rows moved on,
+// which is recognised without reading the text again: every text written into a column must
+// still read as it does in a new book, whether it is such a repetition or only looks like one
+// (a row not moved, moved by another count, or absolute; a digit replaced by another character;
+// a row moved past the last; anything else changed; another column that shares a slot).
+TEST(FormulaText, AColumnWrittenRowByRowReadsEachText) {
+  struct Step {
+    int row, col;
+    const char* text;
+  };
+  const std::vector<std::vector<Step>> columns = {
+      {{1, 6, "=A1+B2*2"},
+       {2, 6, "=A2+B3*2"},
+       {3, 6, "=A3+B3*2"},
+       {4, 6, "=A4+B5*2"},
+       {5, 6, "=A5+B6*3"},
+       {6, 6, "=C6+B7*3"},
+       {7, 6, "=C7+B8*3"}},
+      {{8, 7, "=A8+$B$8"}, {9, 7, "=A9+$B$9"}, {10, 7, "=A10+$B$10"}, {11, 7, "=A11+$B$10"}},
+      {{8, 7, "=A8+B$8*2"}, {9, 7, "=A9+B$9*2"}, {10, 7, "=A9+B$8*2"}},
+      {{1, 8, "=SUM(A1:B2)-C1"},
+       {3, 8, "=SUM(A3:B4)-C3"},
+       {2, 8, "=SUM(A2:B3)-C2"},
+       {2, 8, "=SUM(A2:B3)-C2"},
+       {4, 8, "=SUM(A4:B5)-C3"}},
+      {{5, 9, "=A05+1+B5"}, {6, 9, "=A06+1+B6"}, {7, 9, "=A0007+1+B7"}, {8, 9, "=A0008+1+B8"}},
+      {{12, 10, "=A12*B12+1"},
+       {20, 10, "=A20*B1:+1"},
+       {21, 10, "=A21*B1%+1"},
+       {22, 10, "=A22*B22+1"},
+       {23, 10, "=A23*B23 +1"}},
+      {{1048575, 11, "=A1048576+B1"}, {1048576, 11, "=A1048577+B2"}},
+      {{1048574, 11, "=A1048575+B1"}, {1048575, 11, "=A1048576+B2"}},
+      {{2, 12, "=\"A1\"&A2&B2"}, {3, 12, "=\"A2\"&A3&B3"}, {4, 12, "=\"A2\"&A4&B4"}},
+      {{2, 13, "=Data!A1+A2"}, {3, 13, "=Data!A2+A3"}, {4, 13, "=Data!A3+A4"}},
+      {{2, 14, "=1E1+B2+C2"}, {3, 14, "=1E2+B3+C3"}, {4, 14, "=1E2+B4+C4"}},
+      {{9, 15, "=IFERROR(A9/0,#DIV/0!)"},
+       {10, 15, "=IFERROR(A10/0,#DIV/0!)"},
+       {11, 15, "=IFERROR(A11/0,#DIV/0!)"}},
+      {{1, 16, "=A1*2+B1"}, {2, 32, "=A2*2+B2"}, {3, 16, "=A3*2+B3"}, {4, 32, "=A4*2+B4"}},
+      {{1, 17, "=A1+B1*2"}, {2, 17, "=A2+B2*2"}, {3, 17, "=A3+B3*2"}},
+      {{1, 18, "=MAX(A1,B1)+SUM(C1:D1)*2+E1"}, {2, 18, "=MIN(A2,B2)+SUM(C2:D2)*2+E2"}},
+      {{249, 18, "=B5*A249"}, {495, 18, "=B+*A495"}},  // '+' after '0'-'9' reads as 251
+  };
+  auto shared = makeBook();
+  for (const auto& column : columns)
+    for (const Step& step : column) {
+      auto fresh = makeBook();
+      const Written want = write(*fresh, step.row, step.col, step.text);
+      const Written got = write(*shared, step.row, step.col, step.text);
+      const std::string where =
+          std::string(step.text) + " in " + Book::formatRef(step.row, step.col);
+      EXPECT_EQ(got.parsed, want.parsed) << where;
+      EXPECT_EQ(got.text, want.text) << where;
+      EXPECT_EQ(got.value, want.value) << where;
+    }
+}
+
 // A text names sheets by name: once the sheets change, the same text is read afresh.
 TEST(FormulaText, SheetNamesAreReadAgainAfterTheSheetsChange) {
   Book b("Sheets", false);
