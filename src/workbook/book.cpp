@@ -349,8 +349,7 @@ void Book::setValue(int sheet, int row, int col, const Value& v) {
   Cell& c = s.at(row, col);
   c.formula.reset();
   c.value = v;
-  afterWrite(s, row, col);
-  finishWrites();
+  wroteOne(s, row, col);
 }
 
 void Book::setNumber(int sheet, int row, int col, double number) {
@@ -358,7 +357,13 @@ void Book::setNumber(int sheet, int row, int col, double number) {
     setValue(sheet, row, col, ErrorCode::Num);
     return;
   }
-  setValue(sheet, row, col, Value(number));
+  // As setValue, without a Value to copy: numbers fill most input cells.
+  Sheet& s = sheetRef(sheet);
+  checkCell(row, col);
+  Cell& c = s.at(row, col);
+  c.formula.reset();
+  c.value = number;
+  wroteOne(s, row, col);
 }
 void Book::setText(int sheet, int row, int col, std::string text) {
   if (text.empty()) {
@@ -424,7 +429,7 @@ FormulaPtr Book::formulaFromText(std::string_view text, int row, int col, std::s
 void Book::placeFormula(Sheet& s, int row, int col, FormulaPtr f) {
   Cell& c = s.at(row, col);
   c.formula = std::move(f);
-  c.value = Value();
+  if (!c.value.isEmpty()) c.value = Value();
   c.stamp = 0;
 }
 
@@ -435,8 +440,7 @@ void Book::setFormula(int sheet, int row, int col, std::string_view text) {
   auto f = formulaFromText(text, row, col, &err);
   if (!f) throw WorkbookError(kErrBadFormula, std::string(text) + " (" + err + ")");
   placeFormula(s, row, col, std::move(f));
-  afterWrite(s, row, col);
-  finishWrites();
+  wroteOne(s, row, col);
 }
 
 void Book::setEntry(int sheet, int row, int col, std::string_view entry) {

@@ -276,7 +276,18 @@ class Book {
   void addEdges(const Sheet& s, int row0, int row1, int col, const Formula& f) const;
   void afterWrite(Sheet& s, int row, int col);  // a cell's contents were replaced
   void finishWrites();                          // after one or more afterWrite calls
-  void touch(std::uint64_t key) const;          // marks what depends on the cell stale
+  // afterWrite and finishWrites for one cell. Before the graph is built (a book being filled),
+  // with no book reading this one and no listener, that only makes every result stale.
+  void wroteOne(Sheet& s, int row, int col) {
+    if (graph_ || graphWanted_ || !dependents_.empty() || !listeners_.empty()) {
+      afterWrite(s, row, col);
+      finishWrites();
+      return;
+    }
+    if (++epoch_ == 0) epoch_ = 1;
+    ++changes_;
+  }
+  void touch(std::uint64_t key) const;  // marks what depends on the cell stale
   void nameChanged(std::string_view name);
   std::uint32_t styleIndex(const Style& s);
 

@@ -988,6 +988,8 @@ bool sameNode(const Node& x, const Node& y) {
 
 }  // namespace
 
+void FormulaPtr::destroy(const Formula* f) { delete f; }
+
 std::size_t formulaHash(const Formula& f) { return hashNode(*f.root, f.volatileFn ? 1 : 0); }
 
 bool sameFormula(const Formula& a, const Formula& b) {

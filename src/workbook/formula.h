@@ -5,7 +5,6 @@
 // the cell), so renaming a sheet needs no change and a deleted sheet reads as #REF!.
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -155,7 +154,9 @@ struct Formula {
   // The tree's Ref and Name nodes, gathered when it is parsed: every cell that shares the
   // tree reads them here instead of walking it (the dependency graph).
   std::vector<const Node*> refs;
-  mutable std::atomic<std::uint32_t> uses{0};  // the FormulaPtrs that hold it
+  // The FormulaPtrs that hold it. Books and their trees are used from one thread (the program
+  // starts no other), so the count is a plain one: written per cell, it is on the build's path.
+  mutable std::uint32_t uses = 0;
   // The tree compiled for the fast path, made at its first evaluation and shared like the
   // tree (null when it was not compiled, see programTried).
   mutable std::unique_ptr<eval::Program, eval::ProgramDeleter> program;
@@ -168,7 +169,7 @@ class FormulaPtr {
  public:
   FormulaPtr() = default;
   explicit FormulaPtr(const Formula* f) : p_(f) {
-    if (p_) p_->uses.fetch_add(1, std::memory_order_relaxed);
+    if (p_) ++p_->uses;
   }
   FormulaPtr(const FormulaPtr& o) : FormulaPtr(o.p_) {}
   FormulaPtr(FormulaPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -178,16 +179,17 @@ class FormulaPtr {
   }
   ~FormulaPtr() { reset(); }
   void reset() {
-    if (p_ && p_->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) delete p_;
+    if (p_ && --p_->uses == 0) destroy(p_);
     p_ = nullptr;
   }
   const Formula* get() const { return p_; }
   const Formula& operator*() const { return *p_; }
   const Formula* operator->() const { return p_; }
   explicit operator bool() const { return p_ != nullptr; }
-  std::uint32_t useCount() const { return p_ ? p_->uses.load(std::memory_order_relaxed) : 0; }
+  std::uint32_t useCount() const { return p_ ? p_->uses : 0; }
 
  private:
+  static void destroy(const Formula* f);  // out of line: the rest is inlined where it is used
   const Formula* p_ = nullptr;
 };
 
