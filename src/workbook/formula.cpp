@@ -1168,11 +1168,10 @@ std::uint64_t load8(const char* p) {
   return w;
 }
 
-// The number written by the bytes of `w` (eight bytes of a text, read in little-endian order)
-// outside `before`; -1 when they are not all digits.
-std::int64_t digitsValue(std::uint64_t w, std::uint64_t before) {
+// The number written by eight bytes of a text read in little-endian order, the bytes before
+// the number replaced by '0'; -1 when they are not all digits.
+std::int64_t digitsValue(std::uint64_t w) {
   constexpr std::uint64_t kZeros = 0x3030303030303030ULL, kHigh = 0xF0F0F0F0F0F0F0F0ULL;
-  w = (w & ~before) | (kZeros & before);  // the bytes before the digits as leading zeros
   // Every byte 0x30-0x3F, and still so with 6 added: '0'-'9'.
   if ((w & kHigh) != kZeros || ((w + 0x0606060606060606ULL) & kHigh) != kZeros) return -1;
   w -= kZeros;
@@ -1202,8 +1201,16 @@ FormulaPtr ColumnTexts::find(std::string_view text, int row, int col, std::uint6
   for (size_t i = 0; i < last; i += 8)
     if ((load8(a + i) ^ load8(b + i)) & load8(same + i)) return {};
   if ((load8(a + last) ^ load8(b + last)) & load8(same + last)) return {};
+  // Rows written alike ("F12*(C12+B12)") are read once.
+  std::uint64_t lastWord = 0;
+  std::int64_t v = 0;
   for (const Slot::Row& r : s.rows) {
-    const std::int64_t v = digitsValue(load8(b + r.from) << r.shift, r.before);
+    // The 8 bytes that end with the row's digits, the bytes before them as '0'.
+    const std::uint64_t word = ((load8(b + r.from) << r.shift) & r.digits) | r.zeros;
+    if (word != lastWord) {
+      v = digitsValue(word);
+      lastWord = word;
+    }
     if (v < 1 || v > kMaxRows || v - row != r.offset) return {};
   }
   return s.formula;
@@ -1227,8 +1234,9 @@ void ColumnTexts::keep(std::string_view text, int col, std::uint64_t gen, const 
     // The 8 bytes that end with the row's digits, or the text's first 8, moved so that the
     // digits end the word.
     const std::uint32_t end = std::uint32_t{r.at} + r.digits, from = end >= 8 ? end - 8 : 0;
-    s.rows.push_back({r.digits >= 8 ? 0 : (std::uint64_t{1} << (8 * (8 - r.digits))) - 1, from,
-                      8 * (8 - (end - from)), r.offset});
+    const std::uint64_t before = r.digits >= 8 ? 0 : (std::uint64_t{1} << (8 * (8 - r.digits))) - 1;
+    s.rows.push_back(
+        {~before, 0x3030303030303030ULL & before, from, 8 * (8 - (end - from)), r.offset});
   }
   s.formula = f;
 }

@@ -241,7 +241,8 @@ class ColumnTexts {
     std::string text;        // 8 bytes at least
     std::string same;        // per byte of text: 0xFF where the next text must have the same byte
     struct Row {             // a relative row's digits, read as 8 bytes
-      std::uint64_t before;  // the bytes of the 8 before the digits
+      std::uint64_t digits;  // the digits' bytes of the 8
+      std::uint64_t zeros;   // '0' in each byte before them
       std::uint32_t from;    // where the 8 start
       std::uint32_t shift;   // moves the digits to the end of the 8
       std::int32_t offset;   // the row less the cell's row

@@ -217,7 +217,8 @@ TEST(FormulaText, AColumnWrittenRowByRowReadsEachText) {
       {{1, 16, "=A1*2+B1"}, {2, 32, "=A2*2+B2"}, {3, 16, "=A3*2+B3"}, {4, 32, "=A4*2+B4"}},
       {{1, 17, "=A1+B1*2"}, {2, 17, "=A2+B2*2"}, {3, 17, "=A3+B3*2"}},
       {{1, 18, "=MAX(A1,B1)+SUM(C1:D1)*2+E1"}, {2, 18, "=MIN(A2,B2)+SUM(C2:D2)*2+E2"}},
-      {{249, 18, "=B5*A249"}, {495, 18, "=B+*A495"}},  // '+' after '0'-'9' reads as 251
+      {{249, 18, "=B5*A249"}, {495, 18, "=B+*A495"}},    // '+' after '0'-'9' reads as 251
+      {{12, 19, "=A12+B12*2"}, {13, 19, "=A13+B23*2"}},  // the same last digit
   };
   auto shared = makeBook();
   for (const auto& column : columns)
