@@ -484,12 +484,6 @@ void Book::clearCell(int sheet, int row, int col) {
   finishWrites();
 }
 
-Value Book::value(int sheet, int row, int col) const {
-  Sheet& s = sheetRef(sheet);
-  checkCell(row, col);
-  return Evaluator::cellValue(*this, s, row, col);
-}
-
 std::string Book::shownText(int sheet, int row, int col) const {
   Value v = value(sheet, row, col);
   return formatValue(v, numberFormat(sheet, row, col));

@@ -14,6 +14,7 @@
 #include "workbook/book.h"
 #include "workbook/calc_monitor.h"
 #include "workbook/compiled.h"
+#include "workbook/program.h"
 #include "workbook/formula.h"
 #include "workbook/cell_number_format.h"
 #include "workbook/functions.h"
@@ -602,15 +603,18 @@ using eval::Quick;
 using eval::R;
 using eval::Task;
 
-// A formula's result into `out`, or false while cells it needs are pending. The fast path
-// first; the general one when it declines.
+// The fast path's result for a formula (the compiled program, or the tree walk where there is
+// none); false where it declines.
+inline bool runFast(Ctx& ctx, const Formula& f, Quick& q) {
+  const eval::Program* program = eval::gCompiledEvaluation ? eval::compiledProgram(f) : nullptr;
+  return program ? eval::runProgram(ctx, *program, q) : eval::quick(ctx, *f.root, q);
+}
+
 // The fast path's result as a formula's result; false for a text, which it does not carry.
 inline bool quickFormula(Ctx& ctx, const Formula& f, Value& out) {
   if (!eval::gQuickEvaluation) return false;
   Quick q;
-  const eval::Program* program = eval::gCompiledEvaluation ? eval::compiledProgram(f) : nullptr;
-  const bool done = program ? eval::runProgram(ctx, *program, q) : eval::quick(ctx, *f.root, q);
-  if (!done || q.type == ValueType::Text) return false;
+  if (!runFast(ctx, f, q) || q.type == ValueType::Text) return false;
   if (q.type == ValueType::Boolean)
     out = q.number != 0;
   else if (q.type == ValueType::Empty)
@@ -622,6 +626,8 @@ inline bool quickFormula(Ctx& ctx, const Formula& f, Value& out) {
   return true;
 }
 
+// A formula's result into `out`, or false while cells it needs are pending. The fast path
+// first; the general one when it declines.
 bool evaluateFormula(Ctx& ctx, const Formula& f, Value& out, bool tryQuick) {
   if (tryQuick && quickFormula(ctx, f, out)) return true;
   R r = evalNode(ctx, *f.root);
@@ -769,19 +775,70 @@ inline bool evaluateAtOnce(const Task& t) {
 }  // namespace
 
 namespace {
+// A copy of a cell's value that is not a number (out of line: the copy of a text).
+[[gnu::noinline]] Value copyOfOther(const Value& v) { return v; }
 // A copy of a cell's value; a number, the common case, without the variant's copy by kind.
-inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) : v; }
+inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) : copyOfOther(v); }
+
+// A stale formula cell's value where the fast path gave no finite number (`quickDone` false:
+// it declined): a Boolean or an empty result is stored as the formula's result, anything else
+// is evaluated by the stack.
+[[gnu::noinline]] Value otherValue(const Ctx& ctx, Cell& c, Quick q, bool quickDone) {
+  if (quickDone && (q.type == ValueType::Boolean || q.type == ValueType::Empty ||
+                    (q.type == ValueType::Number && !std::isfinite(q.number)))) {
+    if (q.type == ValueType::Boolean)
+      c.value = q.number != 0;
+    else if (q.type == ValueType::Empty)
+      c.value = 0.0;
+    else
+      c.value = ErrorCode::Num;
+    c.stamp = Evaluator::epoch(*ctx.book);
+    return copyOf(c.value);
+  }
+  demand({ctx.book, ctx.sheet, &c, ctx.row, ctx.col});
+  return copyOf(c.value);
+}
+
+// The value of a stale formula cell, read from outside an evaluation. The fast path computes it
+// at once when everything it reads is current (a number goes into the cell and is returned
+// from registers, without reading the cell back); otherwise the evaluation stack does.
+[[gnu::noinline]] Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
+  // A window repainted while a calculation reports progress shows what is there.
+  if (InsideCalcMonitor()) return copyOf(c.value);
+  Evaluator::wantGraph(book);
+  Ctx ctx{&book, &sheet, row, col, nullptr};
+  if (!eval::gQuickEvaluation) return otherValue(ctx, c, {}, false);
+  // The program's loop inline: this is the read of every formula of a recalculation.
+  const eval::Program* program =
+      eval::gCompiledEvaluation ? eval::compiledProgram(*c.formula) : nullptr;
+  Quick q;
+  const bool done =
+      program ? eval::execute(ctx, *program, q) : eval::quick(ctx, *c.formula->root, q);
+  if (done && q.type == ValueType::Number && std::isfinite(q.number)) {
+    c.stamp = Evaluator::epoch(book);
+    c.value.setNumber(q.number);
+    return q.number;
+  }
+  return otherValue(ctx, c, q, done);
+}
+
+inline Value readValue(const Book& book, Sheet& sheet, int row, int col) {
+  Cell* c = sheet.find(row, col);
+  if (!c) return {};
+  if (!c->formula || c->stamp == Evaluator::epoch(book)) return copyOf(c->value);
+  return staleValue(book, sheet, *c, row, col);
+}
 }  // namespace
 
 Value Evaluator::cellValue(const Book& book, Sheet& sheet, int row, int col) {
-  Cell* c = sheet.find(row, col);
-  if (!c) return {};
-  if (!c->formula || c->stamp == book.epoch_) return copyOf(c->value);
-  // A window repainted while a calculation reports progress shows what is there.
-  if (InsideCalcMonitor()) return c->value;
-  const Task t{&book, &sheet, c, row, col};
-  if (!evaluateAtOnce(t)) demand(t);
-  return copyOf(c->value);
+  return readValue(book, sheet, row, col);
+}
+
+// Here rather than in book.cpp, so that the read path is one function up to a stale cell.
+Value Book::value(int sheet, int row, int col) const {
+  Sheet& s = sheetRef(sheet);
+  checkCell(row, col);
+  return readValue(*this, s, row, col);
 }
 
 void Evaluator::recalcAll(Book& book) {

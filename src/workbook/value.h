@@ -47,6 +47,10 @@ class Value {
   bool asBoolean() const { return isBoolean() && std::get<3>(v_); }
   ErrorCode asError() const { return isError() ? std::get<4>(v_) : ErrorCode::NA; }
 
+  // Replaces the value with a number in place (as assigning Value(number) would, without the
+  // variant's assignment by kind).
+  void setNumber(double d) { v_ = d; }
+
   // A readable rendering for messages and tests: numbers in shortest form, texts as they are,
   // TRUE/FALSE, error texts, "" for empty.
   std::string toString() const;

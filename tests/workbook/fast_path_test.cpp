@@ -304,3 +304,81 @@ TEST_P(FastPathForms, NestingAroundTheProgramsStackLimitMatches) {
     for (int c = 2; c <= 3; ++c)
       EXPECT_EQ(fast[i++], general->value(1, r, c)) << b.formulaText(1, r, c);
 }
+
+// The shapes a table's formulas repeat run as single operations (IF(ISTEXT(x),0,x) on a cell
+// above, an operator with a name or another book's name as its right operand, CHOOSE's index
+// truncated): over cells of every kind, in both reading orders, both forms give what the
+// general path gives.
+TEST_P(FastPathForms, TableShapesOverEveryKindOfCellMatch) {
+  FastPathForm form(GetParam());
+  auto data = std::make_unique<Book>("ShapesData");
+  Book b("Shapes", false);
+  b.addSheet("Other");
+  // Column A: what x reads (a leading ' marks a text); the constants also on the data book.
+  const std::vector<std::string> kinds = {
+      "3",     "0", "-2.5",   "'abc",      "'12",  "TRUE",   "FALSE",
+      "#N/A",  "",  "=\"t\"", "=A2*2",     "=1/0", "1E+308", "0.5",
+      "1.999", "2", "2.5",    "3.0000001", "-1",   "=A20+0", "=\"\""};
+  const int n = static_cast<int>(kinds.size());
+  for (int r = 1; r <= n; ++r) {
+    const std::string& k = kinds[r - 1];
+    if (k.empty()) continue;
+    if (k[0] == '\'') {
+      b.setText(1, r, 1, k.substr(1));
+      data->setText(1, r, 1, k.substr(1));
+    } else {
+      b.setEntry(1, r, 1, k);
+      if (k[0] != '=') data->setEntry(1, r, 1, k);
+    }
+  }
+  const std::vector<std::string> shapes = {
+      "IF(ISTEXT(A#),0,A#)",
+      "5+IF(ISTEXT(A#),0,A#)",
+      "5-IF(ISTEXT(A#),0,A#)",
+      "5*IF(ISTEXT(A#),0,A#)",
+      "5/IF(ISTEXT(A#),0,A#)",
+      "5+IF(ISTEXT($A$#),0,$A$#)",
+      "IF(ISTEXT($A#),0,$A#)*2",
+      "5+IF(ISTEXT(A#),0,A1)",
+      "5+IF(ISTEXT(A#),1,A#)",
+      "5+IF(ISTEXT(A#),0.0,(A#))",
+      "5+IF(ISTEXT(A#),-0,A#)",
+      "5+IF(ISTEXT(Other!A#),0,A#)",
+      "5+IF(ISNUMBER(A#),0,A#)",
+      "5+IF(ISTEXT(A#),0)",
+      "A#*Rate",
+      "A#+Rate",
+      "A#-Rate",
+      "A#/Rate",
+      "A1/[ShapesData]Sheet1!Speed",
+      "A1-[ShapesData]Sheet1!Speed",
+      "2*[ShapesData]Sheet1!A#",
+      "(A1+A2)*[ShapesData]Sheet1!Nothing",
+      "CHOOSE(A#,10,20,30)",
+      "CHOOSE(A#+1,10,20)",
+      "CHOOSE(Rate,1,2)+CHOOSE([ShapesData]Sheet1!Speed,3,4,5)"};
+  for (int r = 1; r <= n; ++r) {
+    // Both names point at this row's kind of cell while the row is read.
+    b.defineName("Rate", 1, r, 1);
+    data->defineName("Speed", 1, r, 1);
+    for (size_t s = 0; s < shapes.size(); ++s) {
+      std::string f = shapes[s];
+      for (size_t at; (at = f.find('#')) != std::string::npos;) f.replace(at, 1, std::to_string(r));
+      b.setFormula(1, r, 3 + static_cast<int>(s), "=" + f);
+    }
+    for (int order = 0; order < 2; ++order) {
+      b.recalcNeeded();
+      // The cells of column A computed first, or read stale by the shapes.
+      if (order == 1)
+        for (int k = 1; k <= n; ++k) (void)b.value(1, k, 1);
+      std::vector<Value> fast;
+      for (size_t s = 0; s < shapes.size(); ++s)
+        fast.push_back(b.value(1, r, 3 + static_cast<int>(s)));
+      auto general = b.clone();
+      FastPathOff off;
+      for (size_t s = 0; s < shapes.size(); ++s)
+        EXPECT_EQ(fast[s], general->value(1, r, 3 + static_cast<int>(s)))
+            << "x = " << kinds[r - 1] << ": " << b.formulaText(1, r, 3 + static_cast<int>(s));
+    }
+  }
+}
