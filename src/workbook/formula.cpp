@@ -1190,7 +1190,8 @@ FormulaPtr ColumnTexts::find(std::string_view text, int row, int col, std::uint6
   // and the bytes outside those digits (the only error literal holding a digit, #DIV/0!, has
   // a '/' before it, which never comes before a row's digit), except whether a row is in
   // range, checked here. So the keys are equal: the relative forms of the rows are.
-  const Slot& s = slots_[static_cast<size_t>(col) % slots_.size()];
+  if (col < 0 || static_cast<size_t>(col) >= slots_.size()) return {};
+  const Slot& s = slots_[static_cast<size_t>(col)];
   const size_t n = text.size();
   if (s.col != col || s.gen != gen || s.text.size() != n) return {};
   // Compared 8 bytes at a time (kept texts have 8 at least), the last 8 in part again.
@@ -1219,7 +1220,9 @@ FormulaPtr ColumnTexts::find(std::string_view text, int row, int col, std::uint6
 void ColumnTexts::keep(std::string_view text, int col, std::uint64_t gen, const RelativeRows& rows,
                        const FormulaPtr& f) {
   if (rows.count > RelativeRows::kMax || text.size() < 8) return;
-  Slot& s = slots_[static_cast<size_t>(col) % slots_.size()];
+  if (col < 1 || col > kMaxCols) return;
+  if (static_cast<size_t>(col) >= slots_.size()) slots_.resize(static_cast<size_t>(col) + 1);
+  Slot& s = slots_[static_cast<size_t>(col)];
   s.col = col;
   s.gen = gen;
   s.text.assign(text);

@@ -222,7 +222,7 @@ struct RelativeRows {
 bool relativeTextKey(std::string_view text, int row, int col, std::string& key,
                      RelativeRows* rows = nullptr);
 
-// The last keyed formula text written in each of a few columns, with its tree. A table written
+// The last keyed formula text written in each column, with its tree. A table written
 // row by row repeats a column's text with only its relative rows moved on: such a text is
 // recognised by comparing it with the last one, without scanning it again.
 class ColumnTexts {
@@ -250,7 +250,7 @@ class ColumnTexts {
     std::vector<Row> rows;
     FormulaPtr formula;
   };
-  std::array<Slot, 16> slots_;  // by column, modulo 16
+  std::vector<Slot> slots_;  // by column, up to the last column a text was kept for
 };
 
 // A hash of the relative tree, and whether two trees are equal (equal trees hash equal): the

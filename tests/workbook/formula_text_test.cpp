@@ -179,7 +179,7 @@ TEST(FormulaText, TextsThatOnlyLookAlikeAreReadapart) {
 // which is recognised without reading the text again: every text written into a column must
 // still read as it does in a new book, whether it is such a repetition or only looks like one
 // (a row not moved, moved by another count, or absolute; a digit replaced by another character;
-// a row moved past the last; anything else changed; another column that shares a slot).
+// a row moved past the last; anything else changed; two columns written in turn).
 TEST(FormulaText, AColumnWrittenRowByRowReadsEachText) {
   struct Step {
     int row, col;
@@ -219,6 +219,7 @@ TEST(FormulaText, AColumnWrittenRowByRowReadsEachText) {
       {{1, 18, "=MAX(A1,B1)+SUM(C1:D1)*2+E1"}, {2, 18, "=MIN(A2,B2)+SUM(C2:D2)*2+E2"}},
       {{249, 18, "=B5*A249"}, {495, 18, "=B+*A495"}},    // '+' after '0'-'9' reads as 251
       {{12, 19, "=A12+B12*2"}, {13, 19, "=A13+B23*2"}},  // the same last digit
+      {{1, 256, "=A1*2+IU1"}, {2, 256, "=A2*2+IU2"}, {3, 256, "=A3*2+IU3"}},
   };
   auto shared = makeBook();
   for (const auto& column : columns)
