@@ -24,6 +24,9 @@ void ProgramDeleter::operator()(Program* p) const { delete p; }
 
 namespace {
 
+// The flags of a Jump that is one of CHOOSE's choices.
+constexpr std::uint8_t kChoice = 1;
+
 class Compiler {
  public:
   std::vector<Op> ops;
@@ -69,16 +72,21 @@ class Compiler {
       case NodeKind::Unary:
         emit(*n.args[0]);
         return apply(n.op == '-' ? Code::Neg : n.op == '%' ? Code::Percent : Code::Plus, 0);
-      case NodeKind::Binary:
+      case NodeKind::Binary: {
+        const size_t first = ops.size();
         emit(*n.args[0]);
+        const bool oneOp = ops.size() == first + 1;
         for (size_t i = 1; i < n.args.size(); ++i) {
           const Code code = binaryCode(static_cast<BinOp>(BinaryOpAt(n, i - 1)));
           if (!fused(code, *n.args[i])) {
             emit(*n.args[i]);
             apply(code, -1);
+          } else if (i == 1 && oneOp) {
+            pair();
           }
         }
         return;
+      }
       case NodeKind::Func:
         return function(n);
     }
@@ -109,6 +117,27 @@ class Compiler {
     op.flags = flags;
     ops.push_back(op);
     grow(d);
+  }
+  // A relative cell followed by the operator with another relative cell, the last two
+  // operations (the first the binary node's whole first operand, so no jump lands on the
+  // second): one operation.
+  void pair() {
+    Op& a = ops[ops.size() - 2];
+    const Op& b = ops.back();
+    if (a.code != Code::CellRel) return;
+    const int k = static_cast<int>(b.code) - static_cast<int>(Code::AddCell);
+    if (k < 0 || k > 3) return;
+    a.code = static_cast<Code>(static_cast<int>(Code::CellAddCell) + k);
+    a.col2 = static_cast<std::int16_t>(b.rel.col);
+    a.target = b.rel.rowBytes;
+    ops.pop_back();
+  }
+  // Whether `n` is a sum whose last operand is a number (compiled with AddNumber last).
+  static bool sumWithNumber(const Node& n) {
+    const Node* p = unwrapped(n);
+    return p->kind == NodeKind::Binary && p->args.size() >= 2 &&
+           static_cast<BinOp>(BinaryOpAt(*p, p->args.size() - 2)) == BinOp::Add &&
+           unwrapped(*p->args.back())->kind == NodeKind::Number;
   }
   // A jump whose target is set later; returns its place.
   size_t jump(Code c) {
@@ -242,9 +271,20 @@ class Compiler {
       case FuncId::Choose: {
         if (a.size() < 2 || a.size() > 255) break;
         emit(*a[0]);
-        apply(Code::Choose, -1, static_cast<std::uint8_t>(a.size() - 1));
+        if (sumWithNumber(*a[0])) {
+          // The index's last step, its sum with a number, in the same operation (no jump
+          // lands between the two: the sum is the index's own last operation).
+          ops.back().code = Code::ChooseAdd;
+          ops.back().flags = static_cast<std::uint8_t>(a.size() - 1);
+          grow(-1);
+        } else {
+          apply(Code::Choose, -1, static_cast<std::uint8_t>(a.size() - 1));
+        }
         std::vector<size_t> table, ends;
-        for (size_t k = 1; k < a.size(); ++k) table.push_back(jump(Code::Jump));
+        for (size_t k = 1; k < a.size(); ++k) {
+          table.push_back(jump(Code::Jump));
+          ops.back().flags = kChoice;
+        }
         for (size_t k = 1; k < a.size(); ++k) {
           land(table[k - 1]);
           emit(*a[k]);
@@ -320,6 +360,14 @@ const Program* compileProgram(const Formula& f) {
   c.emit(*f.root);
   if (c.maxDepth > kMaxStack) return nullptr;
   c.ops.push_back(Op{});  // End
+  // A jump to a jump goes on to its target, and a jump to the end ends there (not the choices
+  // of CHOOSE, whose targets it reads).
+  for (Op& op : c.ops) {
+    if (op.code != Code::Jump || op.flags == kChoice) continue;
+    while (c.ops[op.target].code == Code::Jump && c.ops[op.target].flags != kChoice)
+      op.target = c.ops[op.target].target;
+    if (c.ops[op.target].code == Code::End) op = Op{};
+  }
   auto* p = new Program;
   p->ops = std::move(c.ops);
   p->names.resize(static_cast<size_t>(c.names));

@@ -40,7 +40,7 @@ enum class Code : std::uint8_t {
   Mul,
   Div,
   Pow,
-  // The operator with its right operand, a relative cell of the own sheet (`cell`) or a number
+  // The operator with its right operand, a relative cell of the own sheet (`rel`) or a number
   // (`number`): the most common steps of a table's formulas, in one operation each.
   AddCell,
   SubCell,
@@ -54,10 +54,16 @@ enum class Code : std::uint8_t {
   SubName,
   MulName,
   DivName,
-  AddTextAsZero,  // IF(ISTEXT(x),0,x) for a relative cell x of the own sheet (`cell`)
+  AddTextAsZero,  // IF(ISTEXT(x),0,x) for a relative cell x of the own sheet (`rel`)
   SubTextAsZero,
   MulTextAsZero,
   DivTextAsZero,
+  // Two relative cells of the own sheet and the operator between them (`rel`, then `col2` and
+  // `target` as `rel`): pushes the result.
+  CellAddCell,
+  CellSubCell,
+  CellMulCell,
+  CellDivCell,
   Eq,
   Ne,
   Lt,
@@ -67,6 +73,7 @@ enum class Code : std::uint8_t {
   JumpIfFalse,  // pops a condition; jumps to `target` when it is false
   Jump,         // to `target`
   Choose,       // pops an index k; jumps to the target of the k-th Jump following (of `flags`)
+  ChooseAdd,    // as Choose with the index plus `number` (CHOOSE(x+1,...))
   IsType,       // pops a value; pushes whether its type is `flags`
   Not,
 };
@@ -74,6 +81,7 @@ enum class Code : std::uint8_t {
 struct Op {
   Code code = Code::End;
   std::uint8_t flags = 0;
+  std::int16_t col2 = 0;  // a second relative cell's column offset
   std::int32_t target = 0;
   union {
     double number = 0;
@@ -366,6 +374,15 @@ inline bool textAsZero(bool read, Quick& q) {
     Quick b;                                                                                \
     if (!textAsZero(relCell(own, op.rel, b), b) || !applyTo<Code::C>(acc, b)) return false; \
     continue;                                                                               \
+  }                                                                                         \
+  case Code::Cell##C##Cell: {                                                               \
+    Quick a, b;                                                                             \
+    if (!relCell(own, op.rel, a) || !relCell(own, {op.col2, op.target}, b) ||               \
+        !applyTo<Code::C>(a, b))                                                            \
+      return false;                                                                         \
+    *++top = acc;                                                                           \
+    acc = a;                                                                                \
+    continue;                                                                               \
   }
         TOLVANE_ARITHMETIC(Add)
         TOLVANE_ARITHMETIC(Sub)
@@ -426,6 +443,16 @@ inline bool textAsZero(bool read, Quick& q) {
         acc = pop();
         // The index truncated is 1 to the number of choices: i in [1, choices + 1) (never
         // for NaN).
+        if (!(i >= 1 && i < op.flags + 1.0)) return false;
+        pc = ops + pc[static_cast<int>(i) - 1].target;
+        continue;
+      }
+      case Code::ChooseAdd: {
+        // As AddNumber then Choose: a sum that is not finite is outside the choices too.
+        double i;
+        if (!toNumber(acc, i)) return false;
+        i += op.number;
+        acc = pop();
         if (!(i >= 1 && i < op.flags + 1.0)) return false;
         pc = ops + pc[static_cast<int>(i) - 1].target;
         continue;

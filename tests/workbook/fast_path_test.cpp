@@ -356,7 +356,18 @@ TEST_P(FastPathForms, TableShapesOverEveryKindOfCellMatch) {
       "(A1+A2)*[ShapesData]Sheet1!Nothing",
       "CHOOSE(A#,10,20,30)",
       "CHOOSE(A#+1,10,20)",
-      "CHOOSE(Rate,1,2)+CHOOSE([ShapesData]Sheet1!Speed,3,4,5)"};
+      "CHOOSE(Rate,1,2)+CHOOSE([ShapesData]Sheet1!Speed,3,4,5)",
+      "A#*A1",
+      "A2/A#",
+      "(A#)-A3+A#",
+      "IF(A1>0,A#,A2)*A3",
+      "IF(A1>0,A2,A#)+A13",
+      "CHOOSE(IF(A1>0,A#+1,A#+2),1,2,3)",
+      "CHOOSE((A#*1)+1,7,8)",
+      "CHOOSE(1+A#,7,8)",
+      "CHOOSE(A#+0.5,7,8)+1",
+      "IF(A#>1,IF(A#>2,1,2),3)",
+      "2+IF(A#>1,IF(A#>2,A1,A2),CHOOSE(A#,A3,A#))"};
   for (int r = 1; r <= n; ++r) {
     // Both names point at this row's kind of cell while the row is read.
     b.defineName("Rate", 1, r, 1);
