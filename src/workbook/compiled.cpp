@@ -128,7 +128,7 @@ class Compiler {
     const int k = static_cast<int>(b.code) - static_cast<int>(Code::AddCell);
     if (k < 0 || k > 3) return;
     a.code = static_cast<Code>(static_cast<int>(Code::CellAddCell) + k);
-    a.col2 = static_cast<std::int16_t>(b.rel.col);
+    a.col2 = static_cast<std::int16_t>(b.rel.colBytes);
     a.target = b.rel.rowBytes;
     ops.pop_back();
   }
@@ -376,6 +376,8 @@ const Program* compileProgram(const Formula& f) {
   return p;
 }
 
-bool runProgram(Ctx& ctx, const Program& program, Quick& out) { return execute(ctx, program, out); }
+bool runProgram(Ctx& ctx, const Program& program, Quick& out) {
+  return execute(ctx, program, ToQuick{out});
+}
 
 }  // namespace tolvane::workbook::eval

@@ -799,27 +799,37 @@ inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) 
   return copyOf(c.value);
 }
 
+// The end of a stale cell's program run from a read: a finite number goes into the cell and
+// is returned from registers, without reading the cell back; anything else is otherValue's.
+struct IntoCell {
+  using Type = Value;
+  const Ctx& ctx;
+  Cell& c;
+  Value done(Quick q) const {
+    if (q.type != ValueType::Number || !std::isfinite(q.number)) return otherValue(ctx, c, q, true);
+    c.stamp = Evaluator::epoch(*ctx.book);
+    c.value.setNumber(q.number);
+    return q.number;
+  }
+  Value declined() const { return otherValue(ctx, c, {}, false); }
+};
+
 // The value of a stale formula cell, read from outside an evaluation. The fast path computes it
-// at once when everything it reads is current (a number goes into the cell and is returned
-// from registers, without reading the cell back); otherwise the evaluation stack does.
-[[gnu::noinline]] Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
+// at once when everything it reads is current; otherwise the evaluation stack does.
+[[gnu::always_inline]] inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
   // A window repainted while a calculation reports progress shows what is there.
   if (InsideCalcMonitor()) return copyOf(c.value);
   Evaluator::wantGraph(book);
   Ctx ctx{&book, &sheet, row, col, nullptr};
   if (!eval::gQuickEvaluation) return otherValue(ctx, c, {}, false);
-  // The program's loop inline: this is the read of every formula of a recalculation.
+  const IntoCell result{ctx, c};
   const eval::Program* program =
       eval::gCompiledEvaluation ? eval::compiledProgram(*c.formula) : nullptr;
+  // The program's run ends in the result's store (the read of every formula of a
+  // recalculation).
+  if (program) return eval::execute(ctx, *program, result);
   Quick q;
-  const bool done =
-      program ? eval::execute(ctx, *program, q) : eval::quick(ctx, *c.formula->root, q);
-  if (done && q.type == ValueType::Number && std::isfinite(q.number)) {
-    c.stamp = Evaluator::epoch(book);
-    c.value.setNumber(q.number);
-    return q.number;
-  }
-  return otherValue(ctx, c, q, done);
+  return eval::quick(ctx, *c.formula->root, q) ? result.done(q) : result.declined();
 }
 
 inline Value readValue(const Book& book, Sheet& sheet, int row, int col) {

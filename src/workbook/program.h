@@ -15,73 +15,91 @@
 
 namespace tolvane::workbook::eval {
 
+// The operations, in one list for the enumeration and the loop's table of where each is run.
+#define TOLVANE_PROGRAM_CODES(X) \
+  X(End)                         \
+  X(Number)                      \
+  X(Boolean)                     \
+  X(Text)                        \
+  X(Empty)                       \
+  X(Decline)                     \
+  X(Cell)                        \
+  X(CellRel)                     \
+  X(Ref)                         \
+  X(Name)                        \
+  X(Tree)                        \
+  X(TextAsZero)                  \
+  X(Neg)                         \
+  X(Percent)                     \
+  X(Plus)                        \
+  X(Add)                         \
+  X(Sub)                         \
+  X(Mul)                         \
+  X(Div)                         \
+  X(Pow)                         \
+  X(AddCell)                     \
+  X(SubCell)                     \
+  X(MulCell)                     \
+  X(DivCell)                     \
+  X(AddNumber)                   \
+  X(SubNumber)                   \
+  X(MulNumber)                   \
+  X(DivNumber)                   \
+  X(AddName)                     \
+  X(SubName)                     \
+  X(MulName)                     \
+  X(DivName)                     \
+  X(AddTextAsZero)               \
+  X(SubTextAsZero)               \
+  X(MulTextAsZero)               \
+  X(DivTextAsZero)               \
+  X(CellAddCell)                 \
+  X(CellSubCell)                 \
+  X(CellMulCell)                 \
+  X(CellDivCell)                 \
+  X(Eq)                          \
+  X(Ne)                          \
+  X(Lt)                          \
+  X(Le)                          \
+  X(Gt)                          \
+  X(Ge)                          \
+  X(JumpIfFalse)                 \
+  X(Jump)                        \
+  X(Choose)                      \
+  X(ChooseAdd)                   \
+  X(IsType)                      \
+  X(Not)
+
+// End: the result is on the stack. Number, Boolean: push `number` (a Boolean as 0 or 1).
+// Text: pushes a text (its contents are not carried). Empty: pushes an empty value (an omitted
+// argument). Decline: the general path takes over. Cell: pushes a cell of the formula's own
+// sheet (`cell`, `flags` bit 0/1 row/col absolute); CellRel: the same, both offsets relative
+// (`rel`). Ref: pushes any other reference, name or external reference (`node`). Name: a name
+// or external name (`node`) of one cell, read through the program's cache of its resolution
+// (`names[target]`) while that holds, else as Ref. Tree: pushes a fast function evaluated on its
+// tree (`node`). TextAsZero: IF(ISTEXT(x),0,x) for a cell x of the own sheet (as Cell): x, or
+// the number 0 for a text (a table's running sum reads the row above so, as the heading row
+// above the first holds a text). Neg, Percent, Plus: the unary operators. Add ... Pow, Eq ... Ge:
+// the binary operators on the two values on top. The operator with its right operand in the
+// same operation, the most common steps of a table's formulas: AddCell ... DivCell a relative
+// cell of the own sheet (`rel`), AddNumber ... DivNumber a number (`number`), AddName ...
+// DivName a name or external name of one cell (`node`, `target` as Name), AddTextAsZero ...
+// DivTextAsZero IF(ISTEXT(x),0,x) of a relative cell (`rel`). CellAddCell ... CellDivCell: two
+// relative cells of the own sheet and the operator between them (`rel`, then `col2` and
+// `target` as `rel`), pushing the result. JumpIfFalse: pops a condition; jumps to `target` when
+// it is false. Jump: to `target`. Choose: pops an index k; jumps to the target of the k-th Jump
+// following (of `flags`); ChooseAdd: the same with the index plus `number` (CHOOSE(x+1,...)).
+// IsType: pops a value; pushes whether its type is `flags`. Not: the logical negation.
 enum class Code : std::uint8_t {
-  End,      // the result is on the stack
-  Number,   // pushes `number`
-  Boolean,  // pushes `number` (0 or 1) as a Boolean
-  Text,     // pushes a text (its contents are not carried)
-  Empty,    // pushes an empty value (an omitted argument)
-  Decline,  // the general path takes over
-  Cell,     // pushes a cell of the formula's own sheet: `cell`, `flags` bit 0/1 row/col absolute
-  CellRel,  // the same, both offsets relative (`rel`)
-  Ref,      // pushes any other reference, name or external reference (`node`)
-  Name,     // a name or external name (`node`) of one cell, read through the program's cache
-            // of its resolution (`names[target]`) while that holds, else as Ref
-  Tree,     // pushes a fast function evaluated on its tree (`node`)
-  // IF(ISTEXT(x),0,x) for a cell x of the own sheet (as Cell): x, or the number 0 for a text.
-  // A table's running sum reads the row above so, as the heading row above the first holds a
-  // text.
-  TextAsZero,
-  Neg,
-  Percent,
-  Plus,
-  Add,
-  Sub,
-  Mul,
-  Div,
-  Pow,
-  // The operator with its right operand, a relative cell of the own sheet (`rel`) or a number
-  // (`number`): the most common steps of a table's formulas, in one operation each.
-  AddCell,
-  SubCell,
-  MulCell,
-  DivCell,
-  AddNumber,
-  SubNumber,
-  MulNumber,
-  DivNumber,
-  AddName,  // a name or external name of one cell (`node`, `target` as Name)
-  SubName,
-  MulName,
-  DivName,
-  AddTextAsZero,  // IF(ISTEXT(x),0,x) for a relative cell x of the own sheet (`rel`)
-  SubTextAsZero,
-  MulTextAsZero,
-  DivTextAsZero,
-  // Two relative cells of the own sheet and the operator between them (`rel`, then `col2` and
-  // `target` as `rel`): pushes the result.
-  CellAddCell,
-  CellSubCell,
-  CellMulCell,
-  CellDivCell,
-  Eq,
-  Ne,
-  Lt,
-  Le,
-  Gt,
-  Ge,
-  JumpIfFalse,  // pops a condition; jumps to `target` when it is false
-  Jump,         // to `target`
-  Choose,       // pops an index k; jumps to the target of the k-th Jump following (of `flags`)
-  ChooseAdd,    // as Choose with the index plus `number` (CHOOSE(x+1,...))
-  IsType,       // pops a value; pushes whether its type is `flags`
-  Not,
+#define TOLVANE_ENUMERATOR(name) name,
+  TOLVANE_PROGRAM_CODES(TOLVANE_ENUMERATOR)
+#undef TOLVANE_ENUMERATOR
 };
 
 struct Op {
   Code code = Code::End;
   std::uint8_t flags = 0;
-  std::int16_t col2 = 0;  // a second relative cell's column offset
+  std::int16_t col2 = 0;  // a second relative cell's column offset (as rel.colBytes)
   std::int32_t target = 0;
   union {
     double number = 0;
@@ -89,18 +107,21 @@ struct Op {
     struct {
       std::int32_t row, col;
     } cell;
-    // A cell of the own sheet at offsets from the formula's: the column's, and the row's in
-    // bytes of the column's storage (what a read adds to the formula's own row).
+    // A cell of the own sheet at offsets from the formula's, in bytes: the column's in the
+    // sheet's columns, the row's in a column's storage (what a read adds to the formula's own).
     struct {
-      std::int32_t col, rowBytes;
+      std::int32_t colBytes, rowBytes;
     } rel;
   };
 };
 
 // The offset of a relative cell `rows` below and `cols` right of the formula's.
 inline decltype(Op::rel) relative(std::int32_t rows, std::int32_t cols) {
-  return {cols, static_cast<std::int32_t>(rows * static_cast<std::int32_t>(sizeof(Cell)))};
+  return {static_cast<std::int32_t>(cols * static_cast<std::int32_t>(sizeof(std::vector<Cell>))),
+          static_cast<std::int32_t>(rows * static_cast<std::int32_t>(sizeof(Cell)))};
 }
+static_assert(kMaxCols * sizeof(std::vector<Cell>) < INT16_MAX,
+              "a column offset in bytes fits a pair's second cell");
 static_assert(static_cast<std::int64_t>(kMaxRows) * sizeof(Cell) < INT32_MAX,
               "a row offset in bytes fits the operation");
 
@@ -136,20 +157,38 @@ inline bool toNumber(const Quick& q, double& d) {
   return numeric(q);
 }
 
+// A value that is not finite (an infinity or NaN from a cell, or an arithmetic result out of
+// range) is what the general path's #NUM! is; see arithmetic.
+inline bool finite(const Quick& q) { return std::isfinite(q.number); }
+
 inline bool toBool(const Quick& q, bool& b) {
   b = q.number != 0;
-  return numeric(q);
+  return numeric(q) && finite(q);
 }
 
-// The operator of an arithmetic operation, known when the operation's code is.
+// The operator of an arithmetic operation, known when the operation's code is: as
+// quickArithmetic, except that a sum, difference or product is not tested for being finite. A
+// value that is not finite stays so through them (an infinity or NaN in, an infinity or NaN
+// out), so it is tested only where it would be lost: the right operand of a division (x/inf is
+// 0), a power's operands, comparisons, conditions, IS functions and the formula's result. The
+// general path gives #NUM! at the first such value; the program declines there or later, and
+// the general path then gives the result.
 template <Code C>
 inline bool arithmetic(double x, double y, double& r) {
-  constexpr BinOp op = C == Code::Add   ? BinOp::Add
-                       : C == Code::Sub ? BinOp::Sub
-                       : C == Code::Mul ? BinOp::Mul
-                       : C == Code::Div ? BinOp::Div
-                                        : BinOp::Pow;
-  return quickArithmetic(op, x, y, r);
+  if constexpr (C == Code::Add) {
+    r = x + y;
+  } else if constexpr (C == Code::Sub) {
+    r = x - y;
+  } else if constexpr (C == Code::Mul) {
+    r = x * y;
+  } else if constexpr (C == Code::Div) {
+    if (y == 0 || !std::isfinite(y)) return false;
+    r = x / y;
+  } else {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    return quickArithmetic(BinOp::Pow, x, y, r);
+  }
+  return true;
 }
 
 // `acc` = `acc` (operator) `b`.
@@ -161,41 +200,37 @@ inline bool applyTo(Quick& acc, const Quick& b) {
   return true;
 }
 
-// A cell of the run's own sheet (columns `cols`, `ncols` of them).
-inline bool ownCell(const std::vector<Cell>* cols, unsigned ncols, std::uint32_t epoch, int r,
-                    int c, Quick& out) {
-  const unsigned ci = static_cast<unsigned>(c - 1), ri = static_cast<unsigned>(r - 1);
-  if (ci < ncols) {
-    // Compared as addresses: a column's size would divide by the cell's size.
-    const std::vector<Cell>& col = cols[ci];
-    const Cell* cell = col.data() + ri;
-    if (ri <= kMaxRows && cell < std::to_address(col.end())) return quickValue(epoch, *cell, out);
-  }
-  // No cell stored there: empty inside the sheet, #REF! outside.
-  if (r < 1 || c < 1 || r > kMaxRows || c > kMaxCols) return false;
-  out = {};
-  return true;
-}
-
-// The own sheet as a run of a program reads it: its columns, the epoch of its book, and the
-// formula's cell (its column index, and its row's offset in bytes of a column's storage).
+// The own sheet as a run of a program reads it: its columns (as bytes, and their size in
+// bytes), the epoch of its book, and the formula's cell (its column's offset in the columns and
+// its row's in a column's storage, in bytes).
 struct OwnSheet {
-  const std::vector<Cell>* cols;
-  std::size_t ncols;
+  const char* cols;
+  std::size_t colsBytes;
+  std::ptrdiff_t colBytes, rowBytes;
   std::uint32_t epoch;
   int row, col;
-  std::ptrdiff_t rowBytes;
+  OwnSheet(const Ctx& ctx)  // NOLINT(google-explicit-constructor)
+      : cols(reinterpret_cast<const char*>(ctx.sheet->cols.data())),
+        colsBytes(static_cast<std::size_t>(
+            reinterpret_cast<const char*>(std::to_address(ctx.sheet->cols.end())) - cols)),
+        colBytes(static_cast<std::ptrdiff_t>(ctx.col - 1) *
+                 static_cast<std::ptrdiff_t>(sizeof(std::vector<Cell>))),
+        rowBytes(static_cast<std::ptrdiff_t>(ctx.row - 1) *
+                 static_cast<std::ptrdiff_t>(sizeof(Cell))),
+        epoch(Evaluator::epoch(*ctx.book)),
+        row(ctx.row),
+        col(ctx.col) {}
 };
 
 // Whether (r, c) lies inside a sheet (out of line: the reads that find no cell stored).
 bool insideSheet(int r, int c);
 
-// The own sheet's cell at the relative offsets `rel` (as ownCell).
+// The own sheet's cell at the relative offsets `rel` (as ownCell). One unsigned comparison in
+// bytes covers columns before the first and after the last stored, another the rows.
 inline bool relCell(const OwnSheet& own, decltype(Op::rel) rel, Quick& out) {
-  const std::size_t ci = static_cast<std::size_t>(own.col - 1 + rel.col);
-  if (ci < own.ncols) {
-    // One unsigned comparison in bytes covers rows above the first and below the last stored.
-    const std::vector<Cell>& column = own.cols[ci];
+  const std::ptrdiff_t c = own.colBytes + rel.colBytes;
+  if (static_cast<std::size_t>(c) < own.colsBytes) {
+    const auto& column = *reinterpret_cast<const std::vector<Cell>*>(own.cols + c);
     const char* first = reinterpret_cast<const char*>(column.data());
     const std::size_t size = static_cast<std::size_t>(
         reinterpret_cast<const char*>(std::to_address(column.end())) - first);
@@ -205,10 +240,16 @@ inline bool relCell(const OwnSheet& own, decltype(Op::rel) rel, Quick& out) {
   }
   // No cell stored there: empty inside the sheet, #REF! outside.
   if (!insideSheet(own.row + rel.rowBytes / static_cast<std::int32_t>(sizeof(Cell)),
-                   own.col + rel.col))
+                   own.col + rel.colBytes / static_cast<std::int32_t>(sizeof(std::vector<Cell>))))
     return false;
   out = {};
   return true;
+}
+
+// A cell of the run's own sheet at (r, c).
+inline bool ownCell(const OwnSheet& own, int r, int c, Quick& out) {
+  if (r < 1 || c < 1 || r > kMaxRows || c > kMaxCols) return false;
+  return relCell(own, relative(r - own.row, c - own.col), out);
 }
 
 // A name or external name read the general way (resolving it), its place kept when it is one
@@ -241,9 +282,24 @@ inline bool textAsZero(bool read, Quick& q) {
   return true;
 }
 
-// As quick() on the tree the program was compiled from (runProgram, and the read of a stale
-// cell, which has it inline).
-[[gnu::always_inline]] inline bool execute(Ctx& ctx, const Program& program, Quick& out) {
+// What a run of a program ends with: done(value) with the value it computed, or declined()
+// where the general path takes over. Here the value as quick() gives it.
+struct ToQuick {
+  using Type = bool;
+  Quick& out;
+  bool done(Quick q) const {
+    out.type = q.type;
+    out.number = q.number;
+    return true;
+  }
+  bool declined() const { return false; }
+};
+
+// As quick() on the tree the program was compiled from, handed to `result` (runProgram; the
+// read of a stale cell in eval.cpp stores the number in the cell and returns it at once).
+template <class Result>
+[[gnu::noinline]] typename Result::Type execute(Ctx& ctx, const Program& program,
+                                                const Result& result) {
   // The last value computed is kept in `acc` (in registers); the ones before it wait on the
   // stack, which is not initialised: every value is stored before it is read (the first
   // store puts the initial `acc` below everything).
@@ -253,14 +309,7 @@ inline bool textAsZero(bool read, Quick& q) {
   } stack;
   Quick* top = stack.q - 1;  // the last value stored
   Quick acc;
-  const std::vector<Cell>* const cols = ctx.sheet->cols.data();
-  const unsigned ncols = static_cast<unsigned>(ctx.sheet->cols.size());
-  const std::uint32_t epoch = Evaluator::epoch(*ctx.book);
-  const int row = ctx.row, col = ctx.col;
-  const OwnSheet own{
-      cols,  ncols,
-      epoch, row,
-      col,   static_cast<std::ptrdiff_t>(row - 1) * static_cast<std::ptrdiff_t>(sizeof(Cell))};
+  const OwnSheet own(ctx);
   const Op* ops = program.ops.data();
   const Op* pc = ops;
   // The value below `acc`, taken off the stack, field by field (a wide load of two narrow
@@ -272,203 +321,200 @@ inline bool textAsZero(bool read, Quick& q) {
     --top;
     return q;
   };
-  for (;;) {
-    const Op& op = *pc++;
-    switch (op.code) {
-      case Code::End:
-        out.type = acc.type;
-        out.number = acc.number;
-        return true;
-      case Code::Number:
-        *++top = acc;
-        acc = {ValueType::Number, op.number};
-        continue;
-      case Code::Boolean:
-        *++top = acc;
-        acc = {ValueType::Boolean, op.number};
-        continue;
-      case Code::Text:
-        *++top = acc;
-        acc = {ValueType::Text, 0};
-        continue;
-      case Code::Empty:
-        *++top = acc;
-        acc = {};
-        continue;
-      case Code::Decline:
-        return false;
-      case Code::CellRel:
-        *++top = acc;
-        if (!relCell(own, op.rel, acc)) return false;
-        continue;
-      case Code::Cell: {
-        const int r = (op.flags & 1) ? op.cell.row : row + op.cell.row;
-        const int c = (op.flags & 2) ? op.cell.col : col + op.cell.col;
-        *++top = acc;
-        if (!ownCell(cols, ncols, epoch, r, c, acc)) return false;
-        continue;
-      }
-      case Code::Name: {
-        Quick b;
-        if (!nameCell(ctx, program, op, b)) return false;
-        *++top = acc;
-        acc = b;
-        continue;
-      }
-      case Code::TextAsZero: {
-        const int r = (op.flags & 1) ? op.cell.row : row + op.cell.row;
-        const int c = (op.flags & 2) ? op.cell.col : col + op.cell.col;
-        Quick b;
-        if (!textAsZero(ownCell(cols, ncols, epoch, r, c, b), b)) return false;
-        *++top = acc;
-        acc = b;
-        continue;
-      }
-      case Code::Ref: {
-        Quick q;
-        if (!quickRef(ctx, *op.node, q)) return false;
-        *++top = acc;
-        acc = q;
-        continue;
-      }
-      case Code::Tree: {
-        Quick q;
-        if (!quickFunction(ctx, *op.node, q)) return false;
-        *++top = acc;
-        acc = q;
-        continue;
-      }
-      case Code::Neg:
-      case Code::Percent:
-      case Code::Plus: {
-        double d;
-        if (!toNumber(acc, d)) return false;
-        if (op.code == Code::Neg)
-          d = -d;
-        else if (op.code == Code::Percent)
-          d = d / 100.0;
-        if (!quickResult(d, acc)) return false;
-        continue;
-      }
-#define TOLVANE_ARITHMETIC(C)                                                               \
-  case Code::C: {                                                                           \
-    Quick left = pop();                                                                     \
-    if (!applyTo<Code::C>(left, acc)) return false;                                         \
-    acc = left;                                                                             \
-    continue;                                                                               \
-  }                                                                                         \
-  case Code::C##Cell: {                                                                     \
-    Quick b;                                                                                \
-    if (!relCell(own, op.rel, b) || !applyTo<Code::C>(acc, b)) return false;                \
-    continue;                                                                               \
-  }                                                                                         \
-  case Code::C##Number:                                                                     \
-    if (!applyTo<Code::C>(acc, Quick{ValueType::Number, op.number})) return false;          \
-    continue;                                                                               \
-  case Code::C##Name: {                                                                     \
-    Quick b;                                                                                \
-    if (!nameCell(ctx, program, op, b) || !applyTo<Code::C>(acc, b)) return false;          \
-    continue;                                                                               \
-  }                                                                                         \
-  case Code::C##TextAsZero: {                                                               \
-    Quick b;                                                                                \
-    if (!textAsZero(relCell(own, op.rel, b), b) || !applyTo<Code::C>(acc, b)) return false; \
-    continue;                                                                               \
-  }                                                                                         \
-  case Code::Cell##C##Cell: {                                                               \
-    Quick a, b;                                                                             \
-    if (!relCell(own, op.rel, a) || !relCell(own, {op.col2, op.target}, b) ||               \
-        !applyTo<Code::C>(a, b))                                                            \
-      return false;                                                                         \
-    *++top = acc;                                                                           \
-    acc = a;                                                                                \
-    continue;                                                                               \
-  }
-        TOLVANE_ARITHMETIC(Add)
-        TOLVANE_ARITHMETIC(Sub)
-        TOLVANE_ARITHMETIC(Mul)
-        TOLVANE_ARITHMETIC(Div)
-#undef TOLVANE_ARITHMETIC
-      case Code::Pow: {
-        Quick left = pop();
-        if (!applyTo<Code::Pow>(left, acc)) return false;
-        acc = left;
-        continue;
-      }
-      case Code::Eq:
-      case Code::Ne:
-      case Code::Lt:
-      case Code::Le:
-      case Code::Gt:
-      case Code::Ge: {
-        int c;
-        if (!quickCompare(pop(), acc, c)) return false;
-        bool b;
-        switch (op.code) {
-          case Code::Eq:
-            b = c == 0;
-            break;
-          case Code::Ne:
-            b = c != 0;
-            break;
-          case Code::Lt:
-            b = c < 0;
-            break;
-          case Code::Le:
-            b = c <= 0;
-            break;
-          case Code::Gt:
-            b = c > 0;
-            break;
-          default:
-            b = c >= 0;
-            break;
-        }
-        quickBoolean(b, acc);
-        continue;
-      }
-      case Code::JumpIfFalse: {
-        bool b;
-        if (!toBool(acc, b)) return false;
-        acc = pop();
-        if (!b) pc = ops + op.target;
-        continue;
-      }
-      case Code::Jump:
-        pc = ops + op.target;
-        continue;
-      case Code::Choose: {
-        double i;
-        if (!toNumber(acc, i)) return false;
-        acc = pop();
-        // The index truncated is 1 to the number of choices: i in [1, choices + 1) (never
-        // for NaN).
-        if (!(i >= 1 && i < op.flags + 1.0)) return false;
-        pc = ops + pc[static_cast<int>(i) - 1].target;
-        continue;
-      }
-      case Code::ChooseAdd: {
-        // As AddNumber then Choose: a sum that is not finite is outside the choices too.
-        double i;
-        if (!toNumber(acc, i)) return false;
-        i += op.number;
-        acc = pop();
-        if (!(i >= 1 && i < op.flags + 1.0)) return false;
-        pc = ops + pc[static_cast<int>(i) - 1].target;
-        continue;
-      }
-      case Code::IsType:
-        quickBoolean(acc.type == static_cast<ValueType>(op.flags), acc);
-        continue;
-      case Code::Not: {
-        bool b;
-        if (!toBool(acc, b)) return false;
-        quickBoolean(!b, acc);
-        continue;
-      }
+  // Each operation ends by going straight to the next one's code (threaded dispatch: one
+  // indirect jump per operation and no return to a switch).
+  static const void* const kRun[] = {
+#define TOLVANE_LABEL(name) &&run##name,
+      TOLVANE_PROGRAM_CODES(TOLVANE_LABEL)
+#undef TOLVANE_LABEL
+  };
+  const Op* op;
+#define TOLVANE_NEXT                             \
+  do {                                           \
+    op = pc++;                                   \
+    goto* kRun[static_cast<unsigned>(op->code)]; \
+  } while (0)
+  TOLVANE_NEXT;
+  {
+    {
+    runEnd:
+      return result.done(acc);
+    runNumber:
+      *++top = acc;
+      acc = {ValueType::Number, op->number};
+      TOLVANE_NEXT;
+    runBoolean:
+      *++top = acc;
+      acc = {ValueType::Boolean, op->number};
+      TOLVANE_NEXT;
+    runText:
+      *++top = acc;
+      acc = {ValueType::Text, 0};
+      TOLVANE_NEXT;
+    runEmpty:
+      *++top = acc;
+      acc = {};
+      TOLVANE_NEXT;
+    runDecline:
+      goto declined;
+    runCellRel:
+      *++top = acc;
+      if (!relCell(own, op->rel, acc)) goto declined;
+      TOLVANE_NEXT;
+    runCell : {
+      const int r = (op->flags & 1) ? op->cell.row : own.row + op->cell.row;
+      const int c = (op->flags & 2) ? op->cell.col : own.col + op->cell.col;
+      *++top = acc;
+      if (!ownCell(own, r, c, acc)) goto declined;
+      TOLVANE_NEXT;
     }
-    __builtin_unreachable();  // every code is handled above
+    runName : {
+      Quick b;
+      if (!nameCell(ctx, program, *op, b)) goto declined;
+      *++top = acc;
+      acc = b;
+      TOLVANE_NEXT;
+    }
+    runTextAsZero : {
+      const int r = (op->flags & 1) ? op->cell.row : own.row + op->cell.row;
+      const int c = (op->flags & 2) ? op->cell.col : own.col + op->cell.col;
+      Quick b;
+      if (!textAsZero(ownCell(own, r, c, b), b)) goto declined;
+      *++top = acc;
+      acc = b;
+      TOLVANE_NEXT;
+    }
+    runRef : {
+      Quick q;
+      if (!quickRef(ctx, *op->node, q)) goto declined;
+      *++top = acc;
+      acc = q;
+      TOLVANE_NEXT;
+    }
+    runTree : {
+      Quick q;
+      if (!quickFunction(ctx, *op->node, q)) goto declined;
+      *++top = acc;
+      acc = q;
+      TOLVANE_NEXT;
+    }
+    runNeg:
+    runPercent:
+    runPlus : {
+      double d;
+      if (!toNumber(acc, d)) goto declined;
+      if (op->code == Code::Neg)
+        d = -d;
+      else if (op->code == Code::Percent)
+        d = d / 100.0;
+      if (!quickResult(d, acc)) goto declined;
+      TOLVANE_NEXT;
+    }
+#define TOLVANE_ARITHMETIC(C)                                                                 \
+  run##C : {                                                                                  \
+    Quick left = pop();                                                                       \
+    if (!applyTo<Code::C>(left, acc)) goto declined;                                          \
+    acc = left;                                                                               \
+    TOLVANE_NEXT;                                                                             \
+  }                                                                                           \
+  run##C##Cell : {                                                                            \
+    Quick b;                                                                                  \
+    if (!relCell(own, op->rel, b) || !applyTo<Code::C>(acc, b)) goto declined;                \
+    TOLVANE_NEXT;                                                                             \
+  }                                                                                           \
+  run##C##Number                                                                              \
+      : if (!applyTo<Code::C>(acc, Quick{ValueType::Number, op->number})) goto declined;      \
+  TOLVANE_NEXT;                                                                               \
+  run##C##Name : {                                                                            \
+    Quick b;                                                                                  \
+    if (!nameCell(ctx, program, *op, b) || !applyTo<Code::C>(acc, b)) goto declined;          \
+    TOLVANE_NEXT;                                                                             \
+  }                                                                                           \
+  run##C##TextAsZero : {                                                                      \
+    Quick b;                                                                                  \
+    if (!textAsZero(relCell(own, op->rel, b), b) || !applyTo<Code::C>(acc, b)) goto declined; \
+    TOLVANE_NEXT;                                                                             \
+  }                                                                                           \
+  runCell##C##Cell : {                                                                        \
+    Quick a, b;                                                                               \
+    if (!relCell(own, op->rel, a) || !relCell(own, {op->col2, op->target}, b) ||              \
+        !applyTo<Code::C>(a, b))                                                              \
+      goto declined;                                                                          \
+    *++top = acc;                                                                             \
+    acc = a;                                                                                  \
+    TOLVANE_NEXT;                                                                             \
   }
+      TOLVANE_ARITHMETIC(Add)
+      TOLVANE_ARITHMETIC(Sub)
+      TOLVANE_ARITHMETIC(Mul)
+      TOLVANE_ARITHMETIC(Div)
+#undef TOLVANE_ARITHMETIC
+    runPow : {
+      Quick left = pop();
+      if (!applyTo<Code::Pow>(left, acc)) goto declined;
+      acc = left;
+      TOLVANE_NEXT;
+    }
+#define TOLVANE_COMPARISON(C, test)                                                  \
+  run##C : {                                                                         \
+    int c;                                                                           \
+    const Quick left = pop();                                                        \
+    if (!finite(left) || !finite(acc) || !quickCompare(left, acc, c)) goto declined; \
+    quickBoolean(test, acc);                                                         \
+    TOLVANE_NEXT;                                                                    \
+  }
+      TOLVANE_COMPARISON(Eq, c == 0)
+      TOLVANE_COMPARISON(Ne, c != 0)
+      TOLVANE_COMPARISON(Lt, c < 0)
+      TOLVANE_COMPARISON(Le, c <= 0)
+      TOLVANE_COMPARISON(Gt, c > 0)
+      TOLVANE_COMPARISON(Ge, c >= 0)
+#undef TOLVANE_COMPARISON
+    runJumpIfFalse : {
+      bool b;
+      if (!toBool(acc, b)) goto declined;
+      acc = pop();
+      if (!b) pc = ops + op->target;
+      TOLVANE_NEXT;
+    }
+    runJump:
+      pc = ops + op->target;
+      TOLVANE_NEXT;
+    runChoose : {
+      double i;
+      if (!toNumber(acc, i)) goto declined;
+      acc = pop();
+      // The index truncated is 1 to the number of choices: i in [1, choices + 1) (never
+      // for NaN).
+      if (!(i >= 1 && i < op->flags + 1.0)) goto declined;
+      pc = ops + pc[static_cast<int>(i) - 1].target;
+      TOLVANE_NEXT;
+    }
+    runChooseAdd : {
+      // As AddNumber then Choose: a sum that is not finite is outside the choices too.
+      double i;
+      if (!toNumber(acc, i)) goto declined;
+      i += op->number;
+      acc = pop();
+      if (!(i >= 1 && i < op->flags + 1.0)) goto declined;
+      pc = ops + pc[static_cast<int>(i) - 1].target;
+      TOLVANE_NEXT;
+    }
+    runIsType:
+      if (!finite(acc)) goto declined;
+      quickBoolean(acc.type == static_cast<ValueType>(op->flags), acc);
+      TOLVANE_NEXT;
+    runNot : {
+      bool b;
+      if (!toBool(acc, b)) goto declined;
+      quickBoolean(!b, acc);
+      TOLVANE_NEXT;
+    }
+    }
+  }
+#undef TOLVANE_NEXT
+declined:
+  return result.declined();
 }
 
 }  // namespace tolvane::workbook::eval
