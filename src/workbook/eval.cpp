@@ -816,7 +816,8 @@ struct IntoCell {
 
 // The value of a stale formula cell, read from outside an evaluation. The fast path computes it
 // at once when everything it reads is current; otherwise the evaluation stack does.
-[[gnu::always_inline]] inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
+[[gnu::always_inline]] inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row,
+                                               int col) {
   // A window repainted while a calculation reports progress shows what is there.
   if (InsideCalcMonitor()) return copyOf(c.value);
   Evaluator::wantGraph(book);
