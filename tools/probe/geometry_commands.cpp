@@ -65,9 +65,10 @@ void LoadOutline(workbook::Book& data, const std::string& path, ui::MessageServi
 }
 
 int CmdIntervals(Context& c, const std::vector<std::string>&) {
-  std::string text = geometry::GetHeightIntervalsText(c.data);
-  for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
-  c.out << text;
+  // Line ends as the platform writes them, "\r\n" to "\n".
+  const std::string text = geometry::GetHeightIntervalsText(c.data);
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') c.out << text[i];
   return kExitOk;
 }
 
