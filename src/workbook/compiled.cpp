@@ -368,6 +368,10 @@ const Program* compileProgram(const Formula& f) {
       op.target = c.ops[op.target].target;
     if (c.ops[op.target].code == Code::End) op = Op{};
   }
+  // Jumps move by their targets: relative to the jump itself.
+  for (size_t i = 0; i < c.ops.size(); ++i)
+    if (c.ops[i].code == Code::Jump || c.ops[i].code == Code::JumpIfFalse)
+      c.ops[i].target -= static_cast<std::int32_t>(i);
   auto* p = new Program;
   p->ops = std::move(c.ops);
   p->names.resize(static_cast<size_t>(c.names));

@@ -168,7 +168,8 @@ inline bool quickBoolean(bool b, Quick& out) {
 // A cell's value for the fast path: false when the cell is not current (stale, or being
 // evaluated) or holds an error.
 inline bool quickValue(std::uint32_t epoch, const Cell& cell, Quick& out) {
-  if (cell.formula && cell.stamp != epoch) return false;
+  // The stamp first: a current formula's read then needs one comparison.
+  if (cell.stamp != epoch && cell.formula) return false;
   const Value& v = cell.value;
   if (v.isNumber()) {  // the common case first, without the switch's table
     out = {ValueType::Number, v.asNumber()};

@@ -86,10 +86,11 @@ namespace tolvane::workbook::eval {
 // DivName a name or external name of one cell (`node`, `target` as Name), AddTextAsZero ...
 // DivTextAsZero IF(ISTEXT(x),0,x) of a relative cell (`rel`). CellAddCell ... CellDivCell: two
 // relative cells of the own sheet and the operator between them (`rel`, then `col2` and
-// `target` as `rel`), pushing the result. JumpIfFalse: pops a condition; jumps to `target` when
-// it is false. Jump: to `target`. Choose: pops an index k; jumps to the target of the k-th Jump
-// following (of `flags`); ChooseAdd: the same with the index plus `number` (CHOOSE(x+1,...)).
-// IsType: pops a value; pushes whether its type is `flags`. Not: the logical negation.
+// `target` as `rel`), pushing the result. JumpIfFalse: pops a condition; jumps by `target`
+// (relative to the jump) when it is false. Jump: by `target`. Choose: pops an index k; jumps to the
+// target of the k-th Jump following (of `flags`); ChooseAdd: the same with the index plus `number`
+// (CHOOSE(x+1,...)). IsType: pops a value; pushes whether its type is `flags`. Not: the logical
+// negation.
 enum class Code : std::uint8_t {
 #define TOLVANE_ENUMERATOR(name) name,
   TOLVANE_PROGRAM_CODES(TOLVANE_ENUMERATOR)
@@ -263,12 +264,12 @@ inline bool nameCell(Ctx& ctx, const Program& program, const Op& op, Quick& q) {
     return resolveNameCell(ctx, *op.node, kept, q);
   // The kept place is inside the sheet (a name's cell): only whether a cell is stored there is
   // asked.
+  // Compared as addresses: a vector's size divides by its element's size.
   const auto& cs = kept.sheet->cols;
-  const unsigned ci = static_cast<unsigned>(kept.col - 1);
-  if (ci < cs.size()) {
-    const std::vector<Cell>& c = cs[ci];
-    const Cell* cell = c.data() + (kept.row - 1);
-    if (cell < std::to_address(c.end()))
+  const std::vector<Cell>* c = cs.data() + (kept.col - 1);
+  if (c < std::to_address(cs.end())) {
+    const Cell* cell = c->data() + (kept.row - 1);
+    if (cell < std::to_address(c->end()))
       return quickValue(Evaluator::epoch(*kept.target), *cell, q);
   }
   q = {};
@@ -310,8 +311,8 @@ template <class Result>
   Quick* top = stack.q - 1;  // the last value stored
   Quick acc;
   const OwnSheet own(ctx);
-  const Op* ops = program.ops.data();
-  const Op* pc = ops;
+  // The operation being run; jumps move it by their targets, which are relative.
+  const Op* op = program.ops.data();
   // The value below `acc`, taken off the stack, field by field (a wide load of two narrow
   // stores waits).
   auto pop = [&top]() {
@@ -328,13 +329,13 @@ template <class Result>
       TOLVANE_PROGRAM_CODES(TOLVANE_LABEL)
 #undef TOLVANE_LABEL
   };
-  const Op* op;
-#define TOLVANE_NEXT                             \
-  do {                                           \
-    op = pc++;                                   \
-    goto* kRun[static_cast<unsigned>(op->code)]; \
+#define TOLVANE_RUN goto* kRun[static_cast<unsigned>(op->code)]
+#define TOLVANE_NEXT \
+  do {               \
+    ++op;            \
+    TOLVANE_RUN;     \
   } while (0)
-  TOLVANE_NEXT;
+  TOLVANE_RUN;
   {
     {
     runEnd:
@@ -474,12 +475,13 @@ template <class Result>
       bool b;
       if (!toBool(acc, b)) goto declined;
       acc = pop();
-      if (!b) pc = ops + op->target;
-      TOLVANE_NEXT;
+      if (b) TOLVANE_NEXT;
+      op += op->target;
+      TOLVANE_RUN;
     }
     runJump:
-      pc = ops + op->target;
-      TOLVANE_NEXT;
+      op += op->target;
+      TOLVANE_RUN;
     runChoose : {
       double i;
       if (!toNumber(acc, i)) goto declined;
@@ -487,8 +489,9 @@ template <class Result>
       // The index truncated is 1 to the number of choices: i in [1, choices + 1) (never
       // for NaN).
       if (!(i >= 1 && i < op->flags + 1.0)) goto declined;
-      pc = ops + pc[static_cast<int>(i) - 1].target;
-      TOLVANE_NEXT;
+      op += static_cast<int>(i);  // the i-th Jump after this operation
+      op += op->target;
+      TOLVANE_RUN;
     }
     runChooseAdd : {
       // As AddNumber then Choose: a sum that is not finite is outside the choices too.
@@ -497,8 +500,9 @@ template <class Result>
       i += op->number;
       acc = pop();
       if (!(i >= 1 && i < op->flags + 1.0)) goto declined;
-      pc = ops + pc[static_cast<int>(i) - 1].target;
-      TOLVANE_NEXT;
+      op += static_cast<int>(i);
+      op += op->target;
+      TOLVANE_RUN;
     }
     runIsType:
       if (!finite(acc)) goto declined;
@@ -513,6 +517,7 @@ template <class Result>
     }
   }
 #undef TOLVANE_NEXT
+#undef TOLVANE_RUN
 declined:
   return result.declined();
 }
