@@ -381,7 +381,7 @@ const Program* compileProgram(const Formula& f) {
 }
 
 bool runProgram(Ctx& ctx, const Program& program, Quick& out) {
-  return execute(ctx, program, ToQuick{out});
+  return execute<ToQuick>(&ctx, &program, &out);
 }
 
 }  // namespace tolvane::workbook::eval

@@ -799,12 +799,17 @@ inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) 
   return copyOf(c.value);
 }
 
-// The end of a stale cell's program run from a read: a finite number goes into the cell and
-// is returned from registers, without reading the cell back; anything else is otherValue's.
+// The run of a stale cell's program from a read (execute makes it from the cell and its
+// place, so that Book::value only jumps there): a finite number at the end goes into the cell
+// and is returned from registers, without reading the cell back; anything else is
+// otherValue's.
 struct IntoCell {
   using Type = Value;
-  const Ctx& ctx;
+  Ctx ctx;
   Cell& c;
+  const eval::Program* program;  // null where the tree is walked instead
+  IntoCell(const Book* book, Sheet* sheet, Cell* cell, int row, int col)
+      : ctx{book, sheet, row, col, nullptr}, c(*cell), program(cell->formula->program.get()) {}
   Value done(Quick q) const {
     if (q.type != ValueType::Number || !std::isfinite(q.number)) return otherValue(ctx, c, q, true);
     c.stamp = Evaluator::epoch(*ctx.book);
@@ -814,23 +819,27 @@ struct IntoCell {
   Value declined() const { return otherValue(ctx, c, {}, false); }
 };
 
+// A stale formula cell read from outside an evaluation without its compiled program: the tree
+// walk of the fast path, or the general path.
+[[gnu::noinline]] Value staleWithoutProgram(const Book& book, Sheet& sheet, Cell& c, int row,
+                                            int col) {
+  Ctx ctx{&book, &sheet, row, col, nullptr};
+  Quick q;
+  if (!eval::gQuickEvaluation || !eval::quick(ctx, *c.formula->root, q))
+    return otherValue(ctx, c, {}, false);
+  return IntoCell(&book, &sheet, &c, row, col).done(q);
+}
+
 // The value of a stale formula cell, read from outside an evaluation. The fast path computes it
 // at once when everything it reads is current; otherwise the evaluation stack does.
-[[gnu::always_inline]] inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row,
-                                               int col) {
+inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
   // A window repainted while a calculation reports progress shows what is there.
   if (InsideCalcMonitor()) return copyOf(c.value);
   Evaluator::wantGraph(book);
-  Ctx ctx{&book, &sheet, row, col, nullptr};
-  if (!eval::gQuickEvaluation) return otherValue(ctx, c, {}, false);
-  const IntoCell result{ctx, c};
-  const eval::Program* program =
-      eval::gCompiledEvaluation ? eval::compiledProgram(*c.formula) : nullptr;
-  // The program's run ends in the result's store (the read of every formula of a
-  // recalculation).
-  if (program) return eval::execute(ctx, *program, result);
-  Quick q;
-  return eval::quick(ctx, *c.formula->root, q) ? result.done(q) : result.declined();
+  // The program's run ends in the cell's store (the read of every formula of a recalculation).
+  if (eval::gQuickEvaluation && eval::gCompiledEvaluation && eval::compiledProgram(*c.formula))
+    return eval::execute<IntoCell>(&book, &sheet, &c, row, col);
+  return staleWithoutProgram(book, sheet, c, row, col);
 }
 
 inline Value readValue(const Book& book, Sheet& sheet, int row, int col) {

@@ -283,11 +283,15 @@ inline bool textAsZero(bool read, Quick& q) {
   return true;
 }
 
-// What a run of a program ends with: done(value) with the value it computed, or declined()
-// where the general path takes over. Here the value as quick() gives it.
+// A run of a program: what it runs (`ctx`, `program`, made from the arguments of execute) and
+// what it ends with: done(value) with the value it computed, or declined() where the general
+// path takes over. Here the value as quick() gives it.
 struct ToQuick {
   using Type = bool;
+  Ctx& ctx;
+  const Program* program;
   Quick& out;
+  ToQuick(Ctx* c, const Program* p, Quick* q) : ctx(*c), program(p), out(*q) {}
   bool done(Quick q) const {
     out.type = q.type;
     out.number = q.number;
@@ -298,9 +302,11 @@ struct ToQuick {
 
 // As quick() on the tree the program was compiled from, handed to `result` (runProgram; the
 // read of a stale cell in eval.cpp stores the number in the cell and returns it at once).
-template <class Result>
-[[gnu::noinline]] typename Result::Type execute(Ctx& ctx, const Program& program,
-                                                const Result& result) {
+template <class Run, class... Args>
+[[gnu::noinline]] typename Run::Type execute(Args... args) {
+  Run result(args...);
+  Ctx& ctx = result.ctx;
+  const Program& program = *result.program;
   // The last value computed is kept in `acc` (in registers); the ones before it wait on the
   // stack, which is not initialised: every value is stored before it is read (the first
   // store puts the initial `acc` below everything).
