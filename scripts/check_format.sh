@@ -2,6 +2,7 @@
 # Fails when a C++ file of the tree is not formatted as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v clang-format >/dev/null || { echo "check_format: clang-format is not installed" >&2; exit 1; }
 mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
 # clang-format fails on an unformatted file: under pipefail that would end the script here,
 # before it names the files.
