@@ -110,7 +110,7 @@ TableSpecialState LoadTableSpecial(workbook::Book& wind, workbook::Book& grid,
        {data::GetNamedText(wind, "TableSpecialCoefficients"), "force coefficients"}},
       messages);
   s.kd = std::string(data::TrimBlanks(data::GetNamedText(wind, kKdCell)));
-  if (s.kd.empty()) s.kd = "1";
+  if (s.kd.empty()) s.kd.push_back('1');  // "1" (assigning a literal draws a false -Wrestrict)
   return s;
 }
 

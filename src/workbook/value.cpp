@@ -35,7 +35,24 @@ bool parseErrorText(std::string_view text, ErrorCode& code) {
   return false;
 }
 
-const std::string& Value::asText() const { return isText() ? std::get<2>(v_) : kEmpty; }
+const std::string& Value::asText() const { return isText() ? *u_.text : kEmpty; }
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.type_ != b.type_) return false;
+  switch (a.type_) {
+    case ValueType::Empty:
+      return true;
+    case ValueType::Number:
+      return a.u_.number == b.u_.number;
+    case ValueType::Text:
+      return *a.u_.text == *b.u_.text;
+    case ValueType::Boolean:
+      return a.u_.boolean == b.u_.boolean;
+    case ValueType::Error:
+      return a.u_.error == b.u_.error;
+  }
+  return false;
+}
 
 std::string Value::toString() const {
   switch (type()) {
