@@ -777,7 +777,7 @@ inline bool evaluateAtOnce(const Task& t) {
 namespace {
 // A copy of a cell's value that is not a number (out of line: the copy of a text).
 [[gnu::noinline]] Value copyOfOther(const Value& v) { return v; }
-// A copy of a cell's value; a number, the common case, without the variant's copy by kind.
+// A copy of a cell's value; a number, the common case, without the copy by kind.
 inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) : copyOfOther(v); }
 
 // A stale formula cell's value where the fast path gave no finite number (`quickDone` false:

@@ -14,7 +14,7 @@
 
 namespace tolvane::workbook {
 
-// Kept small: a sheet holds one per row of every used column (56 bytes with a 40-byte Value).
+// Kept small: a sheet holds one per row of every used column (32 bytes with a 16-byte Value).
 struct Cell {
   Value value;                   // the constant, or the formula's last result
   FormulaPtr formula;            // shared by the copies of a filled formula
@@ -24,6 +24,7 @@ struct Cell {
   bool used() const { return !value.isEmpty() || formula || style != 0; }
   bool hasContent() const { return !value.isEmpty() || formula; }
 };
+static_assert(sizeof(Cell) == 32, "a cell stays small: the sheets hold one per used row");
 
 struct SheetView {
   int row1 = 1, col1 = 1, row2 = 1, col2 = 1;

@@ -42,6 +42,66 @@ TEST(BookCore, CellsOfEveryKindReadBack) {
   EXPECT_THROW(b.value(2, 1, 1), WorkbookError);
 }
 
+// Values own their texts: copies are independent, a moved value leaves an empty one, and a
+// column that grows many times (its cells moved each time) keeps every kind of value.
+TEST(BookCore, ValuesKeepTheirKindThroughCopiesMovesAndGrowingColumns) {
+  const std::string longText(100, 'w');
+  Value a(longText), b = a;
+  EXPECT_EQ(a, b);
+  b = Value("short");
+  EXPECT_EQ(a.asText(), longText);
+  Value c = std::move(a);
+  EXPECT_TRUE(a.isEmpty());  // NOLINT(bugprone-use-after-move): the moved-from state is empty
+  EXPECT_EQ(c.asText(), longText);
+  c = c;  // NOLINT(misc-redundant-expression)
+  EXPECT_EQ(c.asText(), longText);
+  for (const Value& v : {Value(1.5), Value(true), Value(ErrorCode::Div0), Value()}) {
+    Value t("text before");
+    t = v;
+    EXPECT_EQ(t, v);
+    EXPECT_NE(t, Value("text before"));
+  }
+  EXPECT_NE(Value(0.0), Value(false));
+  EXPECT_NE(Value(0.0), Value());
+  EXPECT_NE(Value(""), Value());
+  EXPECT_EQ(Value(ErrorCode::NA).asError(), ErrorCode::NA);
+  EXPECT_EQ(Value(2.0).asText(), "");
+
+  Book book("GrowingColumn", false);
+  const int n = 3000;
+  auto expected = [&](int r) -> Value {
+    switch (r % 5) {
+      case 0:
+        return r * 0.5;
+      case 1:
+        return "row " + std::to_string(r) + (r % 2 ? longText : "");
+      case 2:
+        return r % 3 == 0;
+      case 3:
+        return ErrorCode::Ref;
+      default:
+        return {};
+    }
+  };
+  for (int r = 1; r <= n; ++r) {
+    const Value v = expected(r);
+    if (v.isText())
+      book.setText(1, r, 1, v.asText());
+    else if (v.isNumber())
+      book.setNumber(1, r, 1, v.asNumber());
+    else if (v.isBoolean())
+      book.setBoolean(1, r, 1, v.asBoolean());
+    else if (v.isError())
+      book.setError(1, r, 1, v.asError());
+    book.setFormula(1, r, 2, "=A" + std::to_string(r));
+  }
+  for (int r = 1; r <= n; ++r) {
+    const Value v = expected(r);
+    ASSERT_EQ(book.value(1, r, 1), v) << r;
+    ASSERT_EQ(book.value(1, r, 2), v.isEmpty() ? Value(0.0) : v) << r;
+  }
+}
+
 TEST(BookCore, SheetsAddRenameDelete) {
   Book b("Sheets", false);
   EXPECT_EQ(b.sheetCount(), 1);
