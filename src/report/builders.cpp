@@ -281,41 +281,4 @@ bool RunBuilder(const CatalogueEntry& tmpl, Book& wind, Book& report,
   return Build(tmpl.builder, tmpl, wind, report, context);
 }
 
-bool BuildFigure610Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure610, t, w, r, c);
-}
-bool BuildFigure66Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure66, t, w, r, c);
-}
-bool BuildFigure611Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure611, t, w, r, c);
-}
-bool BuildFigure617Report(Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure617, *FindTemplate("ContainerD", "Figure617"), w, r, c);
-}
-bool BuildPlainFigureReport(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::PlainFigure, t, w, r, c);
-}
-bool BuildSimplifiedMwfrsReport(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::SimplifiedMwfrs, t, w, r, c);
-}
-bool BuildSimplifiedCandCReport(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::SimplifiedCandC, t, w, r, c);
-}
-bool BuildFig620Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Fig620, t, w, r, c);
-}
-bool BuildFigure619Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure619, t, w, r, c);
-}
-bool BuildFigure621Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure621, t, w, r, c);
-}
-bool BuildFigure622Report(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::Figure622, t, w, r, c);
-}
-bool BuildTableSpecialReport(const CatalogueEntry& t, Book& w, Book& r, const ReportContext& c) {
-  return Build(BuilderKind::TableSpecial, t, w, r, c);
-}
-
 }  // namespace tolvane::report

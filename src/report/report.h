@@ -75,32 +75,6 @@ void FinishReportBook(workbook::Book& report, const workbook::Book& wind);
 bool RunBuilder(const CatalogueEntry& tmpl, workbook::Book& wind, workbook::Book& report,
                 const ReportContext& context);
 
-// The twelve builders.
-bool BuildFigure610Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildFigure66Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                         const ReportContext& context);
-bool BuildFigure611Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildFigure617Report(workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildPlainFigureReport(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                            const ReportContext& context);
-bool BuildSimplifiedMwfrsReport(const CatalogueEntry& t, workbook::Book& wind,
-                                workbook::Book& report, const ReportContext& context);
-bool BuildSimplifiedCandCReport(const CatalogueEntry& t, workbook::Book& wind,
-                                workbook::Book& report, const ReportContext& context);
-bool BuildFig620Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                       const ReportContext& context);
-bool BuildFigure619Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildFigure621Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildFigure622Report(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                          const ReportContext& context);
-bool BuildTableSpecialReport(const CatalogueEntry& t, workbook::Book& wind, workbook::Book& report,
-                             const ReportContext& context);
-
 // Errors of the workbook engine shown to the user ("Tolvane error : " and the engine's text);
 // codes 0 and 23 show nothing.
 void ShowWorkbookError(int code, const workbook::Book& book, ui::MessageService& messages);
