@@ -610,11 +610,10 @@ inline bool runFast(Ctx& ctx, const Formula& f, Quick& q) {
   return program ? eval::runProgram(ctx, *program, q) : eval::quick(ctx, *f.root, q);
 }
 
-// The fast path's result as a formula's result; false for a text, which it does not carry.
-inline bool quickFormula(Ctx& ctx, const Formula& f, Value& out) {
-  if (!eval::gQuickEvaluation) return false;
-  Quick q;
-  if (!runFast(ctx, f, q) || q.type == ValueType::Text) return false;
+// A fast-path value as a formula's result (a Boolean, 0 for an empty value, #NUM! for a number
+// that is not finite); false for a text, which the fast path does not carry.
+inline bool formulaResult(const Quick& q, Value& out) {
+  if (q.type == ValueType::Text) return false;
   if (q.type == ValueType::Boolean)
     out = q.number != 0;
   else if (q.type == ValueType::Empty)
@@ -624,6 +623,13 @@ inline bool quickFormula(Ctx& ctx, const Formula& f, Value& out) {
   else
     out = q.number;
   return true;
+}
+
+// The fast path's result as a formula's result; false where it declines or gives a text.
+inline bool quickFormula(Ctx& ctx, const Formula& f, Value& out) {
+  if (!eval::gQuickEvaluation) return false;
+  Quick q;
+  return runFast(ctx, f, q) && formulaResult(q, out);
 }
 
 // A formula's result into `out`, or false while cells it needs are pending. The fast path
@@ -775,28 +781,15 @@ inline bool evaluateAtOnce(const Task& t) {
 }  // namespace
 
 namespace {
-// A copy of a cell's value that is not a number (out of line: the copy of a text).
-[[gnu::noinline]] Value copyOfOther(const Value& v) { return v; }
-// A copy of a cell's value; a number, the common case, without the copy by kind.
-inline Value copyOf(const Value& v) { return v.isNumber() ? Value(v.asNumber()) : copyOfOther(v); }
-
 // A stale formula cell's value where the fast path gave no finite number (`quickDone` false:
-// it declined): a Boolean or an empty result is stored as the formula's result, anything else
-// is evaluated by the stack.
+// it declined): a Boolean, an empty result or a number that is not finite is stored as the
+// formula's result, a text or a declined formula is evaluated by the stack.
 [[gnu::noinline]] Value otherValue(const Ctx& ctx, Cell& c, Quick q, bool quickDone) {
-  if (quickDone && (q.type == ValueType::Boolean || q.type == ValueType::Empty ||
-                    (q.type == ValueType::Number && !std::isfinite(q.number)))) {
-    if (q.type == ValueType::Boolean)
-      c.value = q.number != 0;
-    else if (q.type == ValueType::Empty)
-      c.value = 0.0;
-    else
-      c.value = ErrorCode::Num;
+  if (quickDone && formulaResult(q, c.value))
     c.stamp = Evaluator::epoch(*ctx.book);
-    return copyOf(c.value);
-  }
-  demand({ctx.book, ctx.sheet, &c, ctx.row, ctx.col});
-  return copyOf(c.value);
+  else
+    demand({ctx.book, ctx.sheet, &c, ctx.row, ctx.col});
+  return c.value;
 }
 
 // The run of a stale cell's program from a read (execute makes it from the cell and its
@@ -834,7 +827,7 @@ struct IntoCell {
 // at once when everything it reads is current; otherwise the evaluation stack does.
 inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int col) {
   // A window repainted while a calculation reports progress shows what is there.
-  if (InsideCalcMonitor()) return copyOf(c.value);
+  if (InsideCalcMonitor()) return c.value;
   Evaluator::wantGraph(book);
   // The program's run ends in the cell's store (the read of every formula of a recalculation).
   if (eval::gQuickEvaluation && eval::gCompiledEvaluation && eval::compiledProgram(*c.formula))
@@ -845,7 +838,7 @@ inline Value staleValue(const Book& book, Sheet& sheet, Cell& c, int row, int co
 inline Value readValue(const Book& book, Sheet& sheet, int row, int col) {
   Cell* c = sheet.find(row, col);
   if (!c) return {};
-  if (!c->formula || c->stamp == Evaluator::epoch(book)) return copyOf(c->value);
+  if (!c->formula || c->stamp == Evaluator::epoch(book)) return c->value;
   return staleValue(book, sheet, *c, row, col);
 }
 }  // namespace
