@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "data/coefficient_tables.h"
 
@@ -109,8 +110,11 @@ void LoadCladding(WindDataTables& out) {
   }
 }
 
-// ps30: per load case and zone, rows roof angle, columns wind speed. Load case 2 has no
-// pressure at 25 degrees (the figure's "-"), which the book tabulates as 0.
+// ps30: per load case and zone, rows roof angle, columns wind speed. Load case 2 differs from
+// load case 1 only in the vertical zones E to H: where the figure prints no load-case-2 value
+// (a "-": zones A to D and the overhangs at 25 degrees) the book takes load case 1's value at
+// the same angle and speed, so that between 25 and 30 degrees those zones run between real
+// values and never up from 0.
 void LoadPs30(WindDataTables& out) {
   try {
     const CoefficientTable& t = coefficientTable("fig6-2-ps30");
@@ -119,13 +123,27 @@ void LoadPs30(WindDataTables& out) {
       for (const char* zone : {"A", "B", "C", "D", "E", "F", "G", "H", "Eoh", "Goh"}) {
         const auto rows = t.rowsWhere({{"load_case", lc}, {"zone", zone}});
         if (rows.empty()) continue;
+        const KeyedTable* caseOne = nullptr;
+        if (std::string_view(lc) == "2") {
+          const auto it = out.ps30.find(std::string(zone) + "/LC1");
+          if (it != out.ps30.end()) caseOne = &it->second;
+        }
         KeyedTable k;
         k.colKeys = t.headerValues(first);
         for (std::size_t r : rows) {
-          k.rowKeys.push_back(t.value(r, "roof_angle"));
+          const double angle = t.value(r, "roof_angle");
+          k.rowKeys.push_back(angle);
           std::vector<double> values;
+          // Both load cases share the table's speed columns.
+          const std::vector<double>* caseOneRow = nullptr;
+          if (caseOne) {
+            const auto& keys = caseOne->rowKeys;
+            const auto at = std::find(keys.begin(), keys.end(), angle);
+            if (at != keys.end()) caseOneRow = &caseOne->values[at - keys.begin()];
+          }
           for (std::size_t c = 0; c < k.colKeys.size(); ++c) {
-            const double v = t.value(r, first + c);
+            double v = t.value(r, first + c);
+            if (std::isnan(v) && caseOneRow && c < caseOneRow->size()) v = (*caseOneRow)[c];
             values.push_back(std::isnan(v) ? 0.0 : v);
           }
           k.values.push_back(std::move(values));

@@ -259,6 +259,8 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
     case BuilderKind::SimplifiedMwfrs:
       if (NamedInteger(wind, "System") == 0 && NamedSingle(wind, "SimplifiedAngle") <= 25.0f)
         report.setRowsHidden(1, kSimplifiedLoadCase2FirstRow, kSimplifiedLoadCase2LastRow, true);
+      if (NamedInteger(wind, "System") == 0 && NamedInteger(wind, "UseMinWindPressure") != 1)
+        report.setRowsHidden(1, kSimplifiedMinimumFirstRow, kSimplifiedMinimumLastRow, true);
       EndOnFirstSheet(report);
       break;
     case BuilderKind::Fig620:

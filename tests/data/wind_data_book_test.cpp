@@ -409,8 +409,19 @@ TEST_F(WindDataBookTest, SimplifiedMwfrsPressures) {
   Set("SimplifiedAngle", 20);
   EXPECT_EQ(Named("Ps30Zone1LC2").asText(), "-");
   EXPECT_EQ(Named("PS30Zone5LC2").asText(), "-");
+  // At 25 degrees the figure prints load case 2 for E to H only; A to D and the overhangs take
+  // load case 1's values (zone A 16.1, Eoh -13.3 at 90 mph), so that 27.5 degrees lies halfway
+  // between real values: A (16.1 + 14.4) / 2 = 15.25, Goh (-11.4 - 5.8) / 2 = -8.6, while zone
+  // E keeps its own load case 2 values (-2.7 + 5.6) / 2 = 1.45.
+  Set("WindSpeed", 90);
   Set("SimplifiedAngle", 25);
-  EXPECT_NEAR(Num("Ps30Zone1LC2"), 0.0, 1e-9);
+  EXPECT_NEAR(Num("Ps30Zone1LC2"), 16.1, 1e-9);
+  EXPECT_NEAR(Num("Ps30EohLC2"), -13.3, 1e-9);
+  EXPECT_NEAR(Num("PS30Zone5LC2"), -2.7, 1e-9);
+  Set("SimplifiedAngle", 27.5);
+  EXPECT_NEAR(Num("Ps30Zone1LC2"), 15.25, 1e-9);
+  EXPECT_NEAR(Num("Ps30GohLC2"), -8.6, 1e-9);
+  EXPECT_NEAR(Num("PS30Zone5LC2"), 1.45, 1e-9);
 }
 
 // Simplified procedure pnet30 (Fig. 6-3) at 10 and 100 sq ft, 90 mph: q30 (GCp +/- 0.18) with

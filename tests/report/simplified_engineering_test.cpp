@@ -32,6 +32,11 @@ const Ps30Row k85Flat{11.5, -5.9, 7.6, -3.5, -13.8, -7.8, -9.6, -6.1, -19.3, -15
 const Ps30Row k90Flat{12.8, -6.7, 8.5, -4.0, -15.4, -8.8, -10.7, -6.8, -21.6, -16.9};
 const Ps30Row k90At10{14.5, -6.0, 9.6, -3.5, -15.4, -9.4, -10.7, -7.2, -21.6, -16.9};
 const Ps30Row k90At15{16.1, -5.4, 10.7, -3.0, -15.4, -10.1, -10.7, -7.7, -21.6, -16.9};
+const Ps30Row k90At25{16.1, 2.6, 11.7, 2.7, -7.2, -9.8, -5.2, -7.8, -13.3, -11.4};
+// Load case 2 at 25 degrees: the figure prints E to H only ("-" for A to D and the overhangs,
+// note 4: the row is there for interpolation up to 30 degrees); A to D and the overhangs are
+// load case 1's, since load case 2 differs from load case 1 only in the vertical zones.
+const Ps30Row k90At25Case2{16.1, 2.6, 11.7, 2.7, -2.7, -5.3, -0.7, -3.4, -13.3, -11.4};
 const Ps30Row k90At30{14.4, 9.9, 11.5, 7.9, 1.1, -8.8, 0.4, -7.5, -5.1, -5.8};
 const Ps30Row k90At30Case2{14.4, 9.9, 11.5, 7.9, 5.6, -4.3, 4.8, -3.1, -5.1, -5.8};
 const Ps30Row k110Flat{19.2, -10.0, 12.7, -5.9, -23.1, -13.1, -16.0, -10.1, -32.3, -25.3};
@@ -117,15 +122,36 @@ std::string Describe(const Site& s) {
 // E I, G lambda, I the ending pressure.
 constexpr int kCase1Row = 29, kCase2Row = 50;
 
+// The zone pressures of the MWFRS are Eq. 6-1 as computed, minimum or not: the minimum is a
+// load case of its own (below), never a floor under each zone.
 void ExpectZones(const Project& p, int firstRow, const Ps30Row& ps30, const Site& s) {
-  const double f = Factor(s), pmin = s.minimum ? 10 : 0;
+  const double f = Factor(s);
   for (int z = 0; z < 10; ++z) {
     const int r = firstRow + z;
     SCOPED_TRACE("zone " + std::to_string(z) + ", row " + std::to_string(r));
     EXPECT_NEAR(p.num(r, 4), ps30[z], 1e-6);
     EXPECT_NEAR(p.num(r, 5), asce7::Importance(s.category), 1e-9);
     EXPECT_NEAR(p.num(r, 7), Lambda(s.exposure, s.h), 1e-9);
-    EXPECT_NEAR(p.num(r, 9), asce7::WithMinimum(ps30[z] * f, pmin), 1e-6);
+    EXPECT_NEAR(p.num(r, 9), ps30[z] * f, 1e-6);
+  }
+}
+
+// The minimum load case block: pmin line, zones A to D at +pmin and E to H at 0; hidden when the
+// minimum is off.
+constexpr int kMinimumRow = 61, kMinimumPminRow = 63, kMinimumZoneRow = 67, kNote7Row = 40;
+
+void ExpectMinimumLoadCase(const Project& p, bool on, double pmin) {
+  for (int r = kMinimumRow; r <= kMinimumZoneRow + 7; ++r)
+    EXPECT_EQ(p.report.rowHidden(1, r), !on) << "row " << r;
+  if (!on) return;
+  EXPECT_EQ(p.at(kMinimumRow, 2).toString(),
+            "Design Wind Pressure, p, Section 6.4.2.1.1 - Minimum Load Case");
+  EXPECT_NEAR(p.num(kMinimumPminRow, 7), pmin, 1e-12);
+  for (int z = 0; z < 8; ++z) {
+    const int r = kMinimumZoneRow + z;
+    EXPECT_EQ(p.at(r, 2).toString(), std::string("Zone ") + "ABCDEFGH"[z]);
+    EXPECT_NEAR(p.num(r, 9), z < 4 ? pmin : 0.0, 1e-12) << "zone "
+                                                        << "ABCDEFGH"[z];
   }
 }
 
@@ -152,13 +178,90 @@ TEST(SimplifiedMwfrsReport, EndingPressuresFollowEquation61) {
     EXPECT_EQ(p.at(8, 2).toString(), "Simplified Procedure - Main Wind Force Resisting System");
     EXPECT_NEAR(p.num(19, 7),
                 asce7::Kzt(k.site.hill, k.site.exposure, kHillH, kHillLh, kHillX, k.site.h), 1e-6);
-    EXPECT_NEAR(p.num(25, 7), k.site.minimum ? 10 : 0, 1e-9);
     ExpectZones(p, kCase1Row, k.ps30, k.site);
+    ExpectMinimumLoadCase(p, k.site.minimum, 10);
     // Load case 2 only above 25 degrees: shown and computed at 35, hidden below.
     const bool case2 = k.site.theta > 25;
     EXPECT_EQ(p.report.rowHidden(1, kCase2Row), !case2);
     if (case2) ExpectZones(p, kCase2Row, k90At30Case2, k.site);
   }
+}
+
+// Fig. 6-2 at 25 to 30 degrees, 90 mph, exposure B, 30 ft: load case 2 differs from load case 1
+// only in zones E to H; A to D and the overhangs run between load case 1's 25 and 30 degree
+// values, never up from an empty 25 degree row. At 27.5 degrees and I = lambda = Kzt = 1:
+//   load case 1 A (16.1 + 14.4) / 2 = 15.25, D (2.7 + 7.9) / 2 = 5.30,
+//               Eoh (-13.3 - 5.1) / 2 = -9.20, Goh (-11.4 - 5.8) / 2 = -8.60;
+//   load case 2 the same A to D and overhangs, E (-2.7 + 5.6) / 2 = 1.45, F (-5.3 - 4.3) / 2 =
+//               -4.80, G (-0.7 + 4.8) / 2 = 2.05, H (-3.4 - 3.1) / 2 = -3.25.
+// (Interpolating up from 0 gave load case 2 A 7.20, D 3.95, Eoh -2.55, Goh -2.90.)
+TEST(SimplifiedMwfrsReport, LoadCase2BetweenTwentyFiveAndThirtyDegrees) {
+  struct Case {
+    Site site;
+    Ps30Row case1, case2;
+  };
+  const Ps30Row mid1 = Between(k90At25, k90At30, 0.5),
+                mid2 = Between(k90At25Case2, k90At30Case2, 0.5);
+  const Case cases[] = {
+      {{90, asce7::B, 30, 27.5, 1, 4, false}, mid1, mid2},
+      // Just above 25 degrees, where an empty row read as 0 is furthest off: A 16.1 - 0.1 x 1.7.
+      {{90, asce7::B, 30, 25.5, 1, 4, false},
+       Between(k90At25, k90At30, 0.1),
+       Between(k90At25Case2, k90At30Case2, 0.1)},
+      // Exactly 30 degrees: the printed rows; with I 1.15, lambda 1.51 and an escarpment.
+      {{90, asce7::C, 42.5, 30, 2, 1, false}, k90At30, k90At30Case2},
+      // Exactly 25 degrees: load case 1's row; load case 2 is not shown (it applies above 25).
+      {{90, asce7::B, 30, 25, 1, 4, false}, k90At25, k90At25Case2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(Describe(k.site));
+    Project p;
+    Apply(p, k.site, 0);
+    p.build();
+    ExpectZones(p, kCase1Row, k.case1, k.site);
+    const bool case2 = k.site.theta > 25;
+    EXPECT_EQ(p.report.rowHidden(1, kCase2Row), !case2);
+    if (case2) ExpectZones(p, kCase2Row, k.case2, k.site);
+  }
+  // The reported example itself, as printed on the page.
+  Project p;
+  Apply(p, {90, asce7::B, 30, 27.5, 1, 4, false}, 0);
+  p.build();
+  const struct {
+    int row;
+    const char* shown;
+  } shown[] = {{kCase1Row, "15.25"},     {kCase1Row + 3, "5.30"}, {kCase1Row + 8, "-9.20"},
+               {kCase2Row, "15.25"},     {kCase2Row + 3, "5.30"}, {kCase2Row + 4, "1.45"},
+               {kCase2Row + 8, "-9.20"}, {kCase2Row + 9, "-8.60"}};
+  for (const auto& c : shown) EXPECT_EQ(p.report.shownText(1, c.row, 9), c.shown) << c.row;
+}
+
+// Fig. 6-2 at 90 mph, exposure B, 30 ft, 0 to 5 degrees: zone B -6.7 and zone D -4.0 psf are
+// shown as they are with the 10 psf minimum on (raising them to -10 lowered the total horizontal
+// load); the minimum is the load case of section 6.4.2.1.1 beside them, A to D at +10 psf and
+// E to H at 0 (0.01 ksf in kips), and note 7 states the rule for negative zones B and D.
+TEST(SimplifiedMwfrsReport, MinimumIsALoadCaseBesideTheComputedPressures) {
+  const std::string note7 =
+      "Note 7 of Figure 6-2: where ps in zone B or D is negative, the total horizontal load "
+      "shall";
+  for (const bool on : {false, true})
+    for (const int unit : {0, 1}) {
+      SCOPED_TRACE(std::string(on ? "minimum on" : "minimum off") + (unit ? ", ksf" : ", psf"));
+      Project p;
+      Apply(p, {90, asce7::B, 30, 3, 1, 4, on}, 0);
+      p.set("Pressure", unit);
+      p.build();
+      const double toUnit = unit ? 0.001 : 1;
+      for (int z = 0; z < 10; ++z)
+        EXPECT_NEAR(p.num(kCase1Row + z, 9), k90Flat[z] * toUnit, 1e-9) << "zone " << z;
+      EXPECT_NEAR(p.num(kCase1Row + 1, 9), -6.7 * toUnit, 1e-9);
+      EXPECT_NEAR(p.num(kCase1Row + 3, 9), -4.0 * toUnit, 1e-9);
+      ExpectMinimumLoadCase(p, on, 10 * toUnit);
+      EXPECT_EQ(p.at(kNote7Row, 2).toString(), note7);
+      EXPECT_EQ(p.at(kNote7Row + 1, 2).toString(),
+                "be taken no less than that determined with ps = 0 in zones B and D.");
+      EXPECT_FALSE(p.report.rowHidden(1, kNote7Row));
+    }
 }
 
 TEST(SimplifiedMwfrsReport, LambdaAtTabulatedAndInterpolatedHeights) {
@@ -303,6 +406,21 @@ TEST(SimplifiedCladdingReport, MinimumInKsfKeepsTheSign) {
   EXPECT_NEAR(p.num(kRoofRow + 1, 10), -0.0244, 1e-9);
   EXPECT_EQ(p.report.numberFormat(1, kRoofRow, 9), kKsfPressureFormat);
   EXPECT_EQ(p.at(34, 9).toString(), "(ksf)");
+}
+
+// Fig. 6-3 at 90 mph, exposure B, 30 ft, 5 degrees, 100 sq ft roof zones, I = lambda = Kzt = 1:
+// roof zone 1 +4.7 and -13.3, overhang zone 3 -9.9 psf. With the minimum each cladding pressure
+// is held to 10 psf with its own sign: +10, -13.3, -10.
+TEST(SimplifiedCladdingReport, MinimumHoldsEachPressureWithItsSign) {
+  for (const bool on : {false, true}) {
+    Project p;
+    Apply(p, {90, asce7::B, 30, 5, 1, 4, on}, 1);
+    Areas(p, 100, 100);
+    p.build();
+    EXPECT_NEAR(p.num(kRoofRow, 9), on ? 10 : 4.7, 1e-9);
+    EXPECT_NEAR(p.num(kRoofRow, 10), -13.3, 1e-9);
+    EXPECT_NEAR(p.num(kOverhangRow + 1, 10), on ? -10 : -9.9, 1e-9);
+  }
 }
 
 TEST(SimplifiedReports, ExposureAGivesZeroWhateverTheMinimum) {

@@ -1,8 +1,13 @@
 // The two report books of the simplified procedure (Method 1): the MWFRS page of Fig. 6-2 and
 // the components-and-cladding page of Fig. 6-3. Each is one page: the heading block, the site
 // quantities, and the tabulated pressures of the project data book's simplified-procedure sheet
-// (ps30, pnet30, lambda) multiplied by I, lambda and Kzt, with the minimum design pressure
-// applied with the sign of the pressure.
+// (ps30, pnet30, lambda) multiplied by I, lambda and Kzt.
+//
+// The minimum design pressure acts differently on the two. Cladding pressures are each held to
+// at least the minimum with their own sign. The MWFRS zone pressures are shown as computed:
+// raising each zone to 10 psf would make the roof's horizontal zones B and D more negative and
+// so lower the total horizontal load. Instead the page adds the minimum load case (zones A to D
+// at +10 psf, E to H at 0) and states the figure's rule for negative zones B and D.
 #include "report/templates/simplified.h"
 
 #include <string>
@@ -81,7 +86,8 @@ const Ps30Zone kPs30Zones[] = {
     {"Eoh ", "Ps30Eoh", "Ps30EohLC2"},          {"Goh", "Ps30Goh", "Ps30GohLC2"},
 };
 
-// One load case: heading, explanation, pmin, column heads and ten zone rows from `row`.
+// One load case: heading, explanation, column heads and ten zone rows from `row`. The
+// pressures are the figure's, adjusted by I, lambda and Kzt, without the minimum.
 void LoadCaseBlock(TemplatePage& p, int row, bool loadCase2) {
   p.text("B" + R(row),
          std::string("Design Wind Pressure, p, Figure 6-2 - Load Case ") + (loadCase2 ? "2" : "1"),
@@ -90,9 +96,6 @@ void LoadCaseBlock(TemplatePage& p, int row, bool loadCase2) {
                                        "formula "
                                      : "Design wind pressures and forces are determined by "
                                        "Figure 6-2");
-  const int minRow = row + 2;
-  MinimumLine(p, minRow);
-  const std::string pmin = "$G$" + R(minRow);
   const int head = row + 3 + (loadCase2 ? 0 : 1);
   p.text("B" + R(head), "Location", true)
       .text("D" + R(head), "Ps30", true)
@@ -110,9 +113,41 @@ void LoadCaseBlock(TemplatePage& p, int row, bool loadCase2) {
     p.formula(P, "=IF(ISNUMBER(" + name + ")," + name + "*" + kUPressure + ",\"-\")", kP);
     p.formula("E" + rr, "=" + kImportance, "0.00");
     p.formula("G" + rr, "=" + S4("AdjFact"), "0.00");
-    const std::string ending = P + "*E" + rr + "*G" + rr + "*" + kKzt;
-    p.formula("I" + rr, "=IF(ISNUMBER(" + P + ")," + MinRule(ending, pmin) + ",\"-\")", kP);
+    p.formula("I" + rr,
+              "=IF(ISNUMBER(" + P + ")," + P + "*E" + rr + "*G" + rr + "*" + kKzt + ",\"-\")", kP);
     ++r;
+  }
+}
+
+// The rule for negative horizontal roof zones, under load case 1 (zones B and D are negative
+// only on flatter roofs, where load case 2 does not apply).
+void NegativeRoofZonesNote(TemplatePage& p, int row) {
+  p.text("B" + R(row),
+         "Note 7 of Figure 6-2: where ps in zone B or D is negative, the total horizontal load "
+         "shall");
+  p.text("B" + R(row + 1), "be taken no less than that determined with ps = 0 in zones B and D.");
+}
+
+// The minimum load case: zones A to D at +pmin on the vertical projection, E to H at 0. The
+// builder hides the block when the minimum is off.
+void MinimumLoadCaseBlock(TemplatePage& p, int row) {
+  p.text("B" + R(row), "Design Wind Pressure, p, Section 6.4.2.1.1 - Minimum Load Case", true);
+  p.text("B" + R(row + 1),
+         "The load effects of the pressures above shall not be less than those of this load "
+         "case");
+  MinimumLine(p, row + 2);
+  const std::string pmin = "$G$" + R(row + 2);
+  const int head = row + 4;
+  p.text("B" + R(head), "Location", true).text("I" + R(head), "Ending P", true);
+  p.formula("I" + R(head + 1), kUnitP);
+  const char* zones = "ABCDEFGH";
+  for (int z = 0; z < 8; ++z) {
+    const std::string rr = R(head + 2 + z);
+    p.text("B" + rr, std::string("Zone ") + zones[z]);
+    if (z < 4)
+      p.formula("I" + rr, "=" + pmin, kP);
+    else
+      p.number("I" + rr, 0, kP);
   }
 }
 
@@ -120,7 +155,9 @@ void MwfrsPage(TemplatePage& p) {
   SiteLines(p, "Simplified Procedure - Main Wind Force Resisting System", true);
   p.text("B21", "Design Wind Pressure Components  (ASCE 7-05)", true);
   LoadCaseBlock(p, 23, false);  // rows 23 to 38
+  NegativeRoofZonesNote(p, 40);
   LoadCaseBlock(p, kSimplifiedLoadCase2FirstRow, true);
+  MinimumLoadCaseBlock(p, kSimplifiedMinimumFirstRow);
 }
 
 // ---- Components and cladding, Fig. 6-3 ----

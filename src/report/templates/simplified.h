@@ -9,4 +9,9 @@ namespace tolvane::report {
 inline constexpr int kSimplifiedLoadCase2FirstRow = 45;
 inline constexpr int kSimplifiedLoadCase2LastRow = 59;
 
+// Rows of the minimum load case of the MWFRS page (zones A to D at the minimum pressure, E to H
+// at 0); the builder hides them when the minimum design pressure is off.
+inline constexpr int kSimplifiedMinimumFirstRow = 61;
+inline constexpr int kSimplifiedMinimumLastRow = 74;
+
 }  // namespace tolvane::report
