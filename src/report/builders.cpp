@@ -26,9 +26,11 @@ struct Plan {
   const char* perRow = nullptr;      // anchor of the per-row column
   const char* perRowList = nullptr;  // its list in the project data
   const char* perRowWhat = nullptr;
-  bool forces = false;     // Start2 / TopRow2 / StartArea
-  bool forces2 = false;    // Start3 / TopRow3 / StartArea2
-  bool userAreas = false;  // areas from TableSpecialProjAreas
+  bool forces = false;         // Start2 / TopRow2 / StartArea
+  bool forces2 = false;        // Start3 / TopRow3 / StartArea2
+  bool userAreas = false;      // areas from TableSpecialProjAreas
+  bool diameterAreas = false;  // areas computed in the template from each band's diameter
+  bool solidArea = false;      // forces on the solid area Af beside the gross area
   bool multiplierNote = false;
 };
 
@@ -36,14 +38,14 @@ Plan PlanFor(BuilderKind k) {
   Plan p;
   switch (k) {
     case BuilderKind::Figure622:
-      p.title = p.firstTable = p.forces = true;
+      p.title = p.firstTable = p.forces = p.solidArea = true;
       p.perRow = "RatioE", p.perRowList = "Table610Ratios", p.perRowWhat = "solidity ratios";
       break;
     case BuilderKind::Figure621:
-      p.title = p.firstTable = p.forces = true;
+      p.title = p.firstTable = p.forces = p.solidArea = true;
       break;
     case BuilderKind::Figure619:
-      p.title = p.firstTable = p.forces = p.multiplierNote = true;
+      p.title = p.firstTable = p.forces = p.multiplierNote = p.diameterAreas = true;
       p.perRow = "StartDiam", p.perRowList = "Table67Dia", p.perRowWhat = "diameters";
       break;
     case BuilderKind::TableSpecial:
@@ -109,10 +111,11 @@ CellRange FillPressureTable(Book& book, const char* start, const char* top,
 
 std::string TotalsFormat(short unitCode) { return unitCode == 1 ? "#,##0.00" : "#,##0"; }
 
-// Steps 7.1 to 7.7 for one forces table.
+// Steps 7.1 to 7.7 for one forces table. Empty `areas` leaves the template's own area formulas;
+// `solidArea` adds the total of the solid areas (the column two right of the gross area).
 void FillForcesTable(Book& book, const Book& wind, const char* start, const char* top,
                      const char* areaAnchor, const IntervalTable& iv, const std::string& areas,
-                     bool multiplierNote) {
+                     bool multiplierNote, bool solidArea = false) {
   const int n = iv.count;
   CellRange s = Anchor(book, start);
   const int sheet = s.sheet, c = s.col1;
@@ -128,7 +131,7 @@ void FillForcesTable(Book& book, const Book& wind, const char* start, const char
   BottomBorder(book, t.sheet, t.row1 + n - 1, t.col1 - 2, t.col2);
 
   CellRange a = Anchor(book, areaAnchor);
-  book.pasteText(a.sheet, a.row1, a.col1, areas);
+  if (!areas.empty()) book.pasteText(a.sheet, a.row1, a.col1, areas);
   const std::string sumRange = Book::formatRange(a.row1, a.col1, a.row1 + n - 1, a.col1);
 
   if (multiplierNote) {
@@ -147,16 +150,26 @@ void FillForcesTable(Book& book, const Book& wind, const char* start, const char
   book.setFormula(sheet, T, c + 2, "Sum(" + sumRange + ")");
   book.setNumberFormat(sheet, T, c + 2, T, c + 2, "#,##0");
   book.setEntry(sheet, T, c + 3, "(sq. ft.)");
-  book.setEntry(sheet, T + 1, c, "Base Shear");
-  book.setFormula(sheet, T + 1, c + 2, shearRef);
-  book.setNumberFormat(sheet, T + 1, c + 2, T + 1, c + 2,
+  int shearRow = T + 1;
+  if (solidArea) {
+    book.setEntry(sheet, T + 1, c, "Total Af");
+    book.setFormula(
+        sheet, T + 1, c + 2,
+        "Sum(" + Book::formatRange(a.row1, a.col1 + 2, a.row1 + n - 1, a.col1 + 2) + ")");
+    book.setNumberFormat(sheet, T + 1, c + 2, T + 1, c + 2, "#,##0");
+    book.setEntry(sheet, T + 1, c + 3, "(sq. ft.)");
+    ++shearRow;
+  }
+  book.setEntry(sheet, shearRow, c, "Base Shear");
+  book.setFormula(sheet, shearRow, c + 2, shearRef);
+  book.setNumberFormat(sheet, shearRow, c + 2, shearRow, c + 2,
                        TotalsFormat(NamedInteger(wind, "Force")));
-  book.setFormula(sheet, T + 1, c + 3, "[WindData]sheet3!U_Str_Force");
-  book.setEntry(sheet, T + 2, c, "Base Moment");
-  book.setFormula(sheet, T + 2, c + 2, momentRef);
-  book.setNumberFormat(sheet, T + 2, c + 2, T + 2, c + 2,
+  book.setFormula(sheet, shearRow, c + 3, "[WindData]sheet3!U_Str_Force");
+  book.setEntry(sheet, shearRow + 1, c, "Base Moment");
+  book.setFormula(sheet, shearRow + 1, c + 2, momentRef);
+  book.setNumberFormat(sheet, shearRow + 1, c + 2, shearRow + 1, c + 2,
                        TotalsFormat(NamedInteger(wind, "Moment")));
-  book.setFormula(sheet, T + 2, c + 3, "[WindData]sheet3!U_Str_Moment");
+  book.setFormula(sheet, shearRow + 1, c + 3, "[WindData]sheet3!U_Str_Moment");
 }
 
 void ClearAnchor(Book& book, const char* name) {
@@ -202,7 +215,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
     if (plan.perRow)
       perRowText = JoinLines(IntervalList(NamedText(wind, plan.perRowList), iv.count,
                                           plan.perRowWhat, context.messages));
-    if (plan.forces) {
+    if (plan.forces && !plan.diameterAreas) {
       const std::string raw =
           plan.userAreas
               ? NamedText(wind, "TableSpecialProjAreas")
@@ -231,7 +244,8 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
 
   // 7, 8. Forces tables and totals.
   if (plan.forces)
-    FillForcesTable(report, wind, "Start2", "TopRow2", "StartArea", iv, areas, plan.multiplierNote);
+    FillForcesTable(report, wind, "Start2", "TopRow2", "StartArea", iv, areas, plan.multiplierNote,
+                    plan.solidArea);
   if (plan.forces2)
     FillForcesTable(report, wind, "Start3", "TopRow3", "StartArea2", iv, areas, false);
 

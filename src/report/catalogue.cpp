@@ -39,9 +39,15 @@ std::vector<Anchor> join(std::initializer_list<std::vector<Anchor>> parts) {
   return all;
 }
 
-// Open-structure force templates: pressure table on page p, forces on page p + 1.
-std::vector<Anchor> openForces(int p, const std::string& last, const char* perRow) {
+// Open-structure force templates: pressure table on page p, forces on page p + 1. `solid`: the
+// forces table carries the solidity ratio and the solid area (columns E and F) before p, so it
+// runs to column K.
+std::vector<Anchor> openForces(int p, const std::string& last, const char* perRow,
+                               bool solid = false) {
   auto a = join({pressureTable(p, 15, last), forces(p + 1)});
+  if (solid)
+    for (Anchor& x : a)
+      if (x.name == "TopRow2") x.range = "D14:K14";
   if (perRow) a.push_back({perRow, p, "I15"});
   return a;
 }
@@ -74,11 +80,11 @@ std::vector<CatalogueEntry> makeCatalogue() {
   add("ContainerA", "Figure618C", "Figure618C(A)", 3, "3-3-3", kE25, B::PlainFigure, F::FreeRoof);
   add("ContainerA", "Figure618D", "Figure618D(A)", 3, "3-3-3", kE25, B::PlainFigure, F::FreeRoof);
   add("ContainerA", "Figure619A", "Figure621(A)", 4, "2-2-2-2", kE28, B::Figure619,
-      F::OpenStructures, openForces(3, "K", "StartDiam"));
+      F::OpenStructures, openForces(3, "L", "StartDiam"));
   add("ContainerA", "Figure621A", "Figure622(A)", 4, "2-2-2-2", kE28, B::Figure621,
-      F::OpenStructures, openForces(3, "K", nullptr));
+      F::OpenStructures, openForces(3, "K", nullptr, true));
   add("ContainerA", "Figure622A", "Figure623(A)", 4, "2-2-2-2", kE28, B::Figure622,
-      F::OpenStructures, openForces(3, "K", "RatioE"));
+      F::OpenStructures, openForces(3, "K", "RatioE", true));
 
   // ContainerB: flexible open structures and the flexible arched roof, Gf by rational analysis.
   add("ContainerB", "Fig618A", "Figure618A(B)", 4, "1-1-1-1", kE25, B::PlainFigure, F::FreeRoof);
@@ -90,11 +96,11 @@ std::vector<CatalogueEntry> makeCatalogue() {
   add("ContainerB", "Fig619C", "Figure619C(B)", 4, "1-1-1-1", kE26, B::PlainFigure, F::FreeRoof);
   add("ContainerB", "Fig620", "Figure620(B)", 4, "2-1-1-2", kE27, B::Fig620, F::OpenStructures);
   add("ContainerB", "Figure619B", "Figure621(B)", 5, "2-1-1-2-2", kE28, B::Figure619,
-      F::OpenStructures, openForces(4, "K", "StartDiam"));
+      F::OpenStructures, openForces(4, "L", "StartDiam"));
   add("ContainerB", "Figure621B", "Figure622(B)", 5, "2-1-1-2-2", kE28, B::Figure621,
-      F::OpenStructures, openForces(4, "K", nullptr));
+      F::OpenStructures, openForces(4, "K", nullptr, true));
   add("ContainerB", "Figure622B", "Figure623(B)", 5, "2-1-1-2-2", kE28, B::Figure622,
-      F::OpenStructures, openForces(4, "K", "RatioE"));
+      F::OpenStructures, openForces(4, "K", "RatioE", true));
   add("ContainerB", "Figure68B", "Figure68(B)", 7, "1-1-1-3-3-3-3", kE19, B::Figure66,
       F::ArchedDomed, join({pressureTable(5, 28, "N"), forces(6), forces2(7)}));
 
@@ -133,11 +139,11 @@ std::vector<CatalogueEntry> makeCatalogue() {
   add("ContainerF", "Fig619C", "Figure619C(F)", 4, "1-1-1-1", kE26, B::PlainFigure, F::FreeRoof);
   add("ContainerF", "Fig620", "Figure620C(F)", 4, "2-1-1-2", kE27, B::Fig620, F::OpenStructures);
   add("ContainerF", "Figure619C", "Figure621(F)", 5, "2-1-1-2-2", kE28, B::Figure619,
-      F::OpenStructures, openForces(4, "K", "StartDiam"));
+      F::OpenStructures, openForces(4, "L", "StartDiam"));
   add("ContainerF", "Figure621C", "Figure622(F)", 5, "2-1-1-2-2", kE28, B::Figure621,
-      F::OpenStructures, openForces(4, "K", nullptr));
+      F::OpenStructures, openForces(4, "K", nullptr, true));
   add("ContainerF", "Figure622C", "Figure623(F)", 5, "2-1-1-2-2", kE28, B::Figure622,
-      F::OpenStructures, openForces(4, "K", "RatioE"));
+      F::OpenStructures, openForces(4, "K", "RatioE", true));
   add("ContainerF", "Figure66C", "Figure66(F)", 8, "2-1-3-1-3-2-2-1", kE17, B::Figure66,
       F::Figure66,
       join({pressureTable(6, 15, "O"), forces(7), forces2(8), {{"IncludeParapet", 5, "B26:H35"}}}));

@@ -27,10 +27,22 @@ constexpr InputRule kRules[] = {
     {"MeanSeaLevel", "Mean sea level (ft)", 0, 10000, false},
     {"Height", "Height h (ft)", 1, 2000, false},
     {"Width", "Width B (ft)", 1, kNone, false},
-    {"Depth", "Depth L (ft)", 1, kNone, false},
 };
+constexpr InputRule kDepth = {"Depth", "Depth L (ft)", 1, kNone, false};
+// A freestanding wall or sign may be thinner than a foot: its depth only has to be positive.
+constexpr InputRule kSignDepth = {"Depth", "Depth L of the wall or sign (ft)", 0, kNone, true};
+
+// Table codes of other structures.
+constexpr int kSolidSigns = 3, kOpenSigns = 5;
 
 std::string Number(double v) { return data::FormatNumber(v, "0.######"); }
+
+// A stored single as the number typed: 6 significant digits (0.7 is stored as 0.69999999).
+double AsTyped(double v) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  const double scale = std::pow(10.0, 5 - std::floor(std::log10(std::fabs(v))));
+  return std::round(v * scale) / scale;
+}
 
 // The value of a named cell when it is a single input cell; nullptr-like when the book lacks it.
 bool ReadInput(const workbook::Book& wind, const char* name, workbook::Value& out) {
@@ -77,10 +89,23 @@ const char* ArchRatioCell(const data::DesignParameters& p) {
 std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
   std::vector<std::string> problems;
   for (const InputRule& rule : kRules) CheckRange(wind, rule, problems);
+  const data::DesignParameters design = data::ReadDesignParametersQuietly(wind);
+  const bool otherStructure = design.system == 2 && !design.useSimplified;
+  CheckRange(wind, otherStructure && design.table == kSolidSigns ? kSignDepth : kDepth, problems);
+  // Open signs have openings of at least 30 % of the gross area; a sign of solidity 0.7 or more
+  // is a solid sign, whose coefficients are those of solid signs.
+  workbook::Value ratio;
+  if (otherStructure && design.table == kOpenSigns && ReadInput(wind, "Table69Ratio", ratio) &&
+      ratio.isNumber() && AsTyped(ratio.asNumber()) >= 0.7)
+    problems.push_back("Ratio of solid area to gross area e of the open sign = " +
+                       Number(AsTyped(ratio.asNumber())) +
+                       " (must be less than 0.7; a sign with e of 0.7 or more is a solid sign: "
+                       "choose Solid Freestanding Walls & Solid Signs, Figure 6-20)");
   // Fig. 6-8 gives no windward coefficient for r above 0.6 (the report would show Cp 0 there);
   // the arched-roof dialogs accept 0 to 0.6. r is kept as a single: 0.6f is the stored 0.6.
-  if (const char* ratio = ArchRatioCell(data::ReadDesignParametersQuietly(wind)))
-    CheckRange(wind, {ratio, "Rise to span ratio r of the arched roof", 0, 0.6f, false}, problems);
+  if (const char* archRatio = ArchRatioCell(design))
+    CheckRange(wind, {archRatio, "Rise to span ratio r of the arched roof", 0, 0.6f, false},
+               problems);
   // A flexible structure's gust factor divides by its natural frequency.
   workbook::Value gust, frequency;
   if (ReadInput(wind, "GustType", gust) && gust.isNumber() && gust.asNumber() == 2 &&
@@ -94,7 +119,7 @@ std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
 }
 
 std::string InputsOutOfRangeMessage(const std::vector<std::string>& problems) {
-  std::string text = "The project holds inputs that the dialogs do not accept:\n";
+  std::string text = "The project holds inputs that this report does not accept:\n";
   for (const auto& p : problems) text += "    " + p + "\n";
   text += "The report has been cleared. Correct these inputs in the Design Parameters dialog.";
   return text;

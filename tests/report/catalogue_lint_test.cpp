@@ -115,7 +115,10 @@ TEST(CatalogueLint, EveryTemplateBuildsWithItsPagesAndAnchors) {
             << "row below " << top << " column " << c;
       if (std::string(start) == "Start2" || std::string(start) == "Start3") {
         EXPECT_EQ(s.col1, 2);
-        EXPECT_EQ(t.col2, 9) << "forces tables span B to I";
+        // Open signs and towers carry e and Af between the gross area and p: B to K.
+        const bool solid =
+            e.builder == BuilderKind::Figure621 || e.builder == BuilderKind::Figure622;
+        EXPECT_EQ(t.col2, solid ? 11 : 9) << "forces tables span B to I (B to K)";
         const CellRange area =
             RangeOf(*book, std::string(start) == "Start2" ? "StartArea" : "StartArea2");
         EXPECT_EQ(area, (CellRange{t.sheet, t.row1, t.col1, t.row1, t.col1}));

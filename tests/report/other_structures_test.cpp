@@ -61,6 +61,16 @@ struct Project {
     const auto r = report.nameRange("Start2");
     return num(r.sheet, r.row1 + i, col);
   }
+  // Line `k` of the totals under the forces table of `n` intervals ("Total Area" first): its
+  // label, and its value in column D.
+  std::string totalLabel(int n, int k) const {
+    const auto r = report.nameRange("Start2");
+    return report.value(r.sheet, r.row1 + n + 3 + k, 2).asText();
+  }
+  double total(int n, int k) const {
+    const auto r = report.nameRange("Start2");
+    return num(r.sheet, r.row1 + n + 3 + k, 4);
+  }
   // No cell of any page holds an error value.
   void expectNoErrors() const {
     for (int s = 1; s <= report.sheetCount(); ++s)
@@ -202,11 +212,58 @@ TEST(SolidSigns, ReturnCornerReducesTheFirstRegion) {
   EXPECT_NEAR(q.num(3, 31, 8), 4.30, 1e-6);
 }
 
+// The gust effect factor of a wall or sign uses the sign's own dimensions (h = height to the
+// top, B = horizontal dimension, L = depth), not the building's on page 1; a sign 0.3 ft deep
+// is accepted. Rigid, complete analysis: Eqs. 6-4 to 6-7 with h 20, B 40 in exposure C
+// (z = max(0.6 x 20, 15) = 15 ft). Flexible: Eqs. 6-8 to 6-14 with L 0.3 and n1 2 Hz.
+TEST(SolidSigns, GustFactorTakesTheSignsOwnDimensions) {
+  for (int gust : {1, 2}) {
+    SCOPED_TRACE(gust);
+    Project p(3, gust);
+    p.set("Height", 60), p.set("Width", 100), p.set("Depth", 0.3);
+    p.set("Frequency", 2), p.set("Damping", 0.02);
+    const Sign sign{40, 20, 10, 1, 0};
+    BuildSign(p, sign);
+    ASSERT_TRUE(p.messages.records.empty()) << p.messages.records[0].text;
+    p.expectNoErrors();
+    const asce7::GustInputs own{asce7::C, 20, 40, 0.3, kV, 2, 0.02};
+    const double g = gust == 1 ? asce7::Grigid(own) : asce7::Gf(own);
+    // The building's dimensions (h 60, B 100) gave a smaller factor.
+    const asce7::GustInputs building{asce7::C, 60, 100, 0.3, kV, 2, 0.02};
+    EXPECT_GT(std::abs(g - (gust == 1 ? asce7::Grigid(building) : asce7::Gf(building))), 0.005);
+    EXPECT_NEAR(p.named("Gust"), g, 1e-4);
+    EXPECT_NEAR(p.named("Height"), 20, 1e-9);
+    EXPECT_NEAR(p.named("Width"), 40, 1e-9);
+    EXPECT_NEAR(p.named("Depth"), 0.3, 1e-6);
+    // p = qh G Cf with qh at the sign's top.
+    const double pr = asce7::WithMinimum(Qz(20, 0.85) * g * p.num(4, 26, 8), 10);
+    EXPECT_NEAR(p.num(4, 26, 9), pr, Near(pr));
+  }
+  // A depth under 1 ft is a building's or chimney's input error still.
+  Project c(4);
+  c.set("Depth", 0.3);
+  c.build();
+  ASSERT_EQ(c.messages.records.size(), 1u);
+  EXPECT_NE(c.messages.records[0].text.find("Depth L (ft) = 0.3 (must be at least 1"),
+            std::string::npos);
+  Project w(3);
+  w.set("Depth", 0);
+  w.build();
+  ASSERT_EQ(w.messages.records.size(), 1u);
+  EXPECT_NE(w.messages.records[0].text.find("Depth L of the wall or sign (ft) = 0 (must be "
+                                            "greater than 0"),
+            std::string::npos);
+}
+
 // ---- Fig. 6-21 ----
+
+// Columns of the chimney pressure table: D, D sqrt(qz), Cf, p.
+constexpr int kDia = 9, kDSqrtQz = 10, kChimneyCf = 11, kChimneyP = 12;
 
 TEST(Chimneys, EveryCrossSectionAtFigureRatiosAndBeyond) {
   // Height 100 ft in five 20 ft intervals, top first; D per interval gives h/D 1, 7, 25, then
-  // 50 (on along the last line) and 0.5 (the value at 1 holds).
+  // 50 and 0.5: outside the figure's columns the end values hold (at 50 the value at 25, at
+  // 0.5 the value at 1). D sqrt(qz) is above 2.5 on every row (qz about 20 psf, D >= 2 ft).
   const double D[] = {100, 100.0 / 7, 4, 2, 200};
   const double hd[] = {1, 7, 25, 50, 0.5};
   // Fig. 6-21, Cf at h/D = 1, 7, 25.
@@ -221,17 +278,19 @@ TEST(Chimneys, EveryCrossSectionAtFigureRatiosAndBeyond) {
     p.build();
     p.expectNoErrors();
     const double kd = x <= 1 ? 0.90 : 0.95;  // Table 6-4: square 0.90, round and hexagonal 0.95
-    const double extrapolated = fig[x][2] + (fig[x][2] - fig[x][1]) / 18 * 25;
-    const double cf[] = {fig[x][0], fig[x][1], fig[x][2], extrapolated, fig[x][0]};
+    const double cf[] = {fig[x][0], fig[x][1], fig[x][2], fig[x][2], fig[x][0]};
     for (int i = 0; i < 5; ++i) {
-      EXPECT_NEAR(p.pressureRow(i, 9), D[i], 1e-9) << "D pasted, row " << i;
-      EXPECT_NEAR(p.pressureRow(i, 10), cf[i], 1e-6) << "Cf at h/D " << hd[i];
+      EXPECT_NEAR(p.pressureRow(i, kDia), D[i], 1e-9) << "D pasted, row " << i;
       const double q = Qz(tops[i], kd);
       EXPECT_NEAR(p.pressureRow(i, 8), q, Near(q));
+      EXPECT_NEAR(p.pressureRow(i, kDSqrtQz), D[i] * std::sqrt(q), Near(D[i] * std::sqrt(q)));
+      EXPECT_NEAR(p.pressureRow(i, kChimneyCf), cf[i], 1e-6) << "Cf at h/D " << hd[i];
       const double pr = asce7::WithMinimum(q * 0.85 * cf[i], 10);
-      EXPECT_NEAR(p.pressureRow(i, 11), pr, Near(pr)) << "p row " << i;
-      const double area = p.forcesRow(i, 4);
-      EXPECT_NEAR(p.forcesRow(i, 6), area * pr, Near(area * pr)) << "force row " << i;
+      EXPECT_NEAR(p.pressureRow(i, kChimneyP), pr, Near(pr)) << "p row " << i;
+      // Each band projects its own diameter over its 20 ft.
+      EXPECT_NEAR(p.forcesRow(i, 4), D[i] * 20, Near(D[i] * 20)) << "area row " << i;
+      const double F = D[i] * 20 * pr;
+      EXPECT_NEAR(p.forcesRow(i, 6), F, Near(F)) << "force row " << i;
     }
   }
 }
@@ -257,9 +316,96 @@ TEST(Chimneys, RooftopFactorOfSection65151) {
     p.setText("Table67Dia", "10,10,10,");
     p.build();
     EXPECT_NEAR(p.named("MultFactor"), c.factor, 1e-6);
-    const double area = p.forcesRow(0, 4), pr = p.pressureRow(0, 11);
+    const double area = p.forcesRow(0, 4), pr = p.pressureRow(0, kChimneyP);
     EXPECT_NEAR(p.forcesRow(0, 6), area * pr * c.factor, Near(area * pr * c.factor));
   }
+}
+
+// A published worked example: a stack 80 ft high of 3 ft diameter, moderately smooth (h/D
+// 26.7), V 90 mph, exposure B, category II, Kd 0.95, flexible with n1 0.907 Hz and damping 0.01
+// (Gf 1.122). Fig. 6-21 gives nothing beyond h/D 25: Cf 0.700, and at z = 50 ft
+// qz 15.97 psf, p = 15.97 x 1.122 x 0.700 = 12.54 psf. (Extrapolating along the 7-to-25 line
+// gave 0.709 and 12.71 psf.)
+TEST(Chimneys, PublishedStackBeyondTheFigureTakesTheValueAt25) {
+  Project p(4, 2);
+  p.set("Structure", 1), p.set("Exposure", asce7::B);
+  p.set("Height", 80), p.set("Interval", 3), p.set("Table67", 3);
+  p.set("Width", 3), p.set("Depth", 3), p.set("Frequency", 0.907), p.set("Damping", 0.01);
+  p.setText("Table67Dia", "3,3,3,3,3,3,3,3,");
+  p.build();
+  p.expectNoErrors();
+  const double gf = asce7::Gf({asce7::B, 80, 3, 3, kV, 0.907, 0.01});
+  EXPECT_NEAR(gf, 1.122, 5e-4) << "the example's Gf";
+  EXPECT_NEAR(p.named("Gust"), gf, 1e-4);
+  // Bands of 10 ft from the top: the fourth one (index 3) ends at 50 ft.
+  const double q = asce7::qz(asce7::Kz(50, asce7::B), 1, 0.95, kV, 1.0);
+  EXPECT_NEAR(q, 15.97, 0.005);
+  EXPECT_NEAR(p.pressureRow(3, 8), q, Near(q));
+  EXPECT_NEAR(p.pressureRow(3, kChimneyCf), 0.700, 1e-9);
+  EXPECT_NEAR(p.pressureRow(3, kChimneyP), 12.54, 0.005);
+  EXPECT_NEAR(p.pressureRow(3, kChimneyP), q * gf * 0.7, 1e-3);
+}
+
+// Round sections take their surface's row only where D sqrt(qz) > 2.5; at 2.5 or less every
+// surface takes the row 0.7, 0.8, 1.2 (h/D 1, 7, 25). Height 5 ft (qz at the 15 ft floor:
+// Kz 0.849, qz = 0.00256 x 0.849 x 0.95 x 90^2 = 16.72 psf, sqrt 4.089).
+TEST(Chimneys, RoundSectionsBelowDSqrtQz25TakeTheRowForAllSurfaces) {
+  struct Case {
+    int section;  // 3 smooth, 4 rough, 5 very rough
+    double height, dia;
+    double cf;  // Fig. 6-21 at h/D 10
+  };
+  const Case cases[] = {
+      // D 0.5: D sqrt(qz) 2.04, all surfaces: 0.8 + 0.4 x 3/18 = 0.8667 (the smooth row gave
+      // 0.6167).
+      {3, 5, 0.5, 0.8 + 0.4 * 3 / 18},
+      {4, 5, 0.5, 0.8 + 0.4 * 3 / 18},
+      {5, 5, 0.5, 0.8 + 0.4 * 3 / 18},
+      // D 1: D sqrt(qz) 4.09, the surface's own row: smooth 0.6 + 0.1 x 3/18, very rough
+      // 1.0 + 0.2 x 3/18.
+      {3, 10, 1.0, 0.6 + 0.1 * 3 / 18},
+      {5, 10, 1.0, 1.0 + 0.2 * 3 / 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.section) + " D " + std::to_string(c.dia));
+    Project p(4);
+    p.set("Height", c.height), p.set("Interval", 4), p.set("Table67", c.section);
+    p.setText("Table67Dia", std::to_string(c.dia) + ",");
+    p.build();
+    p.expectNoErrors();
+    const double q = Qz(15, 0.95);
+    EXPECT_NEAR(q, 16.72, 0.005);
+    EXPECT_NEAR(p.pressureRow(0, kDSqrtQz), c.dia * std::sqrt(q), 1e-6);
+    EXPECT_NEAR(p.pressureRow(0, kChimneyCf), c.cf, 1e-6);
+  }
+}
+
+// A chimney of 8 ft diameter, 100 ft high, in a project whose outline is 100 ft wide: each band
+// projects 8 ft x 20 ft = 160 sq ft, 800 sq ft in all (the outline's 100 ft x 100 ft gave
+// 10,000 sq ft and 12.5 times the base shear). Square, wind normal to face, h/D 12.5:
+// Cf = 1.4 + 0.6 x 5.5/18 = 1.5833; Kd 0.90.
+TEST(Chimneys, BandAreasAreTheDiameterTimesTheBandHeight) {
+  Project p(4);
+  p.set("Height", 100), p.set("Width", 100), p.set("Interval", 4), p.set("Table67", 0);
+  p.setText("Table67Dia", "8,8,8,8,8,");
+  p.build();
+  p.expectNoErrors();
+  const double cf = 1.4 + 0.6 * 5.5 / 18;
+  double shear = 0, moment = 0;
+  for (int i = 0; i < 5; ++i) {
+    const double top = 100 - 20 * i;
+    const double pr = asce7::WithMinimum(Qz(top, 0.90) * 0.85 * cf, 10);
+    EXPECT_NEAR(p.forcesRow(i, 4), 160, 1e-9) << "area row " << i;
+    shear += 160 * pr;
+    moment += 160 * pr * (top - 10);
+  }
+  EXPECT_NEAR(p.forcesRow(4, 7), shear, Near(shear)) << "base shear";
+  EXPECT_NEAR(p.forcesRow(4, 9), moment, Near(moment)) << "base moment";
+  // The totals under the table: area 800 sq ft, the base shear.
+  EXPECT_EQ(p.totalLabel(5, 0), "Total Area");
+  EXPECT_NEAR(p.total(5, 0), 800, 1e-9);
+  EXPECT_EQ(p.totalLabel(5, 1), "Base Shear");
+  EXPECT_NEAR(p.total(5, 1), shear, Near(shear));
 }
 
 // ---- Fig. 6-22 ----
@@ -294,6 +440,84 @@ TEST(OpenSigns, FlatAndRoundMembersOnBothSidesOfDSqrtQz) {
       }
     }
   }
+}
+
+// The force on an open sign, lattice framework or trussed tower acts on the solid area
+// Af = e x gross area: a project 40 ft high and 30 ft wide (an outline never drawn is the
+// rectangle of Width and Height) has two 20 ft bands of 600 sq ft gross; at e 0.2 each has
+// Af = 120 sq ft, and the forces are a fifth of p x 600 (what the gross area gave).
+TEST(OpenFrameworks, ForcesActOnTheSolidAreaOfEachBand) {
+  for (int table : {5, 6}) {
+    SCOPED_TRACE(table);
+    Project p(table);
+    p.set("Height", 40), p.set("Width", 30), p.set("Interval", 4);
+    p.set("Table69Ratio", 0.2), p.set("Table69Shape", 0);
+    p.setText("Table610Ratios", "0.2,0.2,");
+    p.set("Table610Cross", 0), p.set("Table610Shape", 0), p.set("Table610Dir", 0);
+    p.build();
+    p.expectNoErrors();
+    // Fig. 6-22, flat-sided members, e 0.1 to 0.29: 1.8. Fig. 6-23, square tower, normal wind:
+    // 4.0 x 0.04 - 5.9 x 0.2 + 4.0 = 2.98.
+    const double cf = table == 5 ? 1.8 : 2.98;
+    double shear = 0, moment = 0;
+    for (int i = 0; i < 2; ++i) {
+      const double top = 40 - 20 * i;
+      const double pr = asce7::WithMinimum(Qz(top, 0.85) * 0.85 * cf, 10);
+      EXPECT_NEAR(p.forcesRow(i, 4), 600, 1e-6) << "gross area";
+      EXPECT_NEAR(p.forcesRow(i, 5), 0.2, 1e-6) << "e";
+      EXPECT_NEAR(p.forcesRow(i, 6), 120, 1e-4) << "Af";
+      EXPECT_NEAR(p.forcesRow(i, 7), pr, Near(pr)) << "p";
+      EXPECT_NEAR(p.forcesRow(i, 8), 120 * pr, Near(120 * pr)) << "force";
+      shear += 120 * pr;
+      moment += 120 * pr * (top - 10);
+    }
+    EXPECT_NEAR(p.forcesRow(1, 9), shear, Near(shear)) << "base shear";
+    EXPECT_NEAR(p.forcesRow(1, 11), moment, Near(moment)) << "base moment";
+    // Totals: gross area, Af, base shear, base moment.
+    EXPECT_NEAR(p.total(2, 0), 1200, 1e-4);
+    EXPECT_EQ(p.totalLabel(2, 1), "Total Af");
+    EXPECT_NEAR(p.total(2, 1), 240, 1e-4);
+    EXPECT_EQ(p.totalLabel(2, 2), "Base Shear");
+    EXPECT_NEAR(p.total(2, 2), shear, Near(shear));
+  }
+}
+
+// A sign whose openings are less than 30 % of its gross area (e 0.7 or more) is a solid sign:
+// the open-sign report refuses it, names the solid signs' figure and is cleared.
+TEST(OpenSigns, SolidityOf07OrMoreIsRefusedAsASolidSign) {
+  struct Case {
+    double ratio;
+    bool refused;
+  };
+  const Case cases[] = {{0.9, true}, {0.7, true}, {double(0.7f), true}, {0.69, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    Project p(5);
+    p.set("Height", 40), p.set("Interval", 4);
+    p.set("Table69Ratio", 0.2);
+    p.build();
+    ASSERT_GT(p.report.lastUsedRow(1), 0);
+    p.set("Table69Ratio", c.ratio);
+    p.build();
+    if (!c.refused) {
+      EXPECT_TRUE(p.messages.records.empty());
+      EXPECT_NEAR(p.pressureRow(0, 10), 1.6, 1e-9) << "Fig. 6-22, flat, e 0.3 to 0.7";
+      continue;
+    }
+    ASSERT_EQ(p.messages.records.size(), 1u);
+    const std::string& text = p.messages.records[0].text;
+    EXPECT_NE(text.find("e of the open sign = " + std::string(c.ratio > 0.8 ? "0.9" : "0.7") +
+                        " (must be less than 0.7"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Figure 6-20"), std::string::npos) << text;
+    EXPECT_EQ(p.report.lastUsedRow(1), 0) << "the report is cleared";
+  }
+  // A solid sign's report is not affected by the open sign's ratio.
+  Project q(3);
+  q.set("Table69Ratio", 0.9);
+  q.build();
+  EXPECT_TRUE(q.messages.records.empty());
 }
 
 // ---- Fig. 6-23 ----
@@ -364,10 +588,14 @@ TEST(SpecialCase, UserAreasCoefficientsAndKdWithANegativeCf) {
 // ---- the three gust variants of every kind ----
 
 TEST(OtherStructures, EveryGustVariantUsesItsOwnGustFactor) {
+  // The structure's height, width and depth; a wall or sign its own (the built-in sign: h 20 ft,
+  // B 20 ft) with the project's depth.
   const asce7::GustInputs g{asce7::C, 60, 100, 100, kV, 0.2, 0.01};
-  const double gusts[] = {0.85, asce7::Grigid(g), asce7::Gf(g)};
+  const asce7::GustInputs sign{asce7::C, 20, 20, 100, kV, 0.2, 0.01};
   for (int table = 3; table <= 7; ++table)
     for (int gust = 0; gust < 3; ++gust) {
+      const asce7::GustInputs& own = table == 3 ? sign : g;
+      const double gusts[] = {0.85, asce7::Grigid(own), asce7::Gf(own)};
       SCOPED_TRACE(std::to_string(table) + "/" + std::to_string(gust));
       Project p(table, gust);
       p.set("Height", 60), p.set("Interval", 4);
@@ -380,7 +608,7 @@ TEST(OtherStructures, EveryGustVariantUsesItsOwnGustFactor) {
       EXPECT_EQ(structure, gust == 2 ? "Flexible Structures" : "Rigid Structures");
       if (table == 3) continue;
       // p = qz G Cf on the first row, with the minimum.
-      const int pCol = table == 7 ? 10 : 11;
+      const int pCol = table == 7 ? 10 : table == 4 ? kChimneyP : 11;
       const double pr =
           asce7::WithMinimum(p.pressureRow(0, 8) * gusts[gust] * p.pressureRow(0, pCol - 1), 10);
       EXPECT_NEAR(p.pressureRow(0, pCol), pr, Near(pr));

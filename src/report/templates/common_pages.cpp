@@ -393,49 +393,69 @@ void IntervalColumns(TemplatePage& p, int row) {
 
 void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std::string& note,
                 const std::string& pressureRef, bool open, bool second,
-                const std::string& forceFactor) {
+                const std::string& forceFactor, const std::string& solidRatioRef) {
   auto& p = doc.page(page);
   Heading(p);
   p.text("B8", "Design Wind Forces " + suffix, true);
   p.text("B10", "Design wind forces are calculated as follows");
   if (!note.empty()) p.text("B11", note);
-  p.text("B12", "Heights", true).text("D12", "Area", true).text("E12", "p", true);
-  p.text("F12", "Force", true).text("G12", "Shear", true).text("H12", "F * Ybar", true);
-  p.text("I12", "Moment", true);
-  p.text("B13", "(feet)").text("D13", "(sqr ft)").formula("E13", kUnitP).formula("F13", kUnitF);
-  p.formula("G13", kUnitF)
-      .formula("H13", "=CHOOSE(" + S1("Force") + "+1,\"(lb-ft)\",\"(kip-ft)\")");
-  p.formula("I13", kUnitM);
+  // Open frameworks take the force on the solid area Af = e · gross area: two more columns,
+  // e and Af, stand between the gross area and p.
+  const bool solid = !solidRatioRef.empty();
+  const int shift = solid ? 2 : 0;
+  const auto col = [shift](char letter) { return std::string(1, char(letter + shift)); };
+  const std::string P = col('E'), F = col('F'), G = col('G'), H = col('H'), I = col('I');
+  p.text("B12", "Heights", true).text("D12", solid ? "Gross Area" : "Area", true);
+  p.text(P + "12", "p", true).text(F + "12", "Force", true).text(G + "12", "Shear", true);
+  p.text(H + "12", "F * Ybar", true).text(I + "12", "Moment", true);
+  p.text("B13", "(feet)").text("D13", "(sqr ft)").formula(P + "13", kUnitP);
+  p.formula(F + "13", kUnitF).formula(G + "13", kUnitF);
+  p.formula(H + "13", "=CHOOSE(" + S1("Force") + "+1,\"(lb-ft)\",\"(kip-ft)\")");
+  p.formula(I + "13", kUnitM);
   p.number("B14", 0.0, "0.0").number("C14", 1.0, "0.0").number("D14", 1.0, "#,##0.00");
-  p.formula("E14", "=" + pressureRef, kP);
-  p.formula("F14", "=D14*E14*" + (forceFactor.empty() ? "" : forceFactor + "*") + S1("U_Force"),
-            "#,##0.00");
+  std::string area = "D14";
+  if (solid) {
+    p.text("E12", "e", true).text("F12", "Af", true);
+    p.text("E13", "(Af/Ag)").text("F13", "(sqr ft)");
+    p.formula("E14", "=" + solidRatioRef, "0.000");
+    p.formula("F14", "=D14*E14", "#,##0.00");
+    area = "F14";
+  }
+  p.formula(P + "14", "=" + pressureRef, kP);
+  p.formula(
+      F + "14",
+      "=" + area + "*" + P + "14*" + (forceFactor.empty() ? "" : forceFactor + "*") + S1("U_Force"),
+      "#,##0.00");
+  const std::string f = F + "14", g13 = G + "13", g14 = G + "14", g15 = G + "15", h13 = H + "13",
+                    h14 = H + "14", h15 = H + "15";
   // Bands after the first start 0.01 ft above the band below, but their areas run from that
   // band's top: the lever arms take the same nominal bottom, MAX(0, B14 - 0.01).
+  const std::string arm = f + "*(C14+MAX(0,B14-0.01))/2";
   if (open) {
     // Shear and moment accumulate from the top: the row above in descending order, the row
     // below in ascending order.
-    p.formula("G14",
-              "=IF(" + S1("order") + "=1,IF(ISNUMBER(G15),G15+F14,F14),F14+IF(ISTEXT(G13),0,G13))",
+    p.formula(g14,
+              "=IF(" + S1("order") + "=1,IF(ISNUMBER(" + g15 + ")," + g15 + "+" + f + "," + f +
+                  ")," + f + "+IF(ISTEXT(" + g13 + "),0," + g13 + "))",
               "#,##0.00");
-    p.formula(
-        "H14",
-        "=IF(" + S1("order") +
-            "=1,F14*(C14+MAX(0,B14-0.01))/2+H15,F14*(C14+MAX(0,B14-0.01))/2+IF(ISTEXT(H13),0,H13))",
-        "#,##0.00");
+    p.formula(h14,
+              "=IF(" + S1("order") + "=1," + arm + "+" + h15 + "," + arm + "+IF(ISTEXT(" + h13 +
+                  "),0," + h13 + "))",
+              "#,##0.00");
   } else {
-    p.formula("G14", "=CHOOSE(" + S1("Order") + "+1,F14+IF(ISTEXT(G13),0,G13),F14+G15)",
+    p.formula(g14,
+              "=CHOOSE(" + S1("Order") + "+1," + f + "+IF(ISTEXT(" + g13 + "),0," + g13 + ")," + f +
+                  "+" + g15 + ")",
               "#,##0.00");
-    p.formula(
-        "H14",
-        "=CHOOSE(" + S1("Order") +
-            "+1,F14*(C14+MAX(0,B14-0.01))/2+IF(ISTEXT(H13),0,H13),F14*(C14+MAX(0,B14-0.01))/2+H15)",
-        "#,##0.00");
+    p.formula(h14,
+              "=CHOOSE(" + S1("Order") + "+1," + arm + "+IF(ISTEXT(" + h13 + "),0," + h13 + ")," +
+                  arm + "+" + h15 + ")",
+              "#,##0.00");
   }
-  p.formula("I14", "=(H14-G14*MAX(0,B14-0.01))*" + S1("U_Moment"), "#,##0.00");
+  p.formula(I + "14", "=(" + h14 + "-" + g14 + "*MAX(0,B14-0.01))*" + S1("U_Moment"), "#,##0.00");
   const std::string s = second ? "3" : "2";
   doc.define("Start" + s, page, "B14");
-  doc.define("TopRow" + s, page, "D14:I14");
+  doc.define("TopRow" + s, page, "D14:" + I + "14");
   doc.define(second ? "StartArea2" : "StartArea", page, "D14");
 }
 

@@ -74,9 +74,11 @@ void IntervalColumns(TemplatePage& p, int row);
 // table). `open` selects the IF form of the shear and F * Ybar columns; `second` anchors it as
 // the second forces table (Start3, TopRow3, StartArea2). `forceFactor` names a cell that
 // multiplies every force besides Area · p (a chimney's force multiplier); empty for none.
+// `solidRatioRef` (the matching row's solidity ratio e) makes the area column the gross area
+// and adds the columns e and Af = e · gross area, on which the forces act; empty for none.
 void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std::string& note,
                 const std::string& pressureRef, bool open, bool second,
-                const std::string& forceFactor = {});
+                const std::string& forceFactor = {}, const std::string& solidRatioRef = {});
 
 // Blocks of the building families.
 // Internal pressure coefficients from `row` of page 2; returns the next free row.

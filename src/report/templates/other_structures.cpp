@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/coefficient_tables.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -237,6 +238,18 @@ std::string QFrom(const std::string& kz, const std::string& kzt) {
 
 // ---- walls and solid signs ----
 
+// The gust effect factor of a wall or sign takes the sign's own dimensions: h its height to the
+// top, B its horizontal dimension, L its depth along the wind. Page 1 shows them in place of the
+// structure's, and the gust pages read them there.
+void SignDimensions(Context& c) {
+  auto& p = c.doc.page(1);
+  if (c.gust == GustKind::Complete || c.gust == GustKind::Flexible) {
+    p.line(45, "Horizontal Dim. (B)", "=" + S1("SignHorzDim"), {}, "0.00\\ \"ft\"");
+    p.line(46, "Depth (L)", "=" + S1("depth"), {}, "0.00\\ \"ft\"");
+  }
+  p.line(49, "Height to Top (h)", "=" + S1("SignHeight"), {}, "0.00\\ \"ft\"");
+}
+
 void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
   const int page = e.pages;
   auto& p = doc.page(page);
@@ -342,6 +355,30 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
 
 // ---- per-interval pressure table and forces page ----
 
+// Cf of Fig. 6-21 for the cross-section `Table67` (0 to 6, the figure's rows in order) at
+// h/D = Height / dia, straight between the figure's columns h/D = 1, 7 and 25 and held at the
+// end values outside them (the figure gives nothing beyond). Round sections (3 to 5) take their
+// surface's row only where D sqrt(qz) exceeds 2.5; at 2.5 or less every surface takes the last
+// row.
+std::string ChimneyCf(const std::string& dia, const std::string& dSqrtQz) {
+  const data::CoefficientTable& t = data::coefficientTable("fig6-21");
+  const std::string row = "IF(AND(" + S1("Table67") + ">=3," + S1("Table67") + "<=5," + dSqrtQz +
+                          "<=2.5),7," + S1("Table67") + "+1)";
+  const auto at = [&](const char* column) {
+    std::string values;
+    for (std::size_t i = 0; i < t.rowCount(); ++i) {
+      char v[32];
+      std::snprintf(v, sizeof v, ",%g", t.value(i, column));
+      values += v;
+    }
+    return "CHOOSE(" + row + values + ")";
+  };
+  const std::string v1 = at("1"), v7 = at("7"), v25 = at("25");
+  const std::string hd = "MIN(MAX(Height/" + dia + ",1),25)";
+  return "IF(" + hd + "<=7," + v1 + "+(" + v7 + "-" + v1 + ")*(" + hd + "-1)/6," + v7 + "+(" + v25 +
+         "-" + v7 + ")*(" + hd + "-7)/18)";
+}
+
 void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   const Anchor* start = e.anchor("Start");
   const Anchor* top = e.anchor("TopRow");
@@ -370,21 +407,14 @@ void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   std::string pCol;
   switch (kind) {
     case Kind::Chimneys: {
-      p.text("I" + h, "Dia.", true).text("J" + h, "Cf", true).text("K" + h, "p", true);
-      p.text("I" + u, "(ft)").formula("K" + u, kUnitP);
+      p.text("I" + h, "Dia.", true).text("J" + h, "D·√qz", true).text("K" + h, "Cf", true);
+      p.text("L" + h, "p", true);
+      p.text("I" + u, "(ft)").text("J" + u, "(ft·√psf)").formula("L" + u, kUnitP);
       p.number("I" + r, 1.0, "#,##0.00");
-      // Fig. 6-21 by h/D, straight between the figure's values at 1, 7 and 25, and on along the
-      // last line above 25; below 1 the value at 1 holds.
-      const std::string cross = S1("Table67") + "+1";
-      const auto at = [&](const char* values) { return "CHOOSE(" + cross + "," + values + ")"; };
-      const std::string v1 = at("1.3,1,1,0.5,0.7,0.8,0.7"), v7 = at("1.4,1.1,1.2,0.6,0.8,1,0.8"),
-                        v25 = at("2,1.5,1.4,0.7,0.9,1.2,1.2");
-      const std::string hd = "(Height/I" + r + ")";
-      p.formula("J" + r,
-                "=IF(" + hd + "<=7," + v1 + "+(" + v7 + "-" + v1 + ")*(MAX(" + hd + ",1)-1)/6," +
-                    v7 + "+(" + v25 + "-" + v7 + ")*(" + hd + "-7)/18)",
-                "0.000");
-      pCol = "K";
+      // D sqrt(qz) with D in ft and qz in psf whatever the report's unit.
+      p.formula("J" + r, "=I" + r + "*SQRT(" + qz + "/" + S1("U_Pressure") + ")", "0.00");
+      p.formula("K" + r, "=" + ChimneyCf("I" + r, "J" + r), "0.000");
+      pCol = "L";
       break;
     }
     case Kind::OpenSigns: {
@@ -432,12 +462,23 @@ void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   // The design-forces page: data row 14, p from the pressure table's row.
   const Anchor* forces = e.anchor("Start2");
   if (!forces) return;
-  const bool factor = kind == Kind::Chimneys;
+  const std::string pressureRow = "'Page " + std::to_string(page) + "'!";
+  const bool chimney = kind == Kind::Chimneys;
+  // Open signs, lattice frameworks and towers: the force acts on the solid area of the band,
+  // e times its gross area.
+  const bool solid = kind == Kind::OpenSigns || kind == Kind::Towers;
   ForcesPage(doc, forces->page, "",
-             factor ? "Force = Area · p · force multiplier of section 6.5.15.1 (page 2)"
-                    : "Force = Area · p",
-             "'Page " + std::to_string(page) + "'!" + pCol + r, true, false,
-             factor ? "MultFactor" : "");
+             chimney ? "Area = D · band height; Force = Area · p · force multiplier of section "
+                       "6.5.15.1 (page 2)"
+             : solid ? "Af = e · gross area of the band; Force = Af · p"
+                     : "Force = Area · p",
+             pressureRow + pCol + r, true, false, chimney ? "MultFactor" : "",
+             solid ? pressureRow + "I" + r : "");
+  // A chimney's or tank's band projects its own diameter over the band's height, whatever the
+  // outline drawn for the structure.
+  if (chimney)
+    doc.page(forces->page)
+        .formula("D14", "=" + pressureRow + "I" + r + "*(C14-MAX(0,B14-0.01))", "#,##0.00");
 }
 
 }  // namespace
@@ -450,6 +491,7 @@ void OtherStructuresPages(Context& c, int page2Row) {
   const Kind kind = KindOf(e);
   TitleBlock(e, doc, kind);
   if (kind == Kind::Walls) {
+    SignDimensions(c);
     WallsPage(e, doc);
     return;
   }

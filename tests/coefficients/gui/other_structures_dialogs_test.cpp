@@ -226,9 +226,10 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
   const auto start = report.nameRange("Start");
   // Fig. 6-21, square normal to the wind: 1.3 at h/D 1, 1.4 at 7 (5 lies between: 1.3667),
   // 2.0 at 25.
+  // Cf stands in column K, after the diameter and D sqrt(qz).
   const double cf[] = {1.3, 1.3 + 0.1 * 4 / 6, 2.0};
   for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR(report.value(start.sheet, start.row1 + i, 10).asNumber(), cf[i], 1e-9);
+    EXPECT_NEAR(report.value(start.sheet, start.row1 + i, 11).asNumber(), cf[i], 1e-9);
 }
 
 // Pictures of the five dialogs for the documentation; nothing is cut.
