@@ -328,7 +328,9 @@ void WindPropForm::Load() {
 
 bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
   const std::string& text = c_.box(box).text;
-  const std::string rules = BoxRules(box);
+  // A freestanding wall or sign may be thinner than a foot: its depth only has to be positive.
+  const bool signDepth = box == Box::Depth && c_.system == 2 && Table == 3;
+  const std::string rules = signDepth ? ">0" : BoxRules(box);
   if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages)) return false;
   // Values that would make the report's formulas fail: no wind, a flexible structure without
   // a frequency, a reduction factor without openings or volume.

@@ -361,6 +361,26 @@ TEST_F(Form, FlexibleStructureNeedsAFrequency) {
   EXPECT_TRUE(form.Ok());
 }
 
+// A wall or sign may be less than a foot deep (its gust factor takes that depth); every other
+// structure keeps the 1 ft floor.
+TEST_F(Form, ASignsDepthMayBeBelowOneFoot) {
+  project();
+  set("System", 2), set("Structure", 1), set("Table", 3);
+  load();
+  form.SetText(Box::Depth, "0.3");
+  EXPECT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
+  EXPECT_FLOAT_EQ(static_cast<float>(number("Depth")), 0.3f);
+  load();
+  form.SetText(Box::Depth, "0");
+  EXPECT_FALSE(form.Ok());
+  EXPECT_EQ(form.focusRequest(), Box::Depth);
+  set("Table", 4);
+  load();
+  form.SetText(Box::Depth, "0.3");
+  EXPECT_FALSE(form.Ok());
+  EXPECT_EQ(form.focusRequest(), Box::Depth);
+}
+
 // ---------------------------------------------------------------- Cancel and the close box
 
 TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {

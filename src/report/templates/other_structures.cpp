@@ -157,6 +157,8 @@ void CoefficientSection(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
       p.line(r++, "Horizontal Dim.", "See wind pressure calculation table");
       p.line(r++, "Cf", "See wind pressure calculation table");
       p.text("G" + R(r++), "by h/D, h = structure height, D = horizontal dimension");
+      p.text("G" + R(r++), "h/D below 1 takes the value at 1, above 25 the value at 25");
+      p.text("G" + R(r++), "Round: the surface's row where D·√qz > 2.5, else all surfaces");
       ++r;
       // Rooftop structures on buildings up to 60 ft: the forces page multiplies by this factor.
       p.text("B" + R(r++), "Rooftop Structures and Equipment, Section 6.5.15.1", true);
