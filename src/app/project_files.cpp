@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/status_bar.h"
 #include "data/app_state.h"
+#include "data/named_cells.h"
 #include "data/project_check.h"
 #include "data/workbook_utils.h"
 #include "report/page_setup.h"
@@ -180,6 +181,7 @@ bool ReadProjectFile(Project& project, const std::string& path) {
   }
   lastReadProblem = data::ProjectBookProblem(scratch);
   if (!lastReadProblem.empty()) return false;
+  data::TakeStoredSinglesAsTyped(scratch);
   // Whatever the file calls itself, the reports find the project data by the title they know.
   const std::string title = s.WindBook->title();
   s.WindBook->swapContents(scratch);

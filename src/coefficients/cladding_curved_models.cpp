@@ -52,13 +52,13 @@ std::string ValidateFig616(const Fig616State& s) {
   if (!box.empty()) return box;
   const double f = data::LeadingNumber(s.f), hD = data::LeadingNumber(s.hD),
                D = data::LeadingNumber(s.D);
-  const double fD = f / D;
+  const double fD = data::AsTyped(f / D);
   if (fD > 0.5 || fD < 0.2) {
     ui::showError(kDomeFDMessage, "Error");
     return "Text1";
   }
-  const float hDD = static_cast<float>(hD / D);
-  if (hDD < 0.0f || hDD > 0.5f) {
+  const double hDD = data::AsTyped(hD / D);
+  if (hDD < 0.0 || hDD > 0.5) {
     ui::showError(kDomeHDMessage, "Error");
     return "Text2";
   }

@@ -51,8 +51,8 @@ std::string ValidateFigure67(const Figure67State& s, ui::MessageService& message
   const std::vector<BoxCheck> dimensions = {
       {"Text1", s.f, ">0"}, {"Text2", s.hD, ">=0"}, {"Text3", s.d, ">0"}};
   if (std::string failed = CheckBoxes(dimensions); !failed.empty()) return failed;
-  // The ratio of the values the cells will hold.
-  const double r = double(BoxSingle(s.f)) / double(BoxSingle(s.d));
+  // The ratio of the numbers as typed, as the cells will hold them.
+  const double r = data::AsTyped(double(BoxSingle(s.f)) / double(BoxSingle(s.d)));
   if (r < 0.05 || r > 0.5) {
     messages.show(r < 0.05 ? kDomeRatioLowMessage : kDomeRatioHighMessage, "Error",
                   ui::Icon::Critical, ui::Buttons::Ok);

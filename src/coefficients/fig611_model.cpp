@@ -61,8 +61,18 @@ std::vector<BoxCheck> Fig611Boxes(const Fig611State& s) {
 
 std::string ValidateFig611(const Fig611State& s) { return CheckBoxes(Fig611Boxes(s)); }
 
+namespace {
+
+// The parapet's height above the roof: the difference of the numbers as typed, so that 33.3 and
+// 30.3 make a parapet of 3 ft.
+double ParapetAboveRoof(float elevation, float height) {
+  return data::AsTyped(data::AsTyped(elevation) - data::AsTyped(height));
+}
+
+}  // namespace
+
 bool Fig611Note5Applies(bool hasParapet, float angle, float elevation, float height) {
-  return hasParapet && angle <= 7.0f && elevation - height >= 3.0f;
+  return hasParapet && angle <= 7.0f && ParapetAboveRoof(elevation, height) >= 3.0;
 }
 
 void StoreFig611(const Fig611State& s, workbook::Book& wind) {
@@ -75,7 +85,7 @@ void StoreFig611(const Fig611State& s, workbook::Book& wind) {
   if (s.parapet.has) {
     // The parapet's height above the roof is kept current whenever there is a parapet, so the
     // zone 3 relief never reads a stale height.
-    SetNamedSingle(wind, "ParapetHeight", elevation - height);
+    SetNamedSingle(wind, "ParapetHeight", static_cast<float>(ParapetAboveRoof(elevation, height)));
   }
   if (Fig611Note5Applies(s.parapet.has, BoxSingle(s.angle), elevation, height)) {
     // Zones 2 and 3 take the wall coefficients at their own areas.

@@ -48,8 +48,8 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
       Error(kNote5AngleMessage);
       return "RoofAngleEditBox";
     }
-    const float ratio = width != 0.0f ? height / width : -1.0f;
-    if (!(ratio >= 0.05f && ratio <= 0.25f)) {
+    const double ratio = width != 0.0f ? data::AsTyped(double(height) / width) : -1.0;
+    if (!(ratio >= 0.05 && ratio <= 0.25)) {
       Error(kNote5RatioMessage);
       return "Note5CheckBox";
     }

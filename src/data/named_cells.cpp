@@ -1,5 +1,6 @@
 #include "data/named_cells.h"
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -162,10 +163,38 @@ void SetNamedSingle(workbook::Book& book, const std::string& name, float value) 
   try {
     int row, col;
     SelectNamed(book, name, row, col);
-    workbook::CurrentSheetCalls(book).NumberRC(row, col, static_cast<double>(value));
+    workbook::CurrentSheetCalls(book).NumberRC(row, col, AsTyped(value));
   } catch (const std::exception&) {
     ui::showError(kInvalid, "Error");
   }
+}
+
+double AsTyped(double value) {
+  // Whole numbers (codes, most dimensions) are exact in a single up to 2^24: already as typed.
+  if (!std::isfinite(value) || (std::nearbyint(value) == value && std::fabs(value) < 16777216.0))
+    return value;
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+  double typed = value;
+  std::from_chars(text, written.ptr, typed);
+  return typed;
+}
+
+void TakeStoredSinglesAsTyped(workbook::Book& book) {
+  const int s = book.sheetIndex("Sheet1");
+  if (!s) return;
+  const int rows = book.lastUsedRow(s), cols = book.lastUsedCol(s);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c) {
+      if (book.hasFormula(s, r, c)) continue;
+      const workbook::Value v = book.value(s, r, c);
+      if (!v.isNumber()) continue;
+      const double n = v.asNumber();
+      const float single = static_cast<float>(n);
+      if (static_cast<double>(single) != n) continue;  // not a single: kept as it is
+      if (const double typed = AsTyped(single); typed != n) book.setNumber(s, r, c, typed);
+    }
 }
 
 }  // namespace tolvane::data

@@ -27,7 +27,18 @@ float ReadNamedSingle(const workbook::Book& book, const std::string& name);
 // The cell's text; a formula in the cell is replaced.
 void SetNamedText(workbook::Book& book, const std::string& name, const std::string& text);
 void SetNamedInteger(workbook::Book& book, const std::string& name, std::int16_t value);
+// The cell holds the single as the number the user typed (AsTyped).
 void SetNamedSingle(workbook::Book& book, const std::string& name, float value);
+
+// A single-precision input (or a ratio of such inputs) as the number the user typed: rounded to
+// six significant digits. Typed 0.7 is held as the single 0.69999999, which would fall below
+// every limit of 0.7 that the coefficient tables and the report compare it with; as typed it
+// is 0.7 on both sides.
+double AsTyped(double value);
+
+// Project data written by earlier builds holds the singles' own values (0.69999999): every
+// plain number of the input sheet that is exactly a single is taken as typed, as a new entry is.
+void TakeStoredSinglesAsTyped(workbook::Book& book);
 
 // The cell a name or Sheet1 address stands for (the top-left cell of a range), without touching
 // the selection or showing a message; false when there is none.

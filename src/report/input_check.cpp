@@ -37,13 +37,6 @@ constexpr int kSolidSigns = 3, kOpenSigns = 5;
 
 std::string Number(double v) { return data::FormatNumber(v, "0.######"); }
 
-// A stored single as the number typed: 6 significant digits (0.7 is stored as 0.69999999).
-double AsTyped(double v) {
-  if (v == 0 || !std::isfinite(v)) return v;
-  const double scale = std::pow(10.0, 5 - std::floor(std::log10(std::fabs(v))));
-  return std::round(v * scale) / scale;
-}
-
 // The value of a named cell when it is a single input cell; nullptr-like when the book lacks it.
 bool ReadInput(const workbook::Book& wind, const char* name, workbook::Value& out) {
   int sheet, row, col;
@@ -96,15 +89,15 @@ std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
   // is a solid sign, whose coefficients are those of solid signs.
   workbook::Value ratio;
   if (otherStructure && design.table == kOpenSigns && ReadInput(wind, "Table69Ratio", ratio) &&
-      ratio.isNumber() && AsTyped(ratio.asNumber()) >= 0.7)
+      ratio.isNumber() && data::AsTyped(ratio.asNumber()) >= 0.7)
     problems.push_back("Ratio of solid area to gross area e of the open sign = " +
-                       Number(AsTyped(ratio.asNumber())) +
+                       Number(data::AsTyped(ratio.asNumber())) +
                        " (must be less than 0.7; a sign with e of 0.7 or more is a solid sign: "
                        "choose Solid Freestanding Walls & Solid Signs, Figure 6-20)");
   // Fig. 6-8 gives no windward coefficient for r above 0.6 (the report would show Cp 0 there);
-  // the arched-roof dialogs accept 0 to 0.6. r is kept as a single: 0.6f is the stored 0.6.
+  // the arched-roof dialogs accept 0 to 0.6. r is kept as typed, so 0.6 is 0.6.
   if (const char* archRatio = ArchRatioCell(design))
-    CheckRange(wind, {archRatio, "Rise to span ratio r of the arched roof", 0, 0.6f, false},
+    CheckRange(wind, {archRatio, "Rise to span ratio r of the arched roof", 0, 0.6, false},
                problems);
   // A flexible structure's gust factor divides by its natural frequency.
   workbook::Value gust, frequency;

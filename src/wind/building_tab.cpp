@@ -10,23 +10,12 @@
 namespace tolvane::wind {
 
 void WindPropForm::ApplyGustEnabling() {
-  bool plan = false, dynamic = false;
-  switch (gustType_) {
-    case 0:
-      break;  // simplified, rigid
-    case 1:
-      plan = true;
-      break;  // complete analysis, rigid
-    case 2:
-      plan = dynamic = true;
-      break;  // flexible
-    case 3:
-      break;  // combined coefficient
-    default:
-      return;
-  }
-  c_.box(Box::Width).enabled = plan;
-  c_.box(Box::Depth).enabled = plan;
+  // Width and depth shape the outline and the areas the forces are taken on, not only G: they
+  // stay open whatever the method. Only the flexible method takes the dynamic properties.
+  c_.box(Box::Width).enabled = true;
+  c_.box(Box::Depth).enabled = true;
+  if (gustType_ < 0 || gustType_ > 3) return;
+  const bool dynamic = gustType_ == 2;
   c_.box(Box::Frequency).enabled = dynamic;
   c_.box(Box::Damping).enabled = dynamic;
   c_.dynamicPropertiesEnabled = dynamic;
@@ -35,12 +24,8 @@ void WindPropForm::ApplyGustEnabling() {
 void WindPropForm::UpdateDimScreen() {
   c_.box(Box::Height).enabled = data::GetNamedInteger(wind_, data::cells::kInterval) != 5;
   ApplyGustEnabling();
-  // Free roofs take their dimensions whatever the gust method and intervals.
-  if (system_ == 2 && (Table == 1 || Table == 2)) {
-    c_.box(Box::Height).enabled = true;
-    c_.box(Box::Width).enabled = true;
-    c_.box(Box::Depth).enabled = true;
-  }
+  // Free roofs take their height whatever the intervals.
+  if (system_ == 2 && (Table == 1 || Table == 2)) c_.box(Box::Height).enabled = true;
 }
 
 void WindPropForm::onGustTypeChosen(int index) {

@@ -91,9 +91,19 @@ TEST(Fig611Model, Note5DecidesByParapetAngleAndHeightAboveTheRoof) {
     EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Fig611BZone4"), c.applies ? 20 : 1);
     EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Fig611BZone5"), c.applies ? 50 : 1);
     // The parapet height follows whenever the parapet is ticked, Note 5 or not.
-    EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight"), c.parapet ? c.elevation - 30 : 1);
+    EXPECT_NEAR(GetNamedSingle(*p, "ParapetHeight"), c.parapet ? c.elevation - 30 : 1, 1e-5);
     EXPECT_EQ(GetNamedInteger(*p, "HasParapet"), c.parapet ? 1 : 0);
   }
+  // 33.1 over a roof at 30.1 is a 3 ft parapet, though the singles differ by 2.999998.
+  Project p;
+  SetNamedSingle(*p, "Height", 30.1f);
+  Fig611State s = LoadFig611(*p, 3);
+  s.angle = "7", s.parapet = {true, "33.1"};
+  s.wall4 = "200", s.wall5 = "300", s.zone2 = "20", s.zone3 = "50";
+  ASSERT_EQ(ValidateFig611(s), "");
+  StoreFig611(s, *p);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig611Note5Applies"), 1);
+  EXPECT_EQ(GetNamedSingle(*p, "ParapetHeight"), 3.0f);
 }
 
 TEST(Fig611Model, ChecksEveryEnabledBox) {

@@ -31,7 +31,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   EXPECT_EQ(book->value(1, 124, 2).asNumber(), 1);
   book->setCurrentSheet(5);
   SetNamedSingle(*book, "$B$115", 0.9f);
-  EXPECT_EQ(book->value(1, 115, 2).asNumber(), double(0.9f));
+  EXPECT_EQ(book->value(1, 115, 2).asNumber(), 0.9) << "the single as typed";
   EXPECT_EQ(GetNamedInteger(*book, "B124"), 1);
 
   // Text replaces a formula; numbers entered as text still count as numbers.
@@ -78,6 +78,39 @@ TEST(NamedCells, IntegerRoundsHalvesToEvenWithin16Bits) {
       EXPECT_EQ(r.icon, ui::Icon::Critical);
     }
   }
+}
+
+// A single-precision input is stored and read back as the number typed (six significant digits),
+// so that typed 0.7 meets a limit of 0.7; a project written with the singles' own values is read
+// the same way, and numbers that are not singles stay as they are.
+TEST(NamedCells, SinglesAreKeptAsTyped) {
+  struct Case {
+    float single;
+    double typed;
+  };
+  const Case cases[] = {{0.7f, 0.7},
+                        {0.3f, 0.3},
+                        {0.6f, 0.6},
+                        {0.70001f, 0.70001},
+                        {0.69999f, 0.69999},
+                        {1234.56f, 1234.56},
+                        {16777215.0f, 16777215},
+                        {-0.2f, -0.2},
+                        {0.0f, 0.0}};
+  for (const auto& c : cases) EXPECT_EQ(AsTyped(c.single), c.typed) << c.single;
+
+  auto book = BuildWindDataBook(false);
+  int s, r, c;
+  ASSERT_TRUE(ResolveNamedCell(*book, "RatioOfSolidAreaToGrossArea", s, r, c));
+  ASSERT_EQ(s, 1);
+  book->setNumber(1, r, c, double(0.7f));  // as an earlier build wrote it
+  book->setNumber(1, 300, 2, 0.1);         // not a single: kept
+  book->setNumber(1, 301, 2, double(0.1f) + 1e-12);
+  TakeStoredSinglesAsTyped(*book);
+  EXPECT_EQ(book->value(1, r, c).asNumber(), 0.7);
+  EXPECT_EQ(book->value(1, 300, 2).asNumber(), 0.1);
+  EXPECT_EQ(book->value(1, 301, 2).asNumber(), double(0.1f) + 1e-12);
+  EXPECT_TRUE(book->hasFormula(1, 8, 2)) << "formulas untouched";
 }
 
 TEST(NamedCells, UnknownNamesShowTheMessageAndChangeNothing) {

@@ -21,7 +21,7 @@ TEST(Probe, GetPrintsNumbersTextsAndErrors) {
 }
 
 TEST(Probe, SetAppliesInOrderAsTheDialogsDo) {
-  // Numbers go in as single precision (0.1 is stored as the float nearest 0.1).
+  // Numbers go in as single precision, kept as typed (0.1, not the float nearest 0.1).
   ProbeRun r = Probe({"--set", "Exposure=1", "--set", "Height=30", "--set", "Exposure=3", "get",
                       "Exposure", "AdjFact"});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -29,9 +29,7 @@ TEST(Probe, SetAppliesInOrderAsTheDialogsDo) {
   r = Probe({"--set", "Damping=0.1", "--set", "Company=Acme, Inc.", "--set", "B124=1", "get",
              "Damping", "Company", "B124"});
   EXPECT_EQ(r.status, 0) << r.err;
-  char single[64];
-  std::snprintf(single, sizeof single, "%.15g", double(0.1f));
-  EXPECT_EQ(r.out, std::string(single) + "\nAcme, Inc.\n1\n");
+  EXPECT_EQ(r.out, "0.1\nAcme, Inc.\n1\n");
   // Free roofs outside their height ratio show the error value.
   r = Probe({"--set", "Height=10", "get", "Sheet7!G7"});
   EXPECT_EQ(r.out, "#N/A\n");

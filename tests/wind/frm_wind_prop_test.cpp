@@ -242,6 +242,68 @@ TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
   EXPECT_TRUE(state.ProjectModified);
 }
 
+// Height, Width and Depth shape the outline and the forces' areas whatever the gust method: they
+// stay open for each method, and a width typed with G = 0.85 reaches the report's areas (the
+// unconfirmed outline is the building's Width x Height rectangle).
+TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
+  test::guiApp();
+  ui::RecordingServices services;
+  app::Project project(services);
+  workbook::Book* wind = &project.windBook();
+  workbook::Book* report = &project.reportBook();
+  auto& state = project.state();
+  data::ResetProjectGlobals(state);
+  state.WindBook = wind;
+  state.ReportBook = report;
+  auto set = [&](const char* name, float v) { data::SetNamedSingle(*wind, name, v); };
+
+  struct Method {
+    int system, structure, gust;
+  };
+  const Method methods[] = {{0, 1, 0}, {0, 1, 1}, {0, 2, 2}, {0, 0, 3}, {1, 0, 3}};
+  for (const Method& m : methods) {
+    SCOPED_TRACE("gust method " + std::to_string(m.gust));
+    set("System", m.system), set("Structure", m.structure), set("GustType", m.gust);
+    WindPropDialog dialog(*wind);
+    dialog.form().setHost(&project);
+    dialog.load(kTabBuilding);
+    ASSERT_EQ(dialog.form().gustType(), m.gust);
+    for (Box b : {Box::Height, Box::Width, Box::Depth})
+      EXPECT_TRUE(dialog.box(b)->isEnabled()) << BoxName(b);
+    EXPECT_EQ(dialog.box(Box::Frequency)->isEnabled(), m.gust == 2);
+  }
+
+  // A rigid building by G = 0.85, 60 ft high: 100 ft wide, then 120 ft typed in the dialog.
+  set("System", 0), set("Structure", 1), set("GustType", 0);
+  set("Height", 60), set("Width", 100), set("Depth", 80);
+  report::CreateReport(*wind, *report, {project.services(), state});
+  auto totalArea = [&] {
+    for (int s = 1; s <= report->sheetCount(); ++s)
+      for (int r = 1; r <= report->lastUsedRow(s); ++r)
+        if (report->value(s, r, 2) == workbook::Value("Total Area"))
+          return report->value(s, r, 4).asNumber();
+    return 0.0;
+  };
+  EXPECT_EQ(totalArea(), 6000);
+  {
+    WindPropDialog dialog(*wind);
+    dialog.form().setHost(&project);
+    dialog.load(kTabBuilding);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ui::RuleLineEdit* width = dialog.box(Box::Width);
+    ASSERT_TRUE(width->isEnabled());
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "120");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialog.form().outcome(), Outcome::Accepted);
+  }
+  EXPECT_EQ(data::GetNamedSingle(*wind, "Width"), 120.0f);
+  EXPECT_EQ(totalArea(), 7200) << "120 ft x 60 ft";
+}
+
 // The main window's "Wind Data" command opens the kept dialog on its tab; OK rebuilds the
 // report the window shows.
 TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
@@ -284,8 +346,8 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
 
 // Pictures of the seven tabs for a person's eye: TOLVANE_SCREENSHOT_DIR=docs/screenshots.
 TEST_F(Dialog, DisabledBoxesKeepTheirValuesLegible) {
-  // A rigid building by the simplified gust factor: width, depth and frequency are disabled but
-  // still show the project's values, which must be readable on their grey.
+  // A rigid building by the simplified gust factor: frequency and damping are disabled but still
+  // show the project's values, which must be readable on their grey.
   f.set("System", 0);
   f.set("Structure", 1);
   f.set("GustType", 0);
@@ -304,7 +366,7 @@ TEST_F(Dialog, DisabledBoxesKeepTheirValuesLegible) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
   };
-  for (Box b : {Box::Width, Box::Depth, Box::Frequency}) {
+  for (Box b : {Box::Frequency, Box::Damping}) {
     ui::RuleLineEdit* box = dialog.box(b);
     ASSERT_FALSE(box->isEnabled()) << BoxName(b);
     ASSERT_FALSE(box->text().isEmpty()) << BoxName(b);
@@ -327,8 +389,8 @@ TEST_F(Dialog, DisabledBoxesKeepTheirValuesLegible) {
   f.set("Structure", 2);
   f.set("GustType", 2);
   dialog.load(kTabBuilding);
-  EXPECT_TRUE(dialog.box(Box::Width)->isEnabled());
-  EXPECT_EQ(dialog.box(Box::Width)->palette().color(QPalette::Active, QPalette::Base),
+  EXPECT_TRUE(dialog.box(Box::Frequency)->isEnabled());
+  EXPECT_EQ(dialog.box(Box::Frequency)->palette().color(QPalette::Active, QPalette::Base),
             QColor(Qt::white));
 }
 

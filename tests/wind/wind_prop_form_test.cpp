@@ -319,18 +319,18 @@ TEST_F(Form, DisabledBoxesAreNotChecked) {
   form.SetText(Box::HillX, "0");
   form.chooseRiMethod(0);  // Ri = 1.0: Aog and Vi close
   form.SetText(Box::OpeningArea, "");
-  form.chooseGustType(0);  // simplified gust: width, depth, frequency, damping close
-  form.SetText(Box::Width, "0");
+  form.chooseGustType(0);  // simplified gust: frequency and damping close
+  form.SetText(Box::Frequency, "200");
   form.SetText(Box::Damping, "0");
-  form.SetText(Box::Depth, "95");  // valid, though closed
+  form.SetText(Box::Depth, "95");  // open whatever the gust method
   EXPECT_FALSE(c().box(Box::HillX).enabled);
   EXPECT_FALSE(c().box(Box::OpeningArea).enabled);
-  EXPECT_FALSE(c().box(Box::Width).enabled);
+  EXPECT_FALSE(c().box(Box::Frequency).enabled);
   EXPECT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
   EXPECT_TRUE(messages.records.empty()) << "a closed box says nothing";
   // What was not checked is not stored unless it is valid: the project keeps its own values.
   EXPECT_EQ(number("HillX"), 20);
-  EXPECT_EQ(number("Width"), 80);
+  EXPECT_EQ(number("Frequency"), 1.25);
   EXPECT_NEAR(number("Damping"), 0.02, 1e-7);
   EXPECT_EQ(number("Depth"), 95);
 
@@ -769,15 +769,17 @@ TEST_F(Form, GustMethodOpensItsInputs) {
   load();
   struct Case {
     int gust;
-    bool plan, dynamic;
+    bool dynamic;
   };
-  const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, false, false}};
+  // Width and depth shape the areas whatever the method: only the dynamic properties follow it.
+  const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.gust);
     form.chooseGustType(k.gust);
     EXPECT_EQ(form.gustType(), k.gust);
-    EXPECT_EQ(c().box(Box::Width).enabled, k.plan);
-    EXPECT_EQ(c().box(Box::Depth).enabled, k.plan);
+    EXPECT_TRUE(c().box(Box::Width).enabled);
+    EXPECT_TRUE(c().box(Box::Depth).enabled);
+    EXPECT_TRUE(c().box(Box::Height).enabled);
     EXPECT_EQ(c().box(Box::Frequency).enabled, k.dynamic);
     EXPECT_EQ(c().box(Box::Damping).enabled, k.dynamic);
     EXPECT_EQ(c().dynamicPropertiesEnabled, k.dynamic);

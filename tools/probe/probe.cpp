@@ -94,6 +94,7 @@ std::unique_ptr<workbook::Book> OpenProject(const std::string& path) {
   }
   if (const std::string problem = data::ProjectBookProblem(*book); !problem.empty())
     throw ProbeError{"cannot read " + path + ": " + problem};
+  data::TakeStoredSinglesAsTyped(*book);
   // Whatever the file calls itself, templates find the project data as "WindData".
   book->setTitle("WindData");
   book->setRegistered(true);

@@ -208,8 +208,8 @@ void AddCladding(WindDataLayout& L, const WindDataTables& t) {
     w.formula(row, kColI, "=IF(I" + a + "<=10,\" \",IF(I" + a + "<=27,D" + r + ",F" + r + "))");
     PickByAngle(w, row, kColJ, {{"<=10", kColC}, {"<=27", kColE}}, kColG);
   }
-  // With a parapet of 3 ft or more on a roof of 10 degrees or less, zone 3 takes the zone 2
-  // value at zone 3's area.
+  // With the parapet relief (a parapet of 3 ft or more on a roof of 10 degrees or less), zone 3
+  // reads zone 2's curve at zone 3's own effective area, not zone 2's value at zone 2's area.
   CladdingBlock(L, t, 379, "Figure68Zone3", {{kColU, "6-17/2/-"}}, kColS, kColAE);
   w.text(379, kColT, "zone 2 at zone 3 area");
   // Walls at the areas kept for the gabled-roof Note 5.

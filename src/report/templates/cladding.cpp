@@ -551,8 +551,8 @@ void TallPages(TemplateDoc& doc) {
   const Kind kind = Kind::Tall;
   const std::string angle = S1("figure68Angle");
   const std::string use = UsesQz(kind), z = QzHeight(kind);
-  // A parapet of 3 ft or more on a roof of 10 degrees or less: zone 3 is treated as zone 2
-  // (zone 2's curve at zone 3's area).
+  // With the parapet relief (a parapet of 3 ft or more on a roof of 10 degrees or less), zone 3
+  // reads zone 2's curve at zone 3's own effective area (Figure68Zone3's zone 2 column).
   const std::string relief =
       "AND(" + S1("HasParapet") + "=1," + S1("ParapetHeight") + ">=3," + angle + "<=10)";
   auto& p = doc.page(3);
@@ -674,8 +674,7 @@ void ArchedPage(TemplateDoc& doc) {
   p.line(10, "Condition",
          "=IF(" + condition +
              "=0,\"Roof on elevated structure\",\"Roof springing from ground level\")");
-  // The page shows r to four decimals and takes the coefficients at that r (the Fig. 6-8
-  // formulas compare it rounded to six, as they do every stored single-precision ratio).
+  // The page shows r to four decimals and takes the coefficients at that r.
   p.line(11, "Ratio, r", "=ROUND(" + r65 + ",4)", {}, "0.000");
   doc.define("ArchRatio", 3, "G11");
   const std::string r = "ArchRatio";

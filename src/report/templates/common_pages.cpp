@@ -221,20 +221,35 @@ int PageTwo(Context& c) {
     p.line(18, "Kzt @ h", "=" + S1("kzt"), {}, "0.000");
     c.doc.define("Kzth", 2, "G18");
   }
-  // The topography block: the label row and the nine rows under it.
-  p.line(19, "Topography", "=[WindData]Sheet3!Hillname");
-  p.line(20, "K1,K2,K3", "Multipliers from Fig. 6-4 to obtain Kzt");
-  p.line(21, "Lh", "=" + S1("HillLh"), {}, "0.00\\ \"ft\"");
-  p.line(22, "H", "=" + S1("HillHeight"), {}, "0.00\\ \"ft\"");
-  p.line(23, "H/Lh", "=[WindData]Sheet3!Hlh", {}, "0.000");
-  p.line(24, "K1", "=[WindData]Sheet3!k1mult", {}, "0.000");
-  p.line(25, "X", "=" + S1("HillX"), {}, "0.00\\ \"ft\"");
-  p.line(26, "X/Lh", "=[WindData]Sheet3!xlh", {}, "0.000");
-  p.line(27, "K2", "=[WindData]Sheet3!k2mult", {}, "0.000");
+  // The topography block: the label row and the nine rows under it. It shows the values Kzt was
+  // computed with: above H/Lh = 0.5, K1 takes H/Lh = 0.5 and X/Lh and K3 take Lh = 2H, shown
+  // beside the Lh typed. Without a hill Kzt is 1 and the block shows no hill values.
+  const std::string none = S1("HillType") + "=4";
+  const std::string steep = S1("HillHeight") + "/" + S1("HillLh") + ">0.5";
+  p.line(19, "Topography", "=IF(" + none + ",\"None: Kzt = 1\"," + S3("Hillname") + ")");
+  auto hillLine = [&](int row, const std::string& label, const std::string& value,
+                      const std::string& fmt) {
+    const std::string r = std::to_string(row);
+    p.formula("D" + r, "=IF(" + none + ",\"\",\"" + label + "\")");
+    p.formula("F" + r, "=IF(" + none + ",\"\",\"=\")");
+    p.formula("G" + r, "=IF(" + none + ",\"\"," + value + ")", fmt);
+  };
+  hillLine(20, "K1,K2,K3", "\"Multipliers from Fig. 6-4 to obtain Kzt\"", {});
+  hillLine(21, "Lh", S1("HillLh"), "0.00\\ \"ft\"");
+  p.formula("H21", "=IF(" + none + ",\"\",IF(" + steep + ",\"Lh = 2H = \"&TEXT(" + S3("Lh") +
+                       ",\"0.00\")&\" ft for K2 and K3\",\"\"))");
+  hillLine(22, "H", S1("HillHeight"), "0.00\\ \"ft\"");
+  hillLine(23, "H/Lh", S3("Hlh"), "0.000");
+  p.formula("H23", "=IF(" + none + ",\"\",IF(" + steep + ",\"for K1 (H/Lh = \"&TEXT(" +
+                       S1("HillHeight") + "/" + S1("HillLh") + ",\"0.000\")&\" > 0.5)\",\"\"))");
+  hillLine(24, "K1", S3("k1mult"), "0.000");
+  hillLine(25, "X", S1("HillX"), "0.00\\ \"ft\"");
+  hillLine(26, "X/Lh", S3("xlh"), "0.000");
+  hillLine(27, "K2", S3("k2mult"), "0.000");
   if (c.singleHeight)
-    p.line(28, "K3 @ h", "=" + S1("k3_z"), {}, "0.000");
+    hillLine(28, "K3 @ h", S1("k3_z"), "0.000");
   else
-    p.line(28, "K3", "Varies with height z");
+    hillLine(28, "K3", "\"Varies with height z\"", {});
 
   p.line(30, "Kd", "Wind directionality factor obtained from Table 6-4", "(Table 6-4)");
   std::string kd = "=IF([WindData]Sheet1!B18=1,0.85,1)";
