@@ -78,3 +78,26 @@ TEST(TopographyBlock, NoHillShowsKztOneAndNoHillValues) {
   for (const char* label : {"K1,K2,K3", "Lh", "H", "H/Lh", "K1", "X", "X/Lh", "K2", "K3"})
     EXPECT_TRUE(LineAfterEquals(none, label).empty()) << label;
 }
+
+// Fig. 6-4 applies from H/Lh = 0.2: a 2-D escarpment, exposure C, H = 15.2 ft, x = 0, h = 40 ft.
+// Lh = 76 ft is H/Lh = 0.2 exactly (15.2 / 76 in binary is 0.19999999999999998):
+//   K1 = 0.85 x 0.2 = 0.17, K2 = 1, K3 = exp(-2.5 x 40 / 76) = 0.26826,
+//   Kzt = (1 + 0.17 x 0.26826)^2 = 1.0933
+// Lh = 75.9 ft (H/Lh 0.20026): K1 = 0.17022, K3 = 0.26780, Kzt = 1.0932; Lh = 76.1 ft (H/Lh
+// 0.19974): below the limit, Kzt = 1.
+TEST(TopographyBlock, KztFromHOverLhOf02AsTyped) {
+  struct Case {
+    const char* lh;
+    const char* ratio;
+    const char* kzt;
+  };
+  const Case cases[] = {
+      {"76", "0.200", "1.093"}, {"75.9", "0.200", "1.093"}, {"76.1", "0.200", "1.000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lh);
+    const std::string report = Report({"--set", "HillType=2", "--set", "HillHeight=15.2", "--set",
+                                       std::string("HillLh=") + c.lh, "--set", "HillX=0"});
+    EXPECT_EQ(Line(report, "H/Lh").first, c.ratio);
+    EXPECT_EQ(Line(report, "Kzt @ h").first, c.kzt);
+  }
+}

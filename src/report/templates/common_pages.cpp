@@ -225,7 +225,9 @@ int PageTwo(Context& c) {
   // computed with: above H/Lh = 0.5, K1 takes H/Lh = 0.5 and X/Lh and K3 take Lh = 2H, shown
   // beside the Lh typed. Without a hill Kzt is 1 and the block shows no hill values.
   const std::string none = S1("HillType") + "=4";
-  const std::string steep = S1("HillHeight") + "/" + S1("HillLh") + ">0.5";
+  // H/Lh of the project data: the ratio of the numbers typed, to six significant digits, so
+  // that 2.3 over 11.5 is the 0.2 it is.
+  const std::string ratio = "[WindData]Sheet3!D407", steep = ratio + ">0.5";
   p.line(19, "Topography", "=IF(" + none + ",\"None: Kzt = 1\"," + S3("Hillname") + ")");
   auto hillLine = [&](int row, const std::string& label, const std::string& value,
                       const std::string& fmt) {
@@ -240,8 +242,8 @@ int PageTwo(Context& c) {
                        ",\"0.00\")&\" ft for K2 and K3\",\"\"))");
   hillLine(22, "H", S1("HillHeight"), "0.00\\ \"ft\"");
   hillLine(23, "H/Lh", S3("Hlh"), "0.000");
-  p.formula("H23", "=IF(" + none + ",\"\",IF(" + steep + ",\"for K1 (H/Lh = \"&TEXT(" +
-                       S1("HillHeight") + "/" + S1("HillLh") + ",\"0.000\")&\" > 0.5)\",\"\"))");
+  p.formula("H23", "=IF(" + none + ",\"\",IF(" + steep + ",\"for K1 (H/Lh = \"&TEXT(" + ratio +
+                       ",\"0.000\")&\" > 0.5)\",\"\"))");
   hillLine(24, "K1", S3("k1mult"), "0.000");
   hillLine(25, "X", S1("HillX"), "0.00\\ \"ft\"");
   hillLine(26, "X/Lh", S3("xlh"), "0.000");
