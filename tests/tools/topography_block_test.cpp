@@ -50,7 +50,7 @@ TEST(TopographyBlock, EscarpmentShowsTheValuesItsKztUses) {
                                     "HillLh=100", "--set", "HillX=30"});
   EXPECT_EQ(Line(steep, "Topography").first, "2D-Escarpment");
   EXPECT_EQ(Line(steep, "Lh"), std::make_pair(std::string("100.00 ft"),
-                                              std::string("Lh = 2H = 120.00 ft for K2 and K3")));
+                                              std::string("Lh = 2H = 120.00 ft for K2, K3")));
   EXPECT_EQ(Line(steep, "H").first, "60.00 ft");
   EXPECT_EQ(Line(steep, "H/Lh"),
             std::make_pair(std::string("0.500"), std::string("for K1 (H/Lh = 0.600 > 0.5)")));

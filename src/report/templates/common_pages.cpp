@@ -239,7 +239,7 @@ int PageTwo(Context& c) {
   hillLine(20, "K1,K2,K3", "\"Multipliers from Fig. 6-4 to obtain Kzt\"", {});
   hillLine(21, "Lh", S1("HillLh"), "0.00\\ \"ft\"");
   p.formula("H21", "=IF(" + none + ",\"\",IF(" + steep + ",\"Lh = 2H = \"&TEXT(" + S3("Lh") +
-                       ",\"0.00\")&\" ft for K2 and K3\",\"\"))");
+                       ",\"0.00\")&\" ft for K2, K3\",\"\"))");
   hillLine(22, "H", S1("HillHeight"), "0.00\\ \"ft\"");
   hillLine(23, "H/Lh", S3("Hlh"), "0.000");
   p.formula("H23", "=IF(" + none + ",\"\",IF(" + steep + ",\"for K1 (H/Lh = \"&TEXT(" + ratio +
