@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -196,21 +197,39 @@ TEST_F(Dialog, HandOffShowsTheTopographyTabAloneAndStoresWithoutRebuilding) {
   EXPECT_EQ(f.rebuilds, 1);
 }
 
-// OK through the program's own report building and status bar.
-TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
-  test::guiApp();
-  // The running project the dialog reports its outcome to, with recorded messages and panels.
+// The running project the dialog reports its outcome to, with recorded messages and panels, and
+// the dialog shown on a tab of it.
+struct RunningProject : AppFirst {
   ui::RecordingServices services;
-  auto& status = services.status;
-  auto& messages = services.messages;
-  app::Project project(services);
+  app::Project project{services};
   workbook::Book* wind = &project.windBook();
   workbook::Book* report = &project.reportBook();
-  auto& state = project.state();
-  data::ResetProjectGlobals(state);
-  state.WindBook = wind;
-  state.ReportBook = report;
-  report::CreateReport(*wind, *report, {project.services(), state});
+  data::AppState& state = project.state();
+  RunningProject() {
+    data::ResetProjectGlobals(state);
+    state.WindBook = wind;
+    state.ReportBook = report;
+  }
+  void build() { report::CreateReport(*wind, *report, {project.services(), state}); }
+  // The dialog on `tab`, shown and active.
+  std::unique_ptr<WindPropDialog> show(int tab) {
+    auto dialog = std::make_unique<WindPropDialog>(*wind);
+    dialog->form().setHost(&project);
+    dialog->load(tab);
+    dialog->show();
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    return dialog;
+  }
+};
+
+// OK through the program's own report building and status bar.
+TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
+  RunningProject running;
+  workbook::Book* report = running.report;
+  auto& status = running.services.status;
+  auto& messages = running.services.messages;
+  running.build();
 
   // The report's own cell of V (its velocity-pressure page).
   auto reportSpeed = [&] {
@@ -221,40 +240,29 @@ TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
   EXPECT_EQ(reportSpeed().asNumber(), 90);
 
   {
-    WindPropDialog dialog(*wind);
-    dialog.form().setHost(&project);
-    dialog.load(kTabWindData);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    ui::RuleLineEdit* text6 = dialog.box(Box::WindSpeed);
+    const auto dialog = running.show(kTabWindData);
+    ui::RuleLineEdit* text6 = dialog->box(Box::WindSpeed);
     text6->setFocus();
     QTest::keyClicks(text6, "115");
     EXPECT_EQ(status.panels[2], " V = 115.00 mph");
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.form().outcome(), Outcome::Accepted);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->form().outcome(), Outcome::Accepted);
   }
   EXPECT_TRUE(messages.records.empty());
   EXPECT_EQ(status.panels[2], " V = 115.00 mph ");
   ASSERT_TRUE(reportSpeed().isNumber());
   EXPECT_EQ(reportSpeed().asNumber(), 115);
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(running.state.ProjectModified);
 }
 
 // Height, Width and Depth shape the outline and the forces' areas whatever the gust method: they
 // stay open for each method, and a width typed with G = 0.85 reaches the report's areas (the
 // unconfirmed outline is the building's Width x Height rectangle).
 TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
-  test::guiApp();
-  ui::RecordingServices services;
-  app::Project project(services);
-  workbook::Book* wind = &project.windBook();
-  workbook::Book* report = &project.reportBook();
-  auto& state = project.state();
-  data::ResetProjectGlobals(state);
-  state.WindBook = wind;
-  state.ReportBook = report;
+  RunningProject running;
+  workbook::Book* wind = running.wind;
+  workbook::Book* report = running.report;
   auto set = [&](const char* name, float v) { data::SetNamedSingle(*wind, name, v); };
 
   struct Method {
@@ -265,7 +273,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
     SCOPED_TRACE("gust method " + std::to_string(m.gust));
     set("System", m.system), set("Structure", m.structure), set("GustType", m.gust);
     WindPropDialog dialog(*wind);
-    dialog.form().setHost(&project);
+    dialog.form().setHost(&running.project);
     dialog.load(kTabBuilding);
     ASSERT_EQ(dialog.form().gustType(), m.gust);
     for (Box b : {Box::Height, Box::Width, Box::Depth})
@@ -276,7 +284,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
   // A rigid building by G = 0.85, 60 ft high: 100 ft wide, then 120 ft typed in the dialog.
   set("System", 0), set("Structure", 1), set("GustType", 0);
   set("Height", 60), set("Width", 100), set("Depth", 80);
-  report::CreateReport(*wind, *report, {project.services(), state});
+  running.build();
   auto totalArea = [&] {
     for (int s = 1; s <= report->sheetCount(); ++s)
       for (int r = 1; r <= report->lastUsedRow(s); ++r)
@@ -286,19 +294,14 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
   };
   EXPECT_EQ(totalArea(), 6000);
   {
-    WindPropDialog dialog(*wind);
-    dialog.form().setHost(&project);
-    dialog.load(kTabBuilding);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    ui::RuleLineEdit* width = dialog.box(Box::Width);
+    const auto dialog = running.show(kTabBuilding);
+    ui::RuleLineEdit* width = dialog->box(Box::Width);
     ASSERT_TRUE(width->isEnabled());
     width->setFocus();
     width->selectAll();
     QTest::keyClicks(width, "120");
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    EXPECT_EQ(dialog.form().outcome(), Outcome::Accepted);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialog->form().outcome(), Outcome::Accepted);
   }
   EXPECT_EQ(data::GetNamedSingle(*wind, "Width"), 120.0f);
   EXPECT_EQ(totalArea(), 7200) << "120 ft x 60 ft";
