@@ -82,6 +82,24 @@ std::string OutlineMismatchNote(const workbook::Book& project) {
   return note;
 }
 
+std::string ProjectedAreaSource(const workbook::Book& project) {
+  if (OutlineConfirmed(project)) {
+    const OutlineInput outline = ReadOutline(project, kOutlineSheet);
+    if (outline.points.empty()) return "Areas: the confirmed outline (no points)";
+    double xmin = outline.points[0].x, xmax = xmin, ymax = outline.points[0].y;
+    for (const Point& p : outline.points) {
+      xmin = std::min(xmin, p.x);
+      xmax = std::max(xmax, p.x);
+      ymax = std::max(ymax, p.y);
+    }
+    return "Areas: the confirmed outline, " + FormatFixed2(xmax - xmin) + " ft wide and " +
+           FormatFixed2(ymax) + " ft high";
+  }
+  const double width = ToSingle(QuietNamedNumber(project, "Width", 0.0));
+  return "Areas: Width " + FormatFixed2(width) +
+         " ft times each interval's height (no outline confirmed)";
+}
+
 IntervalInputs ReadIntervalInputs(const workbook::Book& book) {
   IntervalInputs in;
   in.height = data::ReadNamedSingle(book, "Height");

@@ -49,6 +49,10 @@ OutlineInput ProjectOutline(const workbook::Book& project);
 // that was never confirmed, or that cannot be measured, gives no note).
 std::string OutlineMismatchNote(const workbook::Book& project);
 
+// Where the projected areas of the forces pages come from, one line for the report: the
+// confirmed outline with its width and top, or the building's own Width x Height rectangle.
+std::string ProjectedAreaSource(const workbook::Book& project);
+
 std::vector<HeightInterval> BuildHeightIntervals(const workbook::Book& project);
 std::string GetHeightIntervalsText(const workbook::Book& project);
 int CountHeightIntervals(const workbook::Book& project);

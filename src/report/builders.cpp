@@ -3,8 +3,11 @@
 // per-interval inputs, write the totals under each forces table, and make the builder's own
 // edits. The template copy is an in-memory clone of the template book.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "report/report.h"
 #include "report/templates.h"
@@ -113,9 +116,10 @@ std::string TotalsFormat(short unitCode) { return unitCode == 1 ? "#,##0.00" : "
 
 // Steps 7.1 to 7.7 for one forces table. Empty `areas` leaves the template's own area formulas;
 // `solidArea` adds the total of the solid areas (the column two right of the gross area).
-void FillForcesTable(Book& book, const Book& wind, const char* start, const char* top,
-                     const char* areaAnchor, const IntervalTable& iv, const std::string& areas,
-                     bool multiplierNote, bool solidArea = false) {
+// Returns the row of its "Total Area" line.
+int FillForcesTable(Book& book, const Book& wind, const char* start, const char* top,
+                    const char* areaAnchor, const IntervalTable& iv, const std::string& areas,
+                    bool multiplierNote, bool solidArea = false) {
   const int n = iv.count;
   CellRange s = Anchor(book, start);
   const int sheet = s.sheet, c = s.col1;
@@ -170,6 +174,129 @@ void FillForcesTable(Book& book, const Book& wind, const char* start, const char
   book.setNumberFormat(sheet, shearRow + 1, c + 2, shearRow + 1, c + 2,
                        TotalsFormat(NamedInteger(wind, "Moment")));
   book.setFormula(sheet, shearRow + 1, c + 3, "[WindData]sheet3!U_Str_Moment");
+  return T;
+}
+
+void DeleteSheetIfPresent(Book& book, int sheet);
+
+// A reference to a cell of another sheet of the report: 'Page 6'!$D$27.
+std::string SheetRef(const Book& book, int sheet, int row, int col) {
+  return "'" + book.sheetName(sheet) + "'!" + Book::formatRef(row, col, true);
+}
+
+void BoldRight(Book& book, int sheet, int row, int col) {
+  book.modifyStyle(sheet, row, col, row, col, [](workbook::Style& st) {
+    st.font.bold = true;
+    st.hAlign = workbook::HAlign::Right;
+  });
+}
+
+// The forces pages of buildings: each says where its areas come from; with the minimum on, each
+// shows the along-wind base shear and moment beside those of the minimum load case and which
+// governs; with the minimum off the minimum load case's page goes and the along-wind page says
+// so. `alongT` and `minimumT` are the "Total Area" rows of the two tables.
+void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSource, int alongT,
+                         int minimumT) {
+  const CellRange along = Anchor(book, "Start2"), minimum = Anchor(book, "Start3");
+  const CellRange source = Anchor(book, "AreaSource");
+  book.setText(source.sheet, source.row1, source.col1, areaSource);
+  const int c = along.col1;
+  if (NamedInteger(wind, "UseMinWindPressure") == 0) {
+    book.setText(along.sheet, alongT + 4, c,
+                 "The minimum load case of section 6.1.4.1 is switched off (Parameters > Minimum "
+                 "Wind Pressure).");
+    DeleteSheetIfPresent(book, minimum.sheet);
+    return;
+  }
+  const CellRange source2 = Anchor(book, "AreaSource2");
+  book.setText(source2.sheet, source2.row1, source2.col1, areaSource);
+  const std::string shearFormat = TotalsFormat(NamedInteger(wind, "Force"));
+  const std::string momentFormat = TotalsFormat(NamedInteger(wind, "Moment"));
+  for (const auto& [sheet, T] :
+       {std::pair{along.sheet, alongT}, std::pair{minimum.sheet, minimumT}}) {
+    const int r = T + 4;
+    book.setText(sheet, r, c, "Load case");
+    book.modifyStyle(sheet, r, c, r, c, [](workbook::Style& st) { st.font.bold = true; });
+    book.setText(sheet, r, c + 2, "Base Shear");
+    BoldRight(book, sheet, r, c + 2);
+    book.setText(sheet, r, c + 4, "Base Moment");
+    BoldRight(book, sheet, r, c + 4);
+    const std::pair<int, int> rows[] = {{along.sheet, alongT}, {minimum.sheet, minimumT}};
+    for (int i = 0; i < 2; ++i) {
+      const int line = r + 1 + i;
+      const auto [from, fromT] = rows[i];
+      book.setText(sheet, line, c, i == 0 ? "Along-wind loads" : "Minimum load case");
+      book.setFormula(sheet, line, c + 2, SheetRef(book, from, fromT + 1, c + 2));
+      book.setNumberFormat(sheet, line, c + 2, line, c + 2, shearFormat);
+      book.setFormula(sheet, line, c + 3, "[WindData]sheet3!U_Str_Force");
+      book.setFormula(sheet, line, c + 4, SheetRef(book, from, fromT + 2, c + 2));
+      book.setNumberFormat(sheet, line, c + 4, line, c + 4, momentFormat);
+      book.setFormula(sheet, line, c + 5, "[WindData]sheet3!U_Str_Moment");
+    }
+    const auto cell = [&](int row, int col) { return Book::formatRef(row, col); };
+    const auto larger = [&](int col) {
+      return "IF(" + cell(r + 2, col) + ">" + cell(r + 1, col) +
+             ",\"the minimum load case\",\"the along-wind loads\")";
+    };
+    book.setFormula(
+        sheet, r + 3, c,
+        "\"Governs: base shear, \"&" + larger(c + 2) + "&\"; base moment, \"&" + larger(c + 4));
+  }
+}
+
+// Fig. 6-10 gives surface pressures only; with the minimum on, its page closes with the minimum
+// load case: the minimum design wind load on the projected area of the outline, its base shear
+// and its moment about the base (each interval's area at its mid-height, the lever arms of the
+// forces pages).
+void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext& context) {
+  if (NamedInteger(wind, "UseMinWindPressure") == 0) return;
+  auto& services = reportServices();
+  if (!services.intervals || !services.projectedAreas) return;
+  const IntervalTable iv = services.intervals(wind);
+  if (iv.count < 1 || iv.count > kMaxReportIntervals) return;
+  const std::vector<std::string> areas =
+      IntervalList(services.projectedAreas(wind, context), iv.count, "", context.messages);
+  std::istringstream heights(iv.text);
+  double total = 0, firstMoment = 0;
+  for (const std::string& a : areas) {
+    double bottom = 0, top = 0;
+    heights >> bottom >> top;
+    const double area = std::strtod(a.c_str(), nullptr);
+    total += area;
+    firstMoment += area * (top + std::max(0.0, bottom - 0.01)) / 2;
+  }
+  const int sheet = 3, c = 2;
+  int r = 54;
+  report.setText(sheet, r, c, "Minimum Load Case (section 6.1.4.1)");
+  report.modifyStyle(sheet, r, c, r, c, [](workbook::Style& st) { st.font.bold = true; });
+  if (services.areaSource) report.setText(sheet, r + 1, c, services.areaSource(wind, context));
+  const std::string force = TotalsFormat(NamedInteger(wind, "Force"));
+  const std::string moment = TotalsFormat(NamedInteger(wind, "Moment"));
+  auto line = [&](int row, const char* label, const std::string& formula, const std::string& format,
+                  const std::string& unit) {
+    report.setText(sheet, row, c, label);
+    report.setFormula(sheet, row, c + 2, formula);
+    report.setNumberFormat(sheet, row, c + 2, row, c + 2, format);
+    if (unit.rfind("[", 0) == 0)
+      report.setFormula(sheet, row, c + 3, unit);
+    else
+      report.setText(sheet, row, c + 3, unit);
+  };
+  line(r + 2, "Total Area", "0", "#,##0", "(sq. ft.)");
+  report.setNumber(sheet, r + 2, c + 2, total);
+  line(r + 3, "Area x Ybar", "0", "#,##0", "(cu. ft.)");
+  report.setNumber(sheet, r + 3, c + 2, firstMoment);
+  line(r + 4, "p", "MinP", kPressureFormat, "[WindData]sheet3!U_Str_Pressure");
+  const std::string p = Book::formatRef(r + 4, c + 2), a = Book::formatRef(r + 2, c + 2),
+                    ay = Book::formatRef(r + 3, c + 2);
+  line(r + 5, "Base Shear", p + "*" + a + "*[WindData]Sheet1!U_Force", force,
+       "[WindData]sheet3!U_Str_Force");
+  line(r + 6, "Base Moment", p + "*" + ay + "*[WindData]Sheet1!U_Force*[WindData]Sheet1!U_Moment",
+       moment, "[WindData]sheet3!U_Str_Moment");
+  report.setText(sheet, r + 7, c,
+                 "The horizontal load of the surface pressures above is to be no less than this "
+                 "load case.");
+  report.setText(sheet, r + 8, c, "Area x Ybar: each interval's area times its mid-height.");
 }
 
 void ClearAnchor(Book& book, const char* name) {
@@ -200,6 +327,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   // 1. Inputs.
   IntervalTable iv;
   std::string areas;
+  std::string areaSource;
   std::string perRowText;
   if (UsesIntervals(plan)) {
     iv = services.intervals ? services.intervals(wind) : IntervalTable{"0\t1\r\n", 1};
@@ -222,6 +350,8 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
               : (services.projectedAreas ? services.projectedAreas(wind, context) : std::string());
       areas = JoinLines(
           IntervalList(raw, iv.count, plan.userAreas ? "projected areas" : "", context.messages));
+      if (kind == BuilderKind::Figure66 && services.areaSource)
+        areaSource = services.areaSource(wind, context);
     }
   }
 
@@ -243,20 +373,23 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   }
 
   // 7, 8. Forces tables and totals.
+  int forcesT = 0, forces2T = 0;
   if (plan.forces)
-    FillForcesTable(report, wind, "Start2", "TopRow2", "StartArea", iv, areas, plan.multiplierNote,
-                    plan.solidArea);
+    forcesT = FillForcesTable(report, wind, "Start2", "TopRow2", "StartArea", iv, areas,
+                              plan.multiplierNote, plan.solidArea);
   if (plan.forces2)
-    FillForcesTable(report, wind, "Start3", "TopRow3", "StartArea2", iv, areas, false);
+    forces2T = FillForcesTable(report, wind, "Start3", "TopRow3", "StartArea2", iv, areas, false);
 
   // 9. The builder's own edits.
   switch (kind) {
     case BuilderKind::Figure66:
       if (NamedInteger(wind, "Figure") == 1 && NamedInteger(wind, "HasParapet") == 0)
         ClearAnchor(report, "IncludeParapet");
+      BuildingForcesPages(report, wind, areaSource, forcesT, forces2T);
       break;
     case BuilderKind::Figure610:
       if (NamedInteger(wind, "HasParapet") == 0) ClearAnchor(report, "IncludeParapet");
+      LowRiseMinimumLoadCase(report, wind, context);
       break;
     case BuilderKind::Figure617:
       // Roofs of 10 degrees or less have no positive coefficient: the additional table goes.

@@ -29,8 +29,13 @@ std::vector<Anchor> forces(int p) {
   return {{"Start2", p, "B14"}, {"TopRow2", p, "D14:I14"}, {"StartArea", p, "D14"}};
 }
 
-std::vector<Anchor> forces2(int p) {
-  return {{"Start3", p, "B14"}, {"TopRow3", p, "D14:I14"}, {"StartArea2", p, "D14"}};
+// The forces pages of buildings: the along-wind forces on page p (columns B to L, data row 17)
+// and the minimum load case on page p + 1 (B to I, row 15), each with the line that says where
+// its areas come from.
+std::vector<Anchor> buildingForces(int p) {
+  return {{"Start2", p, "B17"},         {"TopRow2", p, "D17:L17"},    {"StartArea", p, "D17"},
+          {"AreaSource", p, "B13"},     {"Start3", p + 1, "B15"},     {"TopRow3", p + 1, "D15:I15"},
+          {"StartArea2", p + 1, "D15"}, {"AreaSource2", p + 1, "B12"}};
 }
 
 std::vector<Anchor> join(std::initializer_list<std::vector<Anchor>> parts) {
@@ -102,7 +107,7 @@ std::vector<CatalogueEntry> makeCatalogue() {
   add("ContainerB", "Figure622B", "Figure623(B)", 5, "2-1-1-2-2", kE28, B::Figure622,
       F::OpenStructures, openForces(4, "K", "RatioE", true));
   add("ContainerB", "Figure68B", "Figure68(B)", 7, "1-1-1-3-3-3-3", kE19, B::Figure66,
-      F::ArchedDomed, join({pressureTable(5, 28, "N"), forces(6), forces2(7)}));
+      F::ArchedDomed, join({pressureTable(5, 28, "N"), buildingForces(6)}));
 
   // ContainerD: buildings, the special case and two unused books.
   add("ContainerD", "Figure610", "Figure610(D)", 3, "1-1-4", kE18, B::Figure610, F::Figure610,
@@ -115,12 +120,12 @@ std::vector<CatalogueEntry> makeCatalogue() {
       join({pressureTable(5, 15, "N"),
             {{"Start1", 6, "B15"}, {"TopRow1", 6, "D15:N15"}, {"AddTable", 3, "B35:J40"}}}));
   add("ContainerD", "Figure66A", "Figure66A(D)", 7, "2-1-1-3-2-2-3", kE17, B::Figure66, F::Figure66,
-      join({pressureTable(5, 15, "N"), forces(6), forces2(7), {{"IncludeParapet", 4, "B27:H36"}}}));
+      join({pressureTable(5, 15, "N"), buildingForces(6), {{"IncludeParapet", 4, "B27:H36"}}}));
   add("ContainerD", "Figure66B", "Figure66B(D)", 8, "1-1-1-1-3-1-3-2", kE19, B::Figure66,
       F::Figure66,
-      join({pressureTable(6, 15, "N"), forces(8), forces2(7), {{"IncludeParapet", 5, "B27:H36"}}}));
+      join({pressureTable(6, 15, "N"), buildingForces(7), {{"IncludeParapet", 5, "B27:H36"}}}));
   add("ContainerD", "Figure68A", "Figure68(D)", 6, "2-2-3-3-3-3", kE17, B::Figure66, F::ArchedDomed,
-      join({pressureTable(4, 28, "N"), forces(5), forces2(6)}));
+      join({pressureTable(4, 28, "N"), buildingForces(5)}));
   add("ContainerD", "TableSpecial", "TableSpecial(D)", 4, "2-2-2-2", kE28, B::TableSpecial,
       F::OpenStructures, join({pressureTable(3, 15, "J"), forces(4), {{"CfFactors", 3, "I15"}}}));
   add("ContainerD", "TableSpecialB", "TableSpecialB(D)", 5, "2-1-1-2-2", kE28, B::TableSpecial,
@@ -146,10 +151,10 @@ std::vector<CatalogueEntry> makeCatalogue() {
       F::OpenStructures, openForces(4, "K", "RatioE", true));
   add("ContainerF", "Figure66C", "Figure66(F)", 8, "2-1-3-1-3-2-2-1", kE17, B::Figure66,
       F::Figure66,
-      join({pressureTable(6, 15, "O"), forces(7), forces2(8), {{"IncludeParapet", 5, "B26:H35"}}}));
+      join({pressureTable(6, 15, "O"), buildingForces(7), {{"IncludeParapet", 5, "B26:H35"}}}));
   add("ContainerF", "Figure68B", "Figure68(F)", 3, "2-2-2", kE19, B::PlainFigure, F::CandC);
   add("ContainerF", "Figure68C", "Figure68(F)", 7, "2-2-3-3-3-3-2", kE17, B::Figure66,
-      F::ArchedDomed, join({pressureTable(5, 29, "N"), forces(6), forces2(7)}));
+      F::ArchedDomed, join({pressureTable(5, 29, "N"), buildingForces(6)}));
   add("ContainerF", "SimpCompAndClad", "Figure64(F)", 1, "1",
       "Simplified Procedure - Components and Cladding", B::SimplifiedCandC, F::Simplified);
   add("ContainerF", "SimpMFWRS", "SimpMFWRS(F)", 1, "1", "", B::SimplifiedMwfrs, F::Simplified);
@@ -161,11 +166,11 @@ std::vector<CatalogueEntry> makeCatalogue() {
 
   // ContainerG: domed roofs.
   add("ContainerG", "Figure67A", "Figure67A(G)", 6, "2-1-3-3-3-1", kE17, B::Figure66,
-      F::ArchedDomed, join({pressureTable(4, 29, "N"), forces(5), forces2(6)}));
+      F::ArchedDomed, join({pressureTable(4, 29, "N"), buildingForces(5)}));
   add("ContainerG", "Figure67B", "Figure67B(G)", 7, "1-1-1-3-3-3-1", kE19, B::Figure66,
-      F::ArchedDomed, join({pressureTable(5, 29, "N"), forces(6), forces2(7)}));
+      F::ArchedDomed, join({pressureTable(5, 29, "N"), buildingForces(6)}));
   add("ContainerG", "Figure67C", "Figure67C(G)", 7, "2-1-3-3-3-3-1", kE17, B::Figure66,
-      F::ArchedDomed, join({pressureTable(5, 29, "T"), forces(6), forces2(7)}));
+      F::ArchedDomed, join({pressureTable(5, 29, "T"), buildingForces(6)}));
   add("ContainerG", "figure616A", "Figure616(G)", 3, "2-1-1", kE22, B::PlainFigure, F::CandC);
   return c;
 }

@@ -33,6 +33,12 @@ std::string ProjectAreas(const Book& wind, const ReportContext& context) {
                                            context.status);
 }
 
+std::string ProjectAreaSource(const Book& wind, const ReportContext& context) {
+  if (context.state.IgnoreAreaCalculation)
+    return "Areas: 1.00 sq ft per interval (the area calculation is switched off)";
+  return geometry::ProjectedAreaSource(wind);
+}
+
 }  // namespace
 
 ReportServices& reportServices() {
@@ -40,6 +46,7 @@ ReportServices& reportServices() {
     ReportServices s;
     s.intervals = ProjectIntervals;
     s.projectedAreas = ProjectAreas;
+    s.areaSource = ProjectAreaSource;
     return s;
   }();
   return services;

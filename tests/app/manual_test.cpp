@@ -297,8 +297,7 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
   const char* cp = "External Pressure Coefficient, Cp, Figure 6-6";
   const char* surfaces = "Design Wind Pressure, p, Equation 6-17";
   const char* windward = "Design Windward Wall Wind Pressures, p, Equation 6-17";
-  const char* forcesPlus = "Design Wind Forces Windward Wall (Cp,+GCpi)";
-  const char* forcesMinus = "Design Wind Forces Windward Wall (Cp,-GCpi)";
+  const char* forces = "Design Wind Forces, Along-Wind: Windward and Leeward Walls";
   const std::vector<std::string> top = {"30.0", "40.0"}, bottom = {"0.0", "15.0"};
   const std::vector<ReportPlace> places = {
       {"ex66-kzt", factors, {"Kzt @ h"}, 2},
@@ -330,13 +329,16 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
       {"ex66-ps-minus", surfaces, {"Side wall"}, 9},
       {"ex66-pr1-plus", surfaces, {"(1) PTR or NTR"}, 8},
       {"ex66-pr1-minus", surfaces, {"(1) PTR or NTR"}, 9},
-      {"ex66-area-40", forcesPlus, top, 2},
-      {"ex66-force-40", forcesPlus, top, 4},
-      {"ex66-force-15", forcesPlus, bottom, 4},
-      {"ex66-base-shear", forcesPlus, {"Base Shear"}, 1},
-      {"ex66-base-moment", forcesPlus, {"Base Moment"}, 1},
-      {"ex66-base-shear-minus", forcesMinus, {"Base Shear"}, 1},
-      {"ex66-base-moment-minus", forcesMinus, {"Base Moment"}, 1},
+      // Heights, area, windward p and force, leeward p and force, total force.
+      {"ex66-area-40", forces, top, 2},
+      {"ex66-force-40", forces, top, 4},
+      {"ex66-leeward-40", forces, top, 6},
+      {"ex66-total-40", forces, top, 7},
+      {"ex66-total-15", forces, bottom, 7},
+      {"ex66-base-shear", forces, {"Base Shear"}, 1},
+      {"ex66-base-moment", forces, {"Base Moment"}, 1},
+      {"ex66-min-shear", forces, {"Minimum load case"}, 1},
+      {"ex66-min-moment", forces, {"Minimum load case"}, 3},
   };
 
   ExpectManualStates("ex66", places, OfficeBuildingMwfrs(), report);

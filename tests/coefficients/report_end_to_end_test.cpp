@@ -62,8 +62,9 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
   for (int i = 0; i < 10; ++i) {
     const int row = 31 + i;
     EXPECT_NEAR(Num(report, 3, row, 4), cps[i], 1e-6) << "Cp row " << row;
-    const double pPlus = asce7::WithMinimum(qh * 0.85 * cps[i] - qh * 0.18, 10);
-    const double pMinus = asce7::WithMinimum(qh * 0.85 * cps[i] + qh * 0.18, 10);
+    // As computed: the minimum design wind load is a load case of its own.
+    const double pPlus = qh * 0.85 * cps[i] - qh * 0.18;
+    const double pMinus = qh * 0.85 * cps[i] + qh * 0.18;
     EXPECT_NEAR(Num(report, 3, row, 11), pPlus, 1e-4) << "p+ row " << row;
     EXPECT_NEAR(Num(report, 3, row, 12), pMinus, 1e-4) << "p- row " << row;
   }

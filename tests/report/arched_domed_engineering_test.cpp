@@ -100,7 +100,7 @@ TEST(ArchedRoofReport, CoefficientsAndPressuresOfBothConditions) {
     // fall within the figure's limits.
     tolvane::data::SetNamedSingle(*b.wind, "Table65Ratio", c.r);
     b.build();
-    ASSERT_EQ(b.report.sheetCount(), 6);
+    ASSERT_EQ(b.report.sheetCount(), 5);  // no minimum load case page without the minimum
     EXPECT_EQ(b.text(3, 11, 7),
               c.condition ? "Roof springing from ground level" : "Roof on elevated structure");
     ExpectNear(b.num(3, 13, 7), c.windward, 1e-9, "windward Cp");
@@ -192,7 +192,7 @@ TEST(DomeReport, PressuresOfBothLoadCasesWithQAtTheTopOfTheDome) {
   const double A = 0.22, B = -0.356, C = 0.0;
   b.wind.setDomeZones(A, B, C);
   b.build();
-  ASSERT_EQ(b.report.sheetCount(), 6);
+  ASSERT_EQ(b.report.sheetCount(), 5);
   const double q = asce7::qz(asce7::Kz(15, asce7::C), 1, kKd, kV, kI);
   ExpectNear(b.named("qDome"), q, 1e-9, "q(hD + f) at 15 ft");
   ExpectNear(b.num(3, 14, 7), 0.1, 1e-9, "f/D");
@@ -244,13 +244,14 @@ TEST(CurvedRoofReports, EveryTemplateWithItsGustFactor) {
     int figure, gust, structure, pages, roofPage;
     double G;
     const char* structureText;
+    bool minimum;  // with it the minimum load case's page closes the report
   } cases[] = {
-      {8, 0, 1, 6, 3, 0.85, "Arched Roofs"},
-      {8, 1, 1, 7, 4, asce7::Grigid(g), "Arched Roofs"},
-      {8, 2, 2, 7, 4, asce7::Gf(g), " Arched Roofs "},
-      {9, 0, 1, 6, 3, 0.85, "Domed Roofs"},
-      {9, 1, 1, 7, 4, asce7::Grigid(g), "Domed Roofs"},
-      {9, 2, 2, 7, 4, asce7::Gf(g), "Domed Roofs"},
+      {8, 0, 1, 6, 3, 0.85, "Arched Roofs", true},
+      {8, 1, 1, 6, 4, asce7::Grigid(g), "Arched Roofs", false},
+      {8, 2, 2, 6, 4, asce7::Gf(g), " Arched Roofs ", false},
+      {9, 0, 1, 5, 3, 0.85, "Domed Roofs", false},
+      {9, 1, 1, 6, 4, asce7::Grigid(g), "Domed Roofs", false},
+      {9, 2, 2, 7, 4, asce7::Gf(g), "Domed Roofs", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("figure " + std::to_string(c.figure) + " gust " + std::to_string(c.gust));
@@ -259,6 +260,7 @@ TEST(CurvedRoofReports, EveryTemplateWithItsGustFactor) {
     b.wind.set("Table65", 0), b.wind.set("Table65Ratio", 0.45);
     b.wind.set("DomeF", 20), b.wind.set("DomehD", 40), b.wind.set("DomeD", 80);
     b.wind.setDomeZones(-0.78, -1.2, -0.5);
+    b.wind.setMinimum(c.minimum);
     b.build();
     ASSERT_EQ(b.report.sheetCount(), c.pages);
     EXPECT_TRUE(b.messages.records.empty());
@@ -280,11 +282,22 @@ TEST(CurvedRoofReports, EveryTemplateWithItsGustFactor) {
     const double pPlus = kQh * G * 0.8 - kQh * 0.18, pMinus = kQh * G * 0.8 + kQh * 0.18;
     ExpectNear(b.num(start.sheet, start.row1, 13), pPlus, 1e-9, "windward wall p+ at h");
     ExpectNear(b.num(start.sheet, start.row1, 14), pMinus, 1e-9, "windward wall p- at h");
-    const auto plus = b.report.nameRange("Start2"), minus = b.report.nameRange("Start3");
-    EXPECT_EQ(plus.sheet, c.roofPage + 2);
-    const double area = b.num(plus.sheet, plus.row1, 4);
-    ExpectNear(b.num(plus.sheet, plus.row1, 6), area * pPlus, 1e-9, "force from p+");
-    ExpectNear(b.num(minus.sheet, minus.row1, 6), area * pMinus, 1e-9, "force from p-");
+    // The along-wind forces: windward qz G 0.8 and leeward qh G Cp (L/B of the walls page) on the
+    // band's area, external pressures only; the minimum load case, 10 psf on the same area.
+    const auto along = b.report.nameRange("Start2"), minimum = b.report.nameRange("Start3");
+    EXPECT_EQ(along.sheet, c.roofPage + 2);
+    const double area = b.num(along.sheet, along.row1, 4);
+    const double cpLee = asce7::LeewardWallCp(b.num(start.sheet, 11, 4));
+    ExpectNear(b.num(start.sheet, 11, 5), cpLee, 1e-12, "leeward wall Cp");
+    ExpectNear(b.num(along.sheet, along.row1, 6), area * kQh * G * 0.8, 1e-9, "windward force");
+    ExpectNear(b.num(along.sheet, along.row1, 8), -area * kQh * G * cpLee, 1e-9, "leeward force");
+    ExpectNear(b.num(along.sheet, along.row1, 9), area * kQh * G * (0.8 - cpLee), 1e-9, "total");
+    if (c.minimum) {
+      EXPECT_EQ(minimum.sheet, c.roofPage + 3);
+      ExpectNear(b.num(minimum.sheet, minimum.row1, 6), area * 10, 1e-9, "minimum force");
+    } else {
+      EXPECT_EQ(minimum.sheet, 0);
+    }
     const bool flexible = c.structure == 2;
     EXPECT_EQ(b.text(1, flexible ? 15 : 16, 4), c.structureText);
     EXPECT_EQ(b.text(1, 14, 4), flexible ? "Flexible Buildings" : "Rigid Buildings");

@@ -56,21 +56,29 @@ TEST(Builders, TotalsSitFourRowsBelowAndTheBaseRowFollowsTheOrder) {
     f.wind.set("Height", c.height), f.wind.set("Order", c.order);
     f.wind.setOutline(50, c.height);
     f.build();
-    for (const char* start : {"Start2", "Start3"}) {
+    // The along-wind forces (shear in J, moment in L) and the minimum load case (G, I); both
+    // start where their anchors say.
+    for (const auto& [start, top] :
+         {std::pair{"Start2", "TopRow2"}, std::pair{"Start3", "TopRow3"}}) {
       const auto s = f.report.nameRange(start);
-      const int T = f.totalsRow(start);
-      EXPECT_EQ(T, 14 + c.n - 1 + 4);
+      const auto t = f.report.nameRange(top);
+      const int first = s.row1, T = f.totalsRow(start);
+      const std::string shear = tolvane::workbook::Book::formatRef(1, t.col2 - 2).substr(0, 1);
+      const std::string moment = tolvane::workbook::Book::formatRef(1, t.col2).substr(0, 1);
+      EXPECT_EQ(T, first + c.n - 1 + 4);
       EXPECT_EQ(f.report.formulaText(s.sheet, T, 4),
-                c.n == 1 ? "SUM(D14)" : "SUM(D14:D" + std::to_string(14 + c.n - 1) + ")");
-      const int base = c.order == 0 ? 14 + c.n - 1 : 14;
-      EXPECT_EQ(f.report.formulaText(s.sheet, T + 1, 4), "$G$" + std::to_string(base));
-      EXPECT_EQ(f.report.formulaText(s.sheet, T + 2, 4), "$I$" + std::to_string(base));
+                c.n == 1 ? "SUM(D" + std::to_string(first) + ")"
+                         : "SUM(D" + std::to_string(first) + ":D" +
+                               std::to_string(first + c.n - 1) + ")");
+      const int base = c.order == 0 ? first + c.n - 1 : first;
+      EXPECT_EQ(f.report.formulaText(s.sheet, T + 1, 4), "$" + shear + "$" + std::to_string(base));
+      EXPECT_EQ(f.report.formulaText(s.sheet, T + 2, 4), "$" + moment + "$" + std::to_string(base));
       EXPECT_EQ(f.report.value(s.sheet, T, 5), Value("(sq. ft.)"));
       EXPECT_EQ(f.report.value(s.sheet, T + 2, 2), Value("Base Moment"));
       // Three empty rows between the block and its totals, and a thin line under the block.
       for (int r = T - 3; r < T; ++r) EXPECT_TRUE(f.report.value(s.sheet, r, 2).isEmpty()) << r;
       EXPECT_EQ(
-          f.report.border(s.sheet, 14 + c.n - 1, 2, tolvane::workbook::BorderEdge::Bottom).style,
+          f.report.border(s.sheet, first + c.n - 1, 2, tolvane::workbook::BorderEdge::Bottom).style,
           tolvane::workbook::BorderStyle::Thin);
       EXPECT_DOUBLE_EQ(f.report.value(s.sheet, T, 4).asNumber(), 50 * c.height);
     }
@@ -261,8 +269,8 @@ TEST(CreateReport, TwoThousandIntervalsAreAccepted) {
   f.wind.setOutline(50, 2000);
   f.build();
   EXPECT_TRUE(f.messages.records.empty());
-  EXPECT_EQ(f.totalsRow("Start2"), 14 + 2000 - 1 + 4);
   const auto s = f.report.nameRange("Start2");
+  EXPECT_EQ(f.totalsRow("Start2"), s.row1 + 2000 - 1 + 4);
   EXPECT_DOUBLE_EQ(f.report.value(s.sheet, f.totalsRow("Start2"), 4).asNumber(), 100000);
 }
 

@@ -115,10 +115,13 @@ TEST(CatalogueLint, EveryTemplateBuildsWithItsPagesAndAnchors) {
             << "row below " << top << " column " << c;
       if (std::string(start) == "Start2" || std::string(start) == "Start3") {
         EXPECT_EQ(s.col1, 2);
-        // Open signs and towers carry e and Af between the gross area and p: B to K.
+        // Open signs and towers carry e and Af between the gross area and p: B to K; the
+        // along-wind forces of buildings add the windward, leeward and total columns: B to L.
         const bool solid =
             e.builder == BuilderKind::Figure621 || e.builder == BuilderKind::Figure622;
-        EXPECT_EQ(t.col2, solid ? 11 : 9) << "forces tables span B to I (B to K)";
+        const bool alongWind = std::string(start) == "Start2" &&
+                               (e.family == Family::Figure66 || e.family == Family::ArchedDomed);
+        EXPECT_EQ(t.col2, alongWind ? 12 : solid ? 11 : 9) << "forces tables span B to I";
         const CellRange area =
             RangeOf(*book, std::string(start) == "Start2" ? "StartArea" : "StartArea2");
         EXPECT_EQ(area, (CellRange{t.sheet, t.row1, t.col1, t.row1, t.col1}));

@@ -98,7 +98,7 @@ TEST(FreeRoofMwfrs, CoefficientsAndPressuresFollowFigures618AToC) {
               const asce7::CnPair cn = asce7::MonoslopeCn(loadCase, gamma, flows[f], theta);
               const int row = (f == 0 ? 19 : 30) + k;
               EXPECT_EQ(r.num(3, row, 3), gamma);
-              ExpectRow(r, 3, row, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, 10, what);
+              ExpectRow(r, 3, row, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, 0, what);
             }
         } else {
           const FreeRoof shape = type == 2 ? FreeRoof::Pitched : FreeRoof::Troughed;
@@ -111,7 +111,7 @@ TEST(FreeRoofMwfrs, CoefficientsAndPressuresFollowFigures618AToC) {
                                            : asce7::ShapedCn(shape, loadCase, flows[f], theta);
               const int row = (f == 0 ? 19 : 26) + k;
               EXPECT_EQ(r.text(3, row, 3), "0 or 180");
-              ExpectRow(r, 3, row, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, 10, what);
+              ExpectRow(r, 3, row, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, 0, what);
             }
         }
       }
@@ -136,9 +136,12 @@ TEST(FreeRoofMwfrs, PressurePageNamesItsFigureInputsAndColumns) {
   EXPECT_EQ(r.text(3, 22, 4), "Leeward");
 }
 
-// The minimum: within +-10 psf a pressure takes 10 psf with its sign, zero takes +10; without the
-// minimum p is qh G CN however small; in ksf the band is +-0.01.
-TEST(FreeRoofMwfrs, MinimumPressureKeepsTheSignAndFollowsTheUnit) {
+// The main wind-force resisting system of a free roof: its pressures are shown as computed with
+// the minimum on or off, in psf and ksf, and the minimum design wind load is stated as a load case
+// of its own. A carport, monoslope at 7.5 degrees, clear flow, V = 50 mph: Fig. 6-18A gives load
+// case B, wind at 0 degrees, a leeward CN of 0.0, and its pressure stays 0 (raised to +10 psf it
+// would press the roof down and reduce the net uplift).
+TEST(FreeRoofMwfrs, CarportPressuresAsComputedAndTheMinimumLoadCaseAsANote) {
   for (int mode = 0; mode < 3; ++mode) {
     SCOPED_TRACE(mode);
     FreeRoofReport r(1, 1, 7.5, 25, 50);
@@ -147,14 +150,27 @@ TEST(FreeRoofMwfrs, MinimumPressureKeepsTheSignAndFollowsTheUnit) {
     if (mode == 1) r.set("UseMinWindPressure", 0);
     if (mode == 2) r.set("Pressure", 1);
     r.build();
-    const double unit = mode == 2 ? 0.001 : 1, minimum = mode == 1 ? 0 : 10 * unit;
+    const double unit = mode == 2 ? 0.001 : 1;
+    // Kz(25 ft, C) = 2.01 (25/900)^(2/9.5) = 0.9453, qh = 0.00256 x 0.9453 x 0.85 x 50^2 =
+    // 5.14 psf: every |p| is below 10 psf.
     const double qh = asce7::qz(asce7::Kz(25, asce7::C), 1, kKd, V, 1) * unit;
+    EXPECT_NEAR(qh / unit, 5.14, 0.005);
     for (int k = 0; k < 8; ++k) {
       const asce7::CnPair cn = asce7::MonoslopeCn(k / 4, (k / 2) % 2 ? 180 : 0, Flow::Clear, 7.5);
-      ExpectRow(r, 3, 19 + k, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, minimum, "row");
+      ExpectRow(r, 3, 19 + k, 10, k % 2 ? cn.leeward : cn.windward, qh, kG, 0, "row");
     }
-    // Case B, 0 degrees, leeward half: CN 0.0 takes the positive minimum.
-    EXPECT_NEAR(r.num(3, 24, 11), minimum, 1e-12);
+    EXPECT_EQ(asce7::MonoslopeCn(1, 0, Flow::Clear, 7.5).leeward, 0.0);
+    EXPECT_EQ(r.num(3, 24, 11), 0.0) << "a CN of 0 stays 0";
+    // The note under the obstructed-flow table, with the minimum on only.
+    const std::string note = r.text(3, 39, 2) + " " + r.text(3, 40, 2);
+    if (mode == 1) {
+      EXPECT_EQ(note, " ");
+    } else {
+      EXPECT_NE(note.find("section 6.1.4.1"), std::string::npos) << note;
+      EXPECT_NE(note.find(mode == 2 ? "0.01 ksf" : "10.00 psf"), std::string::npos) << note;
+      EXPECT_NE(note.find("projected on a vertical plane normal to the wind"), std::string::npos);
+      EXPECT_NE(note.find("shown as computed"), std::string::npos);
+    }
   }
 }
 
@@ -173,7 +189,7 @@ TEST(FreeRoofMwfrs, GustVariantsUseTheirGustFactorOnPageFour) {
     for (int k = 0; k < 4; ++k) {
       const asce7::CnPair cn = asce7::ShapedCn(FreeRoof::Troughed, k / 2, Flow::Obstructed, 30);
       // The gust pages print Table 6-2's exponents to four decimals (0.1538 for 1/6.5).
-      ExpectRow(r, 4, 26 + k, 10, k % 2 ? cn.leeward : cn.windward, qh, G, 10, "obstructed", 5e-5);
+      ExpectRow(r, 4, 26 + k, 10, k % 2 ? cn.leeward : cn.windward, qh, G, 0, "obstructed", 5e-5);
     }
     EXPECT_EQ(r.text(1, 8, 2), "Design Wind Pressure, p, Equation 6-25  (ASCE 7-05)");
     EXPECT_EQ(r.text(1, 14, 4), gust == 1 ? "Rigid Structures" : "Flexible Structures");
@@ -219,7 +235,7 @@ TEST(FreeRoofMwfrs, AllShapesAndItsNote5Case) {
         EXPECT_EQ(r.text(3, row, 2), bands[k / 2]);
         EXPECT_EQ(r.text(3, row, 3), k % 2 ? "B" : "A");
         EXPECT_EQ(r.num(3, row, 4), note5 ? 0 : 90);
-        ExpectRow(r, 3, row, 10, asce7::FreeRoofAllShapesCn(k / 2, k % 2, flows[f]), qh, kG, 10,
+        ExpectRow(r, 3, row, 10, asce7::FreeRoofAllShapesCn(k / 2, k % 2, flows[f]), qh, kG, 0,
                   "all shapes");
       }
   }

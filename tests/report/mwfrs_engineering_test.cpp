@@ -51,74 +51,127 @@ void ExpectNear(double actual, double expected, double rel, const std::string& w
   EXPECT_NEAR(actual, expected, std::abs(expected) * rel + 1e-9) << what;
 }
 
-// One row of the windward-wall table and the matching rows of the two forces pages.
-struct RowCheck {
-  double bottom, top;
+// What the forces pages of a building should hold, worked from the standard (not from the
+// report): the along-wind loads of ASCE 7-05 Fig. 6-6 (windward wall qz G Cp with Cp = 0.8 at
+// each interval's top, leeward wall qh G Cp on the same area, both external pressures: the
+// internal pressure acts on both walls and cancels), and the minimum load case of section
+// 6.1.4.1 (pmin times the area projected on a vertical plane normal to the wind).
+struct ForcesExpected {
+  double area = 0, shear = 0, moment = 0, minShear = 0, minMoment = 0;
 };
 
-// The windward-wall table, the forces pages and the totals of a Fig. 6-6 report against the
-// standard: qz per interval, Kz, p+ and p-, forces, base shear and base moment.
-void CheckWindward(Built& b, double G, double gcpi, double qiPlus, double pUnit, double fUnit,
-                   bool minimum, int pPlusCol, int pMinusCol, const char* plusStart,
-                   const char* minusStart, int order) {
+// The along-wind page (Start2) and, with `pmin` > 0, the minimum load case page (Start3) and the
+// comparison under both. `qzAt` gives qz at a height in the report's pressure unit; forces come
+// out in lbs or kips directly (pressure and force units alike).
+template <class Qz>
+ForcesExpected CheckForces(const Book& report, double width, Qz qzAt, double qh, double G,
+                           double cpLeeward, double pmin, double rel = 2e-4) {
+  ForcesExpected x;
+  const auto along = report.nameRange("Start2");
+  std::vector<std::pair<double, double>> bands;  // bottom, top as the page shows them
+  for (int r = along.row1; report.value(along.sheet, r, 3).isNumber(); ++r)
+    bands.push_back(
+        {report.value(along.sheet, r, 2).asNumber(), report.value(along.sheet, r, 3).asNumber()});
+  EXPECT_GE(bands.size(), 2u);
+  const int n = static_cast<int>(bands.size());
+  auto num = [&](int sheet, int row, int col) {
+    const auto v = report.value(sheet, row, col);
+    EXPECT_TRUE(v.isNumber()) << report.sheetName(sheet) << " R" << row << "C" << col << ": "
+                              << v.toString();
+    return v.isNumber() ? v.asNumber() : NAN;
+  };
+  const double pl = qh * G * cpLeeward;
+  for (int i = 0; i < n; ++i) {
+    const double top = bands[i].second;
+    double lower = 0;  // the band below ends where this one begins
+    for (const auto& b : bands)
+      if (b.second < top) lower = std::max(lower, b.second);
+    const double a = width * (top - lower), mid = (top + lower) / 2;
+    const double pw = qzAt(top) * G * 0.8;
+    const double fw = a * pw, fl = -a * pl;
+    const int r = along.row1 + i;
+    const std::string at = " at " + std::to_string(top) + " ft";
+    ExpectNear(num(along.sheet, r, 4), a, 1e-6, "area" + at);
+    ExpectNear(num(along.sheet, r, 5), pw, rel, "windward p" + at);
+    ExpectNear(num(along.sheet, r, 6), fw, rel, "windward force" + at);
+    ExpectNear(num(along.sheet, r, 7), pl, rel, "leeward p" + at);
+    ExpectNear(num(along.sheet, r, 8), fl, rel, "leeward force" + at);
+    ExpectNear(num(along.sheet, r, 9), fw + fl, rel, "total force" + at);
+    x.area += a;
+    x.shear += fw + fl, x.moment += (fw + fl) * mid;
+    x.minShear += a * pmin, x.minMoment += a * pmin * mid;
+  }
+  const int T = along.row1 + n - 1 + 4;
+  EXPECT_EQ(report.value(along.sheet, T, 2), tolvane::workbook::Value("Total Area"));
+  ExpectNear(num(along.sheet, T, 4), x.area, 1e-9, "total area");
+  EXPECT_EQ(report.value(along.sheet, T + 1, 2), tolvane::workbook::Value("Base Shear"));
+  ExpectNear(num(along.sheet, T + 1, 4), x.shear, rel, "along-wind base shear");
+  EXPECT_EQ(report.value(along.sheet, T + 2, 2), tolvane::workbook::Value("Base Moment"));
+  ExpectNear(num(along.sheet, T + 2, 4), x.moment, rel, "along-wind base moment");
+  if (pmin == 0) {
+    EXPECT_EQ(report.nameRange("Start3").sheet, 0) << "no minimum load case page";
+    EXPECT_NE(report.value(along.sheet, T + 4, 2).toString().find("switched off"),
+              std::string::npos);
+    return x;
+  }
+  const auto minimum = report.nameRange("Start3");
+  EXPECT_EQ(minimum.sheet, along.sheet + 1);
+  const int M = minimum.row1 + n - 1 + 4;
+  for (int i = 0; i < n; ++i) {
+    ExpectNear(num(minimum.sheet, minimum.row1 + i, 5), pmin, 1e-12, "minimum p");
+    ExpectNear(num(minimum.sheet, minimum.row1 + i, 6), num(along.sheet, along.row1 + i, 4) * pmin,
+               1e-9, "minimum force");
+  }
+  ExpectNear(num(minimum.sheet, M + 1, 4), x.minShear, 1e-9, "minimum base shear");
+  ExpectNear(num(minimum.sheet, M + 2, 4), x.minMoment, 1e-9, "minimum base moment");
+  // Beside each other on both pages, with which governs.
+  const std::string governs =
+      std::string("Governs: base shear, ") +
+      (x.minShear > x.shear ? "the minimum load case" : "the along-wind loads") +
+      "; base moment, " +
+      (x.minMoment > x.moment ? "the minimum load case" : "the along-wind loads");
+  for (const auto& [sheet, t] : {std::pair{along.sheet, T}, std::pair{minimum.sheet, M}}) {
+    EXPECT_EQ(report.value(sheet, t + 5, 2), tolvane::workbook::Value("Along-wind loads"));
+    ExpectNear(num(sheet, t + 5, 4), x.shear, rel, "along-wind shear beside");
+    ExpectNear(num(sheet, t + 5, 6), x.moment, rel, "along-wind moment beside");
+    EXPECT_EQ(report.value(sheet, t + 6, 2), tolvane::workbook::Value("Minimum load case"));
+    ExpectNear(num(sheet, t + 6, 4), x.minShear, 1e-9, "minimum shear beside");
+    ExpectNear(num(sheet, t + 6, 6), x.minMoment, 1e-9, "minimum moment beside");
+    EXPECT_EQ(report.value(sheet, t + 7, 2).toString(), governs);
+  }
+  return x;
+}
+
+// The windward-wall table of a Fig. 6-6 report: qz per interval, Kz, p+ and p- as computed.
+void CheckWindwardTable(Built& b, double G, double gcpi, double qiPlus, double pUnit, int pPlusCol,
+                        int pMinusCol) {
   const auto start = b.report.nameRange("Start");
   const int ws = start.sheet;
-  const double pmin = minimum ? 10 * pUnit : 0;
   const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI) * pUnit;
-  std::vector<RowCheck> rows;
-  for (int r = start.row1;; ++r) {
-    const auto v = b.report.value(ws, r, 3);
-    if (!v.isNumber()) break;
-    rows.push_back({b.num(ws, r, 2), v.asNumber()});
-  }
-  ASSERT_GE(rows.size(), 2u);
-  // Report order: the highest interval first in descending order.
-  if (order == 0)
-    EXPECT_DOUBLE_EQ(rows.front().top, kH);
-  else
-    EXPECT_DOUBLE_EQ(rows.back().top, kH);
-
-  double shearPlus = 0, momentPlus = 0, shearMinus = 0, momentMinus = 0, area = 0;
-  const auto fplus = b.report.nameRange(plusStart), fminus = b.report.nameRange(minusStart);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int r = start.row1 + static_cast<int>(i);
-    const double z = rows[i].top;
+  for (int r = start.row1; b.report.value(ws, r, 3).isNumber(); ++r) {
+    const double z = b.num(ws, r, 3);
     const double kz = asce7::Kz(z, asce7::C);
     const double qz = asce7::qz(kz, 1, kKd, kV, kI) * pUnit;
     const std::string at = "z = " + std::to_string(z);
     ExpectNear(b.num(ws, r, 4), kz, 1e-9, "Kz " + at);
     ExpectNear(b.num(ws, r, 7), qz, 1e-9, "qz " + at);
-    const double pPlus = asce7::WithMinimum(qz * G * 0.8 - qiPlus * gcpi, pmin);
-    const double pMinus = asce7::WithMinimum(qz * G * 0.8 - qh * -gcpi, pmin);
-    ExpectNear(b.num(ws, r, pPlusCol), pPlus, 2e-4, "p+ " + at);
-    ExpectNear(b.num(ws, r, pMinusCol), pMinus, 2e-4, "p- " + at);
-
-    // Band below this one: its top is the band limit.
-    double lower = 0;
-    for (const auto& o : rows)
-      if (o.top < z) lower = std::max(lower, o.top);
-    const double a = kWidth * (z - lower);
-    area += a;
-    const double mid = (z + lower) / 2;
-    const int fr = fplus.row1 + static_cast<int>(i);
-    ExpectNear(b.num(fplus.sheet, fr, 4), a, 1e-6, "area " + at);
-    ExpectNear(b.num(fplus.sheet, fr, 6), a * pPlus * fUnit, 2e-4, "force+ " + at);
-    shearPlus += a * pPlus * fUnit, momentPlus += a * pPlus * fUnit * mid;
-    shearMinus += a * pMinus * fUnit, momentMinus += a * pMinus * fUnit * mid;
+    ExpectNear(b.num(ws, r, pPlusCol), qz * G * 0.8 - qiPlus * gcpi, 2e-4, "p+ " + at);
+    ExpectNear(b.num(ws, r, pMinusCol), qz * G * 0.8 + qh * gcpi, 2e-4, "p- " + at);
   }
-  const int n = static_cast<int>(rows.size());
-  for (const auto& [block, shear, moment] :
-       {std::tuple{fplus, shearPlus, momentPlus}, std::tuple{fminus, shearMinus, momentMinus}}) {
-    const int T = block.row1 + n - 1 + 4;
-    EXPECT_EQ(b.report.value(block.sheet, T, 2), tolvane::workbook::Value("Total Area"));
-    ExpectNear(b.num(block.sheet, T, 4), area, 1e-9, "total area");
-    EXPECT_EQ(b.report.value(block.sheet, T + 1, 2), tolvane::workbook::Value("Base Shear"));
-    ExpectNear(b.num(block.sheet, T + 1, 4), shear, 2e-4, "base shear");
-    ExpectNear(b.num(block.sheet, T + 2, 4), moment, 1e-3, "base moment");
-  }
-  EXPECT_DOUBLE_EQ(area, kWidth * kH);
 }
 
+// Both of a Fig. 6-6 report on the stand-in data: 50 ft wide, 60 ft high, L/B 1 (leeward -0.5).
+ForcesExpected CheckWindward(Built& b, double G, double gcpi, double qiPlus, double pUnit,
+                             bool minimum, int pPlusCol, int pMinusCol) {
+  CheckWindwardTable(b, G, gcpi, qiPlus, pUnit, pPlusCol, pMinusCol);
+  const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI) * pUnit;
+  const auto qz = [&](double z) {
+    return asce7::qz(asce7::Kz(z, asce7::C), 1, kKd, kV, kI) * pUnit;
+  };
+  const ForcesExpected x = CheckForces(b.report, kWidth, qz, qh, G, -0.5, minimum ? 10 * pUnit : 0);
+  EXPECT_DOUBLE_EQ(x.area, kWidth * kH);
+  return x;
+}
 }  // namespace
 
 TEST(Figure66Report, RigidWindwardWallForcesAndTotalsInBothOrdersUnitsAndMinimum) {
@@ -137,12 +190,22 @@ TEST(Figure66Report, RigidWindwardWallForcesAndTotalsInBothOrdersUnitsAndMinimum
     b.wind.setMinimum(c.minimum);
     b.wind.setUnits(c.units, c.units, c.units);
     b.build();
-    ASSERT_EQ(b.report.sheetCount(), 7);
-    const double pUnit = c.units ? 0.001 : 1, fUnit = 1;  // forces come out in lbs or kips directly
+    // Without the minimum the minimum load case's page goes.
+    ASSERT_EQ(b.report.sheetCount(), c.minimum ? 7 : 6);
+    const double pUnit = c.units ? 0.001 : 1;
     const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI) * pUnit;
     ExpectNear(b.named("qh"), qh, 1e-9, "qh");
     ExpectNear(b.named("Kh"), 1.1356, 1e-3, "Kh at 60 ft, exposure C");  // Table 6-3: 1.13
-    CheckWindward(b, 0.85, 0.18, qh, pUnit, fUnit, c.minimum, 13, 14, "Start2", "Start3", c.order);
+    const ForcesExpected x = CheckWindward(b, 0.85, 0.18, qh, pUnit, c.minimum, 13, 14);
+    // 90 mph on a 50 x 60 ft wall: the along-wind loads exceed 10 psf on the wall's area.
+    if (c.minimum) {
+      EXPECT_GT(x.shear, x.minShear);
+    }
+    // Report order: the highest interval first in descending order.
+    const auto f0 = b.report.nameRange("Start2");
+    int last = f0.row1;
+    while (b.report.value(f0.sheet, last + 1, 3).isNumber()) ++last;
+    EXPECT_DOUBLE_EQ(b.num(f0.sheet, c.order == 0 ? f0.row1 : last, 3), kH);
     // Base shear and moment texts: lbs as whole numbers, kips with two decimals.
     const auto f = b.report.nameRange("Start2");
     int T = f.row1;
@@ -165,7 +228,11 @@ TEST(Figure66Report, UnconfirmedOutlineIsTheBuildingRectangle) {
   b.build();
   ASSERT_EQ(b.report.sheetCount(), 7);
   const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI);
-  CheckWindward(b, 0.85, 0.18, qh, 1, 1, true, 13, 14, "Start2", "Start3", 0);
+  CheckWindward(b, 0.85, 0.18, qh, 1, true, 13, 14);
+  // The forces pages say where their areas come from.
+  const auto source = b.report.nameRange("AreaSource");
+  EXPECT_EQ(b.report.value(source.sheet, source.row1, source.col1).toString(),
+            "Areas: Width 50.00 ft times each interval's height (no outline confirmed)");
 }
 
 TEST(Figure66Report, DesignPressuresOfTheSurfaces) {
@@ -199,18 +266,25 @@ TEST(Figure66Report, DesignPressuresOfTheSurfaces) {
   ExpectNear(asce7::LeewardWallCp(3), -0.25, 1e-12, "reference");
 }
 
-TEST(Figure66Report, MinimumKeepsTheSignAndZeroStaysZero) {
+// The minimum design wind load is a load case of its own: with it on, the surface pressures are
+// shown as computed, small ones included (raising a small windward value to -10 psf would lower
+// the base shear).
+TEST(Figure66Report, SurfacePressuresAreShownAsComputedWithTheMinimumOn) {
   Built b;
   Rigid66(b.wind);
   b.wind.set("Table64", 0);  // open: GCpi 0
   b.wind.set("WindSpeed", 40);
   b.build();
-  // Small pressures become +-10 psf with their own sign.
-  for (int r = 31; r <= 40; ++r) {
-    const double p = b.num(3, r, 11);
-    EXPECT_DOUBLE_EQ(std::abs(p), 10.0) << r;
-    EXPECT_EQ(p > 0, b.num(3, r, 4) > 0) << r;
-  }
+  const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, 40, kI);  // 3.44 psf
+  const double cps[] = {-0.5, -0.7, -0.2, 0.2, -0.6, -0.9, -0.9, -0.5, -0.3, -0.18};
+  for (int i = 0; i < 10; ++i)
+    ExpectNear(b.num(3, 31 + i, 11), qh * 0.85 * cps[i], 1e-9, "p+ row " + std::to_string(31 + i));
+  const auto start = b.report.nameRange("Start");
+  const double qz15 = asce7::qz(asce7::Kz(15, asce7::C), 1, kKd, 40, kI);
+  int bottom = start.row1;
+  while (b.report.value(start.sheet, bottom + 1, 3).isNumber()) ++bottom;
+  ExpectNear(b.num(start.sheet, bottom, 13), qz15 * 0.85 * 0.8, 1e-9, "windward p+ at 0-15 ft");
+  EXPECT_NEAR(b.named("MinP"), 10, 1e-12) << "the minimum load case's pressure";
 }
 
 TEST(Figure66Report, CompleteAnalysisGustFactor) {
@@ -222,7 +296,7 @@ TEST(Figure66Report, CompleteAnalysisGustFactor) {
   const double G = asce7::Grigid(g);
   ExpectNear(b.named("Gust"), G, 2e-4, "G by complete analysis");
   const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI);
-  CheckWindward(b, G, 0.18, qh, 1, 1, true, 14, 15, "Start2", "Start3", 0);
+  CheckWindward(b, G, 0.18, qh, 1, true, 14, 15);
 }
 
 TEST(Figure66Report, FlexibleGustFactorAndItsForcesPages) {
@@ -234,9 +308,10 @@ TEST(Figure66Report, FlexibleGustFactorAndItsForcesPages) {
   const double Gf = asce7::Gf(g);
   ExpectNear(b.named("Gust"), Gf, 5e-4, "Gf by rational analysis");
   const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI);
-  // The p+ forces page comes first (page 7) and is the second forces table.
-  EXPECT_EQ(b.report.nameRange("Start3").sheet, 7);
-  CheckWindward(b, Gf, 0.18, qh, 1, 1, true, 13, 14, "Start3", "Start2", 0);
+  // The along-wind page 7, the minimum load case page 8.
+  EXPECT_EQ(b.report.nameRange("Start2").sheet, 7);
+  EXPECT_EQ(b.report.nameRange("Start3").sheet, 8);
+  CheckWindward(b, Gf, 0.18, qh, 1, true, 13, 14);
 }
 
 // A published worked example of the flexible gust factor (the commentary's tall-building example
@@ -358,14 +433,25 @@ TEST(Figure610Report, LowRisePressuresWithThe30FtFloorInExposureB) {
   ExpectNear(b.num(3, 38, 8), qh * (0.21 - 0.68), 1e-9, "overhang 2");
   const double qp = asce7::qz(asce7::Kz(22, asce7::B, 30), 1, kKd, kV, kI);
   ExpectNear(b.num(3, 49, 7), 1.5 * qp, 1e-9, "parapet windward, 30 ft floor");
-  // With the minimum: a small result keeps its sign.
+  EXPECT_TRUE(b.report.value(3, 54, 2).isEmpty()) << "no minimum load case without the minimum";
+  // With the minimum on the pressures stay as computed (surface 2, p+ = 0.03 qh, stays small),
+  // and the page closes with the minimum load case on the 50 x 20 ft wall: 10 psf x 1,000 sq ft =
+  // 10,000 lb; moment 750 sq ft x 7.5 ft + 250 sq ft x 17.5 ft = 10,000 cu ft, x 10 psf =
+  // 100,000 lb-ft.
   b.wind.setMinimum(true);
+  b.wind.setOutline(50, 20);
   b.build();
-  for (int i = 0; i < 10; ++i) {
-    const double p = qh * (gcpf[i] - 0.18);
-    ExpectNear(b.num(3, 22 + i, 8), asce7::WithMinimum(p, 10), 1e-9,
+  for (int i = 0; i < 10; ++i)
+    ExpectNear(b.num(3, 22 + i, 8), qh * (gcpf[i] - 0.18), 1e-9,
                "p+ with minimum " + std::to_string(i));
-  }
+  EXPECT_EQ(b.report.value(3, 54, 2),
+            tolvane::workbook::Value("Minimum Load Case (section 6.1.4.1)"));
+  EXPECT_EQ(b.report.value(3, 56, 2), tolvane::workbook::Value("Total Area"));
+  ExpectNear(b.num(3, 56, 4), 1000, 1e-9, "projected area");
+  ExpectNear(b.num(3, 57, 4), 10000, 1e-9, "area x ybar");
+  ExpectNear(b.num(3, 59, 4), 10000, 1e-9, "minimum base shear");
+  ExpectNear(b.num(3, 60, 4), 100000, 1e-9, "minimum base moment");
+  EXPECT_EQ(b.report.shownText(3, 59, 5), "(lbs)");
 }
 
 TEST(Asce7Reference, MatchesPublishedTable63) {
@@ -405,8 +491,8 @@ TEST(Figure66Report, BuiltInProjectDataAgainstTheStandard) {
   const double cps[] = {-0.5, -0.7, -0.24, 0.26, -0.6, -0.9, -0.9, -0.5, -0.3, -0.18};
   for (int i = 0; i < 10; ++i) {
     EXPECT_NEAR(report.value(3, 31 + i, 4).asNumber(), cps[i], 1e-9) << "row " << 31 + i;
-    const double pPlus = asce7::WithMinimum(qh * 0.85 * cps[i] - qh * 0.55, 10);
-    const double pMinus = asce7::WithMinimum(qh * 0.85 * cps[i] + qh * 0.55, 10);
+    const double pPlus = qh * 0.85 * cps[i] - qh * 0.55;
+    const double pMinus = qh * 0.85 * cps[i] + qh * 0.55;
     EXPECT_NEAR(report.value(3, 31 + i, 11).asNumber(), pPlus, 1e-6) << "p+ row " << 31 + i;
     EXPECT_NEAR(report.value(3, 31 + i, 12).asNumber(), pMinus, 1e-6) << "p- row " << 31 + i;
   }
@@ -568,17 +654,15 @@ TEST(Figure66Report, CasesOfTheBuiltInProjectAgainstTheStandard) {
         continue;
       }
       ExpectNear(b.num(page, r, 4), cp[i], 1e-9, "Cp " + what);
-      ExpectNear(b.num(page, r, 11), asce7::WithMinimum(qh * G * cp[i] - qi * gcpi, pmin), rel,
-                 "p+ " + what);
-      ExpectNear(b.num(page, r, 12), asce7::WithMinimum(qh * G * cp[i] + qh * gcpi, pmin), rel,
-                 "p- " + what);
+      ExpectNear(b.num(page, r, 11), qh * G * cp[i] - qi * gcpi, rel, "p+ " + what);
+      ExpectNear(b.num(page, r, 12), qh * G * cp[i] + qh * gcpi, rel, "p- " + what);
     }
 
     // Windward wall per interval, and the base shear of the p+ and p- forces pages.
     const auto start = b.report.nameRange("Start");
     const int pPlusCol = c.gust == 1 ? 14 : 13;
-    double shearPlus = 0, shearMinus = 0, momentPlus = 0, momentMinus = 0, topForce = 0, topArm = 0;
     int n = 0, topIndex = 0;
+    double topArea = 0, topArm = 0;
     for (int r = start.row1; b.at(start.sheet, r, 3).isNumber(); ++r, ++n) {
       const double top = b.num(start.sheet, r, 3);
       double below = 0;
@@ -590,25 +674,21 @@ TEST(Figure66Report, CasesOfTheBuiltInProjectAgainstTheStandard) {
       const double qz = SiteQz(s, top);
       ExpectNear(b.num(start.sheet, r, 7), qz, 1e-9, "qz " + at);
       ExpectNear(b.num(start.sheet, r, 8), qi, 1e-9, "qi+ " + at);
-      const double pPlus = asce7::WithMinimum(qz * G * 0.8 - qi * gcpi, pmin);
-      const double pMinus = asce7::WithMinimum(qz * G * 0.8 + qh * gcpi, pmin);
-      ExpectNear(b.num(start.sheet, r, pPlusCol), pPlus, rel, "p+ " + at);
-      ExpectNear(b.num(start.sheet, r, pPlusCol + 1), pMinus, rel, "p- " + at);
-      const double area = b.width * (top - below), mid = (top + below) / 2;
-      shearPlus += area * pPlus, shearMinus += area * pMinus;
-      momentPlus += area * pPlus * mid, momentMinus += area * pMinus * mid;
-      if (top == s.h) topIndex = n, topForce = area * pPlus, topArm = (top - below) / 2;
+      ExpectNear(b.num(start.sheet, r, pPlusCol), qz * G * 0.8 - qi * gcpi, rel, "p+ " + at);
+      ExpectNear(b.num(start.sheet, r, pPlusCol + 1), qz * G * 0.8 + qh * gcpi, rel, "p- " + at);
+      if (top == s.h) topIndex = n, topArea = b.width * (top - below), topArm = (top - below) / 2;
     }
     ASSERT_GE(n, 2);
-    const bool flexible = c.structure == 2;
-    const auto plus = b.report.nameRange(flexible ? "Start3" : "Start2");
-    const auto minus = b.report.nameRange(flexible ? "Start2" : "Start3");
-    ExpectNear(b.num(plus.sheet, plus.row1 + n + 4, 4), shearPlus, rel, "base shear, p+");
-    ExpectNear(b.num(minus.sheet, minus.row1 + n + 4, 4), shearMinus, rel, "base shear, p-");
+    // The along-wind forces: windward qz G 0.8 plus leeward qh G Cp on each band's area, and the
+    // minimum load case beside them.
+    CheckForces(
+        b.report, b.width, [&](double z) { return SiteQz(s, z); }, qh, G,
+        asce7::LeewardWallCp(c.LB), pmin, rel);
+    const auto along = b.report.nameRange("Start2");
     // Lever arms from the bands' nominal limits (50 to 60 ft, not 50.01 to 60).
-    ExpectNear(b.num(plus.sheet, plus.row1 + n + 5, 4), momentPlus, rel, "base moment, p+");
-    ExpectNear(b.num(minus.sheet, minus.row1 + n + 5, 4), momentMinus, rel, "base moment, p-");
-    ExpectNear(b.num(plus.sheet, plus.row1 + topIndex, 9), topForce * topArm, rel,
+    const double topForce =
+        topArea * (SiteQz(s, s.h) * G * 0.8 - qh * G * asce7::LeewardWallCp(c.LB));
+    ExpectNear(b.num(along.sheet, along.row1 + topIndex, 12), topForce * topArm, rel,
                "moment of the top band");
   }
 }
@@ -635,7 +715,6 @@ TEST(Figure610Report, CasesOfTheBuiltInProjectAgainstTheStandard) {
     b.wind->setNumber(1, 148, 2, 0);
     b.build();
     ASSERT_EQ(b.report.sheetCount(), 3);
-    const double pmin = s.minimum ? 10 * (s.units ? 0.001 : 1) : 0;
     // Low-rise buildings: exposure B takes Kz at 30 ft at least.
     const double floor = s.exposure == asce7::B ? 30 : 15;
     const double qh = SiteQz(s, s.h, floor);
@@ -646,10 +725,8 @@ TEST(Figure610Report, CasesOfTheBuiltInProjectAgainstTheStandard) {
       const double gcpf = i < 8 ? asce7::Gcpf(i, c.angle) : -0.45;
       const int r = 22 + i;
       ExpectNear(b.num(3, r, 4), gcpf, 1e-9, "GCpf surface " + std::to_string(i));
-      ExpectNear(b.num(3, r, 8), asce7::WithMinimum(qh * (gcpf - gcpi), pmin), 1e-6,
-                 "p+ " + std::to_string(i));
-      ExpectNear(b.num(3, r, 9), asce7::WithMinimum(qh * (gcpf + gcpi), pmin), 1e-6,
-                 "p- " + std::to_string(i));
+      ExpectNear(b.num(3, r, 8), qh * (gcpf - gcpi), 1e-6, "p+ " + std::to_string(i));
+      ExpectNear(b.num(3, r, 9), qh * (gcpf + gcpi), 1e-6, "p- " + std::to_string(i));
     }
     ExpectNear(b.num(3, 38, 8), qh * (asce7::Gcpf(1, c.angle) - 0.85 * 0.8), 1e-6, "overhang 2");
     ExpectNear(b.num(3, 39, 8), qh * (asce7::Gcpf(5, c.angle) - 0.85 * 0.8), 1e-6, "overhang 2E");
@@ -681,7 +758,7 @@ TEST(Figure66Report, WhatTheCheckerReadsInKsfAndKips) {
   const auto f = b.report.nameRange("Start2");
   EXPECT_EQ(b.report.shownText(f.sheet, f.row1, 5).find("0.0"), 0u);
   // The F * Ybar column is labelled with its unit, not a stray 0.
-  EXPECT_EQ(b.report.shownText(f.sheet, f.row1 - 1, 8), "(kip-ft)");
+  EXPECT_EQ(b.report.shownText(f.sheet, f.row1 - 1, 11), "(kip-ft)");
   // A reduced internal pressure coefficient and the gust factor show the digits the pressures use.
   b.set("Table64", 1), b.set("Aog", 100), b.set("Vi", 100000);
   b.wind->setNumber(1, 148, 2, 1);
@@ -695,7 +772,7 @@ TEST(Figure66Report, WhatTheCheckerReadsInKsfAndKips) {
   b.build();
   const auto qh2 = b.report.nameRange("qh");
   EXPECT_EQ(b.report.shownText(qh2.sheet, qh2.row1, qh2.col1), "17.43");
-  EXPECT_EQ(b.report.shownText(f.sheet, f.row1 - 1, 8), "(lb-ft)");
+  EXPECT_EQ(b.report.shownText(f.sheet, f.row1 - 1, 11), "(lb-ft)");
 }
 
 TEST(Figure66Report, NoErrorValueWithoutATopographicFeature) {
@@ -713,5 +790,128 @@ TEST(Figure66Report, NoErrorValueWithoutATopographicFeature) {
         for (int c = 1; c <= b.report.lastUsedCol(s); ++c)
           EXPECT_FALSE(b.report.value(s, r, c).isError())
               << "structure " << structure << " " << b.report.sheetName(s) << " R" << r << "C" << c;
+  }
+}
+
+// ---- The minimum load case and the along-wind base shear of buildings, worked by hand ----
+
+namespace {
+
+// The office building of the jobs done through the windows: 120 ft wide normal to the wind, 80 ft
+// deep, 40 ft high, a 20 degree gable, enclosed, V = 120 mph, exposure C, category II, Kd 0.85,
+// on a 2-D escarpment (downwind of the crest) H = 60 ft, Lh = 100 ft, x = 50 ft; the standard
+// intervals, highest first; no outline confirmed (the 120 x 40 ft rectangle).
+void Office(BuiltInProject& b, bool minimum) {
+  b.set("System", 0), b.set("Structure", 1), b.set("Figure", 1), b.set("GustType", 0);
+  b.set("WindSpeed", 120), b.set("Exposure", asce7::C), b.set("Category", 1), b.set("Kd", 1);
+  b.set("HillType", 1), b.set("HillHeight", 60), b.set("HillLh", 100), b.set("HillX", 50);
+  b.set("Height", 40), b.set("Width", 120), b.set("Depth", 80), b.set("Table64", 2);
+  b.set("Figure63LB", 80.0 / 120), b.set("Figure63WinAng", 20), b.set("Figure63LeeAng", 20);
+  b.set("Figure63HL", 0.5), b.set("Interval", 0), b.set("Order", 0);
+  b.set("UseMinWindPressure", minimum ? 1 : 0), b.set("OKPressedOnGeometryForm", 0);
+  b.set("Pressure", 0), b.set("Force", 0), b.set("Moment", 0);
+  b.wind->setNumber(1, 148, 2, 0);
+}
+
+}  // namespace
+
+// The office building by hand (ASCE 7-05): H/Lh = 0.6 > 0.5, so K1 = 0.85 x 0.5 = 0.425 and
+// Lh = 2H = 120 ft in K2 and K3 (Fig. 6-4 note 2); K2 = 1 - 50 / (4 x 120) = 0.8958;
+// K3 = exp(-2.5 z / 120). At h = 40 ft: K3 = 0.4346, Kzt = (1 + 0.425 x 0.8958 x 0.4346)^2 =
+// 1.358, Kh = 2.01 (40/900)^(2/9.5) = 1.044, qh = 0.00256 x 1.044 x 1.358 x 0.85 x 120^2 = 44.42
+// psf. Leeward wall (L/B = 0.67): Cp = -0.5, qh G Cp = -18.88 psf, on 4,800 sq ft 90,630 lb along
+// the wind. Windward wall: qz G 0.8 per band (0-15 ft: Kz 0.849, Kzt 1.637, qz 43.55, p 29.61 psf
+// on 1,800 sq ft ...), 143,870 lb. Base shear, windward plus leeward: about 234,500 lb (the
+// report's windward wall alone, with +GCpi, said 105,500). Minimum load case: 10 psf x 4,800 sq ft
+// = 48,000 lb, moment 48,000 x 20 ft = 960,000 lb-ft: the along-wind loads govern.
+TEST(MinimumLoadCase, OfficeBuildingAlongWindBaseShearAndTheMinimumBesideIt) {
+  for (const bool minimum : {true, false}) {
+    SCOPED_TRACE(minimum ? "minimum on" : "minimum off");
+    BuiltInProject b;
+    b.width = 120;
+    Office(b, minimum);
+    b.build();
+    for (const auto& m : b.messages.records) ADD_FAILURE() << m.text;
+    ASSERT_EQ(b.report.sheetCount(), minimum ? 7 : 6);
+    const auto kzt = [](double z) { return asce7::Kzt(1, asce7::C, 60, 100, 50, z); };
+    EXPECT_NEAR(kzt(40), 1.358, 5e-4);
+    const auto qz = [&](double z) {
+      return asce7::qz(asce7::Kz(z, asce7::C), kzt(z), 0.85, 120, 1.0);
+    };
+    const double qh = qz(40);
+    EXPECT_NEAR(qh, 44.42, 0.005);
+    ExpectNear(b.named("qh"), qh, 1e-6, "qh");
+    const ForcesExpected x = CheckForces(b.report, 120, qz, qh, 0.85, -0.5, minimum ? 10 : 0);
+    EXPECT_NEAR(x.shear, 234500, 500) << "windward plus leeward, external pressures only";
+    EXPECT_NEAR(x.area, 4800, 1e-9);
+    if (minimum) {
+      EXPECT_NEAR(x.minShear, 48000, 1e-6);
+      EXPECT_NEAR(x.minMoment, 960000, 1e-6);
+    }
+    // The surface pressures as computed: the leeward wall's p- = -18.88 + 0.18 x 44.42 = -10.88.
+    const auto along = b.report.nameRange("Start2");
+    EXPECT_NE(b.report.value(along.sheet, 8, 2).toString().find("Along-Wind"), std::string::npos);
+    const auto source = b.report.nameRange("AreaSource");
+    EXPECT_NE(
+        b.report.value(source.sheet, source.row1, source.col1).toString().find("Width 120.00 ft"),
+        std::string::npos);
+    // The shown totals: lbs as whole numbers.
+    int T = along.row1;
+    while (b.report.value(along.sheet, T, 2) != tolvane::workbook::Value("Total Area")) ++T;
+    EXPECT_EQ(b.report.shownText(along.sheet, T, 4), "4,800");
+  }
+}
+
+// A low building in a light wind: 85 mph, exposure B, h = 20 ft, category I (0.87), 60 ft wide.
+// By hand: Kz(20 ft, B) = 2.01 (20/1200)^(2/7) = 0.6240 (0.5747 at 15 ft); qh = 0.00256 x
+// 0.6240 x 0.85 x 85^2 x 0.87 = 8.53 psf; windward 0.85 x 0.8 x qz = 5.35 psf (0-15 ft) and
+// 5.80 psf (15-20 ft), leeward 0.85 x 0.5 x 8.53 = 3.63 psf: 9.0 to 9.4 psf on the wall, less
+// than 10 psf: the minimum load case governs both base shear (12,000 lb on 1,200 sq ft) and base
+// moment (120,000 lb-ft).
+TEST(MinimumLoadCase, GovernsALowBuildingInALightWind) {
+  BuiltInProject b;
+  b.width = 60;
+  b.set("System", 0), b.set("Structure", 1), b.set("Figure", 1), b.set("GustType", 0);
+  b.set("WindSpeed", 85), b.set("Exposure", asce7::B), b.set("Category", 0), b.set("Kd", 1);
+  b.set("HillType", 4), b.set("Height", 20), b.set("Table64", 2), b.set("Figure63LB", 1);
+  b.set("Order", 0), b.set("Interval", 0), b.set("UseMinWindPressure", 1);
+  b.set("Pressure", 0), b.set("Force", 0), b.set("Moment", 0);
+  b.wind->setNumber(1, 148, 2, 0);
+  b.outline(20);
+  b.build();
+  const auto qz = [](double z) { return asce7::qz(asce7::Kz(z, asce7::B), 1, 0.85, 85, 0.87); };
+  EXPECT_NEAR(qz(20), 8.53, 0.005);
+  const ForcesExpected x = CheckForces(b.report, 60, qz, qz(20), 0.85, -0.5, 10);
+  EXPECT_NEAR(x.minShear, 12000, 1e-6);
+  EXPECT_NEAR(x.minMoment, 120000, 1e-6);
+  EXPECT_LT(x.shear, x.minShear);
+  EXPECT_LT(x.moment, x.minMoment);
+  // The confirmed outline is echoed with its size.
+  const auto source = b.report.nameRange("AreaSource");
+  EXPECT_EQ(b.report.value(source.sheet, source.row1, source.col1).toString(),
+            "Areas: the confirmed outline, 60.00 ft wide and 20.00 ft high");
+}
+
+// A flexible building with the minimum on and off: Gf by Eqs. 6-8 to 6-14 in every force, the
+// minimum load case's page only with the minimum on, in kips.
+TEST(MinimumLoadCase, FlexibleBuildingWithTheMinimumOnAndOff) {
+  for (const bool minimum : {true, false}) {
+    SCOPED_TRACE(minimum ? "minimum on" : "minimum off");
+    Built b;
+    Rigid66(b.wind, 2, 2);
+    b.wind.setMinimum(minimum);
+    b.wind.setUnits(1, 1, 1);
+    b.build();
+    ASSERT_EQ(b.report.sheetCount(), minimum ? 8 : 7);
+    const double Gf = asce7::Gf({asce7::C, kH, 100, 100, kV, 0.2, 0.01});
+    const double qh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI) * 0.001;
+    const ForcesExpected x = CheckWindward(b, Gf, 0.18, qh, 0.001, minimum, 13, 14);
+    if (minimum) {
+      EXPECT_NEAR(x.minShear, 0.010 * 50 * 60, 1e-12);  // kips
+      const auto f = b.report.nameRange("Start3");
+      int T = f.row1;
+      while (b.report.value(f.sheet, T, 2) != tolvane::workbook::Value("Base Shear")) ++T;
+      EXPECT_EQ(b.report.shownText(f.sheet, T, 4), "30.00");
+    }
   }
 }

@@ -96,8 +96,7 @@ TEST(ReportUnits, EveryValueIsTheBaseValueTimesTheFactorOfItsLabel) {
   const Design designs[] = {
       {"rigid building, Fig. 6-6, with forces", {{"System", 0}, {"Structure", 1}}},
       {"flexible building, Fig. 6-6, with forces", {{"System", 0}, {"Structure", 2}}},
-      // The free-roof pages state the minimum design pressure in psf whatever the units.
-      {"monoslope free roof, Fig. 6-18A", {{"System", 2}, {"Table", 1}}, false, 1},
+      {"monoslope free roof, Fig. 6-18A", {{"System", 2}, {"Table", 1}}, false},
       {"simplified procedure", {{"System", 0}, {"B124", 1}}, false},
       {"arched roof, Fig. 6-8", {{"System", 0}, {"Structure", 1}, {"Figure", 8}}},
       {"domed roof, Fig. 6-7", {{"System", 0}, {"Structure", 1}, {"Figure", 9}}},

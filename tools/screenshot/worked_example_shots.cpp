@@ -181,14 +181,13 @@ bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder) {
                    d->close();
                  }) &&
        ok;
-  ok =
-      ReportPageShots(
-          window,
-          {{"Design Wind Pressure, p, Equation 6-17", dir + "example66_report_surfaces.png"},
-           {"Design Windward Wall Wind Pressures, p, Equation 6-17",
-            dir + "example66_report_windward.png"},
-           {"Design Wind Forces Windward Wall (Cp,+GCpi)", dir + "example66_report_forces.png"}}) &&
-      ok;
+  ok = ReportPageShots(window, {{"Design Wind Pressure, p, Equation 6-17",
+                                 dir + "example66_report_surfaces.png"},
+                                {"Design Windward Wall Wind Pressures, p, Equation 6-17",
+                                 dir + "example66_report_windward.png"},
+                                {"Design Wind Forces, Along-Wind: Windward and Leeward Walls",
+                                 dir + "example66_report_forces.png"}}) &&
+       ok;
 
   // Components and cladding of the same building: what differs from the MWFRS job.
   ok = NewJob(window, "CLADDING Figure 6-11", OfficeBuildingCladding(), QString()) && ok;

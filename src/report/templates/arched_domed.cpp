@@ -37,11 +37,11 @@ void PressureHeadings(TemplatePage& p, int row, const std::string& first, const 
   for (const char* c : {"D", "E", "F", "K", "L"}) p.formula(c + u, kUnitP);
 }
 
-// One row of a pressure table: p+ = q G Cp - qi+ GCpi+, p- = q G Cp - qh GCpi-, each under the
-// minimum rule. With `shownWhen` (a condition) every cell is empty while it is false.
+// One row of a pressure table: p+ = q G Cp - qi+ GCpi+, p- = q G Cp - qh GCpi-, as computed (the
+// minimum design wind load is a load case of its own). With `shownWhen` (a condition) every cell
+// is empty while it is false.
 void PressureRow(TemplatePage& p, int row, const std::string& label, const std::string& cp,
-                 const std::string& q, const std::string& minName,
-                 const std::string& shownWhen = {}) {
+                 const std::string& q, const std::string& shownWhen = {}) {
   const std::string r = R(row);
   auto cell = [&](const std::string& expr) {
     return shownWhen.empty() ? "=" + expr : "=IF(" + shownWhen + "," + expr + ",\"\")";
@@ -58,8 +58,8 @@ void PressureRow(TemplatePage& p, int row, const std::string& label, const std::
   p.formula("I" + r, cell("GCpiPlus"), "0.000");
   p.formula("J" + r, cell("GCpiMinus"), "0.000");
   const std::string qgc = "D" + r + "*G" + r + "*H" + r;
-  p.formula("K" + r, cell(MinRule(qgc + "-E" + r + "*I" + r, minName)), kPressureFormat);
-  p.formula("L" + r, cell(MinRule(qgc + "-F" + r + "*J" + r, minName)), kPressureFormat);
+  p.formula("K" + r, cell(qgc + "-E" + r + "*I" + r), kPressureFormat);
+  p.formula("L" + r, cell(qgc + "-F" + r + "*J" + r), kPressureFormat);
 }
 
 // Fig. 6-8: the coefficients, the pressures across the arch, the pressures for wind parallel to
@@ -88,13 +88,13 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   doc.define(alternate, page, "B16");
 
   p.text("B18", "Design Wind Pressure, p, " + eq, true);
-  MinimumLine(doc, page, 19, "MinP");
+  MinimumLoadCaseLine(doc, page, 19, "MinP");
   PressureHeadings(p, 21, "Surface", "q = qh");
   const bool complete = e.container == "ContainerF";
-  PressureRow(p, 23, complete ? "Windward Quater" : "Windward Quarter", "$G$13", "qh", "MinP");
-  PressureRow(p, 24, "Center Half", "$G$14", "qh", "MinP");
-  PressureRow(p, 25, complete ? "Leward Quater" : "Leward Quarter", "$G$15", "qh", "MinP");
-  PressureRow(p, 26, "Alternate Windward", "$G$16", "qh", "MinP", alternate + "<>\"\"");
+  PressureRow(p, 23, complete ? "Windward Quater" : "Windward Quarter", "$G$13", "qh");
+  PressureRow(p, 24, "Center Half", "$G$14", "qh");
+  PressureRow(p, 25, complete ? "Leward Quater" : "Leward Quarter", "$G$15", "qh");
+  PressureRow(p, 26, "Alternate Windward", "$G$16", "qh", alternate + "<>\"\"");
   Footnotes(p, 28);
 
   p.text("B32", "Roof Pressure Coefficients, Cp, for wind parallel to the axis of the arch", true);
@@ -111,8 +111,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
       {"H to 2H", "[WindData]Sheet3!Cp_Figure63PR3"},
       {"> 2H", "[WindData]Sheet3!Cp_Figure63PR4"},
       {"Cp = -0.18", "-0.18"}};
-  for (int i = 0; i < 5; ++i)
-    PressureRow(p, 39 + i, parallel[i].first, parallel[i].second, "qh", "MinP");
+  for (int i = 0; i < 5; ++i) PressureRow(p, 39 + i, parallel[i].first, parallel[i].second, "qh");
   Footnotes(p, 45);
 
   // The overhang, for wind parallel to the axis: qh G (Cp - 0.8).
@@ -122,9 +121,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
          "The design equation has been modified to  qh · G · (Cp - Underside Cp) for overhang "
          "pressures");
   p.text("B52", "0.80 is used for Underside Cp instead of GCpi");
-  p.text("B53", "Minimum design pressure")
-      .formula("G53", "=MinP", kPressureFormat)
-      .formula("H53", kUnitP);
+  p.text("B53", kPressuresAsComputed);
   p.text("B55", "Surface", true).text("D55", "Cp", true).text("E55", "Underside", true);
   p.text("F55", "q = qh", true).text("G55", "G", true).text("H55", "p", true);
   p.text("E56", "Cp", true).formula("F56", kUnitP).formula("H56", kUnitP);
@@ -134,8 +131,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
     p.formula("D" + rr, "=H" + R(39 + i), "0.000");
     p.number("E" + rr, 0.8, "0.00");
     p.formula("F" + rr, "=qh", kPressureFormat).formula("G" + rr, "=Gust", "0.000");
-    p.formula("H" + rr, "=" + MinRule("F" + rr + "*G" + rr + "*(D" + rr + "-E" + rr + ")", "MinP"),
-              kPressureFormat);
+    p.formula("H" + rr, "=F" + rr + "*G" + rr + "*(D" + rr + "-E" + rr + ")", kPressureFormat);
   }
 }
 
@@ -165,7 +161,7 @@ void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
   p.formula("H23", kUnitP);
   doc.define("qDome", page, "G23");
   p.text("B25", "Design Wind Pressure, p, " + eq, true);
-  MinimumLine(doc, page, 26, "MinP");
+  MinimumLoadCaseLine(doc, page, 26, "MinP");
 
   const std::string A = "$G$17", B = "$G$18", C = "$G$19";
   auto table = [&](int row, const char* title, const std::vector<int>& angles, bool caseB) {
@@ -189,8 +185,8 @@ void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
       p.formula("G" + rr, "=qz", kPressureFormat).formula("H" + rr, "=qh", kPressureFormat);
       p.formula("I" + rr, "=Gust", "0.000");
       const std::string qgc = "F" + rr + "*I" + rr + "*C" + rr;
-      p.formula("J" + rr, "=" + MinRule(qgc + "-G" + rr + "*D" + rr, "MinP"), kPressureFormat);
-      p.formula("K" + rr, "=" + MinRule(qgc + "-H" + rr + "*E" + rr, "MinP"), kPressureFormat);
+      p.formula("J" + rr, "=" + qgc + "-G" + rr + "*D" + rr, kPressureFormat);
+      p.formula("K" + rr, "=" + qgc + "-H" + rr + "*E" + rr, kPressureFormat);
     }
     Footnotes(p, r + 1);
     return r + 5;
@@ -214,17 +210,18 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::s
   doc.define("Cp_Wall", page, "E10");
   w.text("B11", "Leeward ").formula("D11", "=" + WindData("Figure68LB"), "0.00");
   w.formula("E11", "=IF(D11<=1,-0.5,IF(D11<=2,0.2*D11-0.7,IF(D11<=4,0.05*D11-0.4,-0.2)))", "0.00");
+  doc.define("Cp_Leeward", page, "E11");
   w.text("F11", "qh");
   w.text("B12", "Side walls").text("D12", "All Values").number("E12", -0.7, "0.00");
   w.text("F12", "qh");
   PressureHeadings(w, 14, "Surface", "q = qh");
-  PressureRow(w, 16, "Leeward wall", "$E$11", "qh", "MinP_3");
-  PressureRow(w, 17, "Side wall", "$E$12", "qh", "MinP_3");
+  PressureRow(w, 16, "Leeward wall", "$E$11", "qh");
+  PressureRow(w, 17, "Side wall", "$E$12", "qh");
   Footnotes(w, 18);
 
   // The windward wall per interval: qi+ is qh, or qz at the highest opening on every row.
   w.text("B" + R(start - 6), "Design Windward Wall Wind Pressures, p, " + eq, true);
-  MinimumLine(doc, page, start - 5, "MinP_3");
+  w.text("B" + R(start - 5), kPressuresAsComputed);
   IntervalColumns(w, start);
   const std::string h = R(start - 2), u = R(start - 1), r = R(start);
   w.formula("H" + h, "=IF(" + WindData("Fig63UseQi") + "=1,\" qi+ = qz*\",\"qi+ = qh\")");
@@ -234,18 +231,14 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::s
   w.formula("H" + r, "=qz", kPressureFormat).formula("I" + r, "=qh", kPressureFormat);
   w.formula("J" + r, "=Cp_Wall", "0.00");
   w.formula("K" + r, "=GCpiPlus", "0.000").formula("L" + r, "=GCpiMinus", "0.000");
-  w.formula("M" + r, "=" + MinRule("G" + r + "*Gust*J" + r + "-H" + r + "*K" + r, "MinP_3"),
-            kPressureFormat);
-  w.formula("N" + r, "=" + MinRule("G" + r + "*Gust*J" + r + "-I" + r + "*L" + r, "MinP_3"),
-            kPressureFormat);
+  w.formula("M" + r, "=G" + r + "*Gust*J" + r + "-H" + r + "*K" + r, kPressureFormat);
+  w.formula("N" + r, "=G" + r + "*Gust*J" + r + "-I" + r + "*L" + r, kPressureFormat);
   doc.define("Start", page, e.anchor("Start")->range);
   doc.define("TopRow", page, e.anchor("TopRow")->range);
 
   const std::string ref = "'Page " + std::to_string(page) + "'!";
-  const std::string note =
-      "Any additional effects due to roof forces are not included in this table. ";
-  ForcesPage(doc, page + 1, "Windward Wall (Cp,+GCpi)", note, ref + "M" + r, false, false);
-  ForcesPage(doc, page + 2, "Windward Wall (Cp,-GCpi)", note, ref + "N" + r, false, true);
+  AlongWindForcesPage(doc, page + 1, ref + "G" + r, "Cp_Leeward");
+  MinimumLoadCasePage(doc, page + 2);
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ std::vector<CellPos> HeadingsOverNumbers(const TemplatePage& page) {
         out.insert(out.end(), units.begin(), units.end());
         break;
       }
-      if (below.bold) break;
+      // A heading of two lines: the second line, in a row of headings itself, goes on to the
+      // number as well.
+      if (below.bold && headings[r] < 2) break;
       units.push_back(it->first);
     }
   }

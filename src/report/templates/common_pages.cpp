@@ -406,6 +406,33 @@ void IntervalColumns(TemplatePage& p, int row) {
             "=Constant*D" + r + "*E" + r + "*Kd*WindSpeed^2*Importance*" + S1("U_Pressure"), kP);
 }
 
+namespace {
+
+// Shear, F * Ybar and moment of the force in column `forceCol` on the data row `row`, in the
+// three columns after it. Shear and F * Ybar accumulate from the top: the row above in
+// descending order, the row below in ascending order (the unit line above the first row reads
+// as 0). Bands after the first start 0.01 ft above the band below, but their areas run from
+// that band's top: the lever arms take the same nominal bottom, MAX(0, B - 0.01).
+void ShearAndMoment(TemplatePage& p, int row, int forceCol) {
+  const std::string F = ColumnLetters(forceCol) + R(row), sh = ColumnLetters(forceCol + 1),
+                    fy = ColumnLetters(forceCol + 2), mo = ColumnLetters(forceCol + 3);
+  const std::string r = R(row), above = R(row - 1), below = R(row + 1);
+  const std::string bottom = "MAX(0,B" + r + "-0.01)";
+  p.formula(sh + r,
+            "=CHOOSE(" + S1("Order") + "+1," + F + "+IF(ISTEXT(" + sh + above + "),0," + sh +
+                above + ")," + F + "+" + sh + below + ")",
+            "#,##0.00");
+  const std::string arm = F + "*(C" + r + "+" + bottom + ")/2";
+  p.formula(fy + r,
+            "=CHOOSE(" + S1("Order") + "+1," + arm + "+IF(ISTEXT(" + fy + above + "),0," + fy +
+                above + ")," + arm + "+" + fy + below + ")",
+            "#,##0.00");
+  p.formula(mo + r, "=(" + fy + r + "-" + sh + r + "*" + bottom + ")*" + S1("U_Moment"),
+            "#,##0.00");
+}
+
+}  // namespace
+
 // A design-forces page: data row 14, p from `pressureRef` (the matching row of the pressure
 
 void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std::string& note,
@@ -474,6 +501,95 @@ void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std
   doc.define("Start" + s, page, "B14");
   doc.define("TopRow" + s, page, "D14:" + I + "14");
   doc.define(second ? "StartArea2" : "StartArea", page, "D14");
+}
+
+namespace {
+
+// The heading and unit lines of the force, shear, F * Ybar and moment columns from `col` on.
+void ForceColumnHeadings(TemplatePage& p, int headingRow, int unitRow, int col) {
+  const std::string h = R(headingRow), u = R(unitRow);
+  p.text(ColumnLetters(col + 1) + h, "Shear", true);
+  p.text(ColumnLetters(col + 2) + h, "F * Ybar", true);
+  p.text(ColumnLetters(col + 3) + h, "Moment", true);
+  p.formula(ColumnLetters(col) + u, kUnitF).formula(ColumnLetters(col + 1) + u, kUnitF);
+  p.formula(ColumnLetters(col + 2) + u, "=CHOOSE(" + S1("Force") + "+1,\"(lb-ft)\",\"(kip-ft)\")");
+  p.formula(ColumnLetters(col + 3) + u, kUnitM);
+}
+
+}  // namespace
+
+void AlongWindForcesPage(TemplateDoc& doc, int page, const std::string& qzRef,
+                         const std::string& leewardCp) {
+  auto& p = doc.page(page);
+  Heading(p);
+  p.text("B8", "Design Wind Forces, Along-Wind: Windward and Leeward Walls", true);
+  p.text("B9", "Design wind forces are calculated as follows");
+  p.text(
+      "B10",
+      "Windward wall: p = qz · G · Cp at each height; leeward wall: p = qh · G · Cp, its suction "
+      "acting along the wind");
+  p.text("B11",
+         "Force = Area · p; Total = windward + leeward. External pressures only: the internal "
+         "pressure acts on both walls and cancels");
+  p.text("B12", "Any additional effects due to roof forces are not included in this table. ");
+  // B13: where the areas come from, written by the report builder.
+  doc.define("AreaSource", page, "B13");
+  const int r = 17;
+  p.text("B14", "Heights", true).text("D14", "Area", true);
+  p.text("E14", "Windward", true).text("F14", "Windward", true);
+  p.text("G14", "Leeward", true).text("H14", "Leeward", true).text("I14", "Total", true);
+  p.text("E15", "p", true).text("F15", "Force", true).text("G15", "p", true);
+  p.text("H15", "Force", true).text("I15", "Force", true);
+  p.text("B16", "(feet)").text("D16", "(sqr ft)").formula("E16", kUnitP).formula("F16", kUnitF);
+  p.formula("G16", kUnitP).formula("H16", kUnitF);
+  ForceColumnHeadings(p, 14, 16, 9);
+  const std::string n = R(r);
+  p.number("B" + n, 0.0, "0.0").number("C" + n, 1.0, "0.0").number("D" + n, 1.0, "#,##0.00");
+  p.formula("E" + n, "=" + qzRef + "*Gust*Cp_Wall", kP);
+  p.formula("F" + n, "=D" + n + "*E" + n + "*" + S1("U_Force"), "#,##0.00");
+  p.formula("G" + n, "=qh*Gust*" + leewardCp, kP);
+  p.formula("H" + n, "=-D" + n + "*G" + n + "*" + S1("U_Force"), "#,##0.00");
+  p.formula("I" + n, "=F" + n + "+H" + n, "#,##0.00");
+  ShearAndMoment(p, r, 9);
+  doc.define("Start2", page, "B" + n);
+  doc.define("TopRow2", page, "D" + n + ":L" + n);
+  doc.define("StartArea", page, "D" + n);
+}
+
+void MinimumLoadCasePage(TemplateDoc& doc, int page) {
+  auto& p = doc.page(page);
+  Heading(p);
+  p.text("B8", "Design Wind Forces, Minimum Load Case (section 6.1.4.1)", true);
+  const std::string unit = S1("U_Str_Pressure");
+  p.formula("B9", "=\"p = \"&TEXT(" + kPressureMin.substr(1) + ",\"0.00##\")&\" \"&MID(" + unit +
+                      ",2,LEN(" + unit +
+                      ")-2)&\", the minimum design wind load, on the area of each interval\"");
+  p.text("B10",
+         "projected on a vertical plane normal to the wind; Force = Area · p at mid-height.");
+  p.text("B11", "The larger of this load case and the along-wind loads governs (below).");
+  doc.define("AreaSource2", page, "B12");
+  p.text("B13", "Heights", true).text("D13", "Area", true).text("E13", "p", true);
+  p.text("F13", "Force", true);
+  p.text("B14", "(feet)").text("D14", "(sqr ft)").formula("E14", kUnitP);
+  ForceColumnHeadings(p, 13, 14, 6);
+  p.number("B15", 0.0, "0.0").number("C15", 1.0, "0.0").number("D15", 1.0, "#,##0.00");
+  p.formula("E15", kPressureMin, kP);
+  p.formula("F15", "=D15*E15*" + S1("U_Force"), "#,##0.00");
+  ShearAndMoment(p, 15, 6);
+  doc.define("Start3", page, "B15");
+  doc.define("TopRow3", page, "D15:I15");
+  doc.define("StartArea2", page, "D15");
+}
+
+void MinimumLoadCaseLine(TemplateDoc& doc, int page, int row, const std::string& name) {
+  auto& p = doc.page(page);
+  p.text("B" + R(row), "Minimum design wind load (section 6.1.4.1)")
+      .formula("G" + R(row), kPressureMin, kPressureFormat)
+      .formula("H" + R(row), kUnitP);
+  p.text("B" + R(row + 1),
+         "A load case of its own on the projected area (forces pages): the pressures below are "
+         "shown as computed");
+  doc.define(name, page, "G" + R(row));
 }
 
 int InternalPressure(TemplateDoc& doc, int row) {

@@ -80,6 +80,27 @@ void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std
                 const std::string& pressureRef, bool open, bool second,
                 const std::string& forceFactor = {}, const std::string& solidRatioRef = {});
 
+// The forces pages of the MWFRS of buildings. The along-wind page: per interval the windward
+// wall's external pressure qz G Cp (from `qzRef`, the qz cell of the matching row of the
+// windward-wall table) and force, the leeward wall's qh G Cp (`leewardCp` names its Cp) on the
+// same area, acting along the wind, their total, and shear, F * Ybar and moment of the total.
+// The internal pressure acts on both walls and cancels, so it takes no part. Anchored as the
+// first forces table (Start2, TopRow2, StartArea); `AreaSource` is the line where the report
+// says where its areas come from.
+void AlongWindForcesPage(TemplateDoc& doc, int page, const std::string& qzRef,
+                         const std::string& leewardCp);
+// The minimum load case: the minimum design wind load on each interval's projected area, as a
+// forces table of its own (Start3, TopRow3, StartArea2; `AreaSource2`).
+void MinimumLoadCasePage(TemplateDoc& doc, int page);
+// The minimum design wind load of the MWFRS pages at `row` of `page` (pmin in G, named `name`,
+// its unit in H), with the line under it saying that it is a load case of its own, not a
+// floor under each pressure.
+void MinimumLoadCaseLine(TemplateDoc& doc, int page, int row, const std::string& name);
+// The text that replaces the minimum line where there is no room for two lines.
+inline const char* kPressuresAsComputed =
+    "Pressures are shown as computed: the minimum design wind load is a load case of its own "
+    "(forces pages)";
+
 // Blocks of the building families.
 // Internal pressure coefficients from `row` of page 2; returns the next free row.
 int InternalPressure(TemplateDoc& doc, int row);

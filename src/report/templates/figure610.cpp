@@ -20,7 +20,10 @@ void Figure610Pages(Context& c, int page2Row) {
   p.text("B16", "Design Wind Pressure, p, Equation 6-18", true);
   p.formula("B16",
             "=\"Design Wind Pressure, p. \"&" + S1("U_Str_Pressure") + "&\" Equation 6-18\"");
-  p.formula("B18", kPressureMin, kP).literal("C18", "= minimum design pressure");
+  p.formula("B18", kPressureMin, kP)
+      .literal("C18",
+               "= minimum design wind load (section 6.1.4.1): a load case of its own on the "
+               "projected area; the pressures below are shown as computed");
   doc.define("MinP", 3, "B18");
   p.text("B20", "Surface", true)
       .text("D20", "GCpf", true)
@@ -40,8 +43,8 @@ void Figure610Pages(Context& c, int page2Row) {
     p.formula("D" + rr, "=" + col + "13", "0.00");
     p.formula("E" + rr, "=GCpiPlus", "0.000").formula("F" + rr, "=GCpiMinus", "0.000");
     p.formula("G" + rr, "=qh", kP);
-    p.formula("H" + rr, "=" + MinRule("G" + rr + "*(D" + rr + "-E" + rr + ")", "MinP"), kP);
-    p.formula("I" + rr, "=" + MinRule("G" + rr + "*(D" + rr + "-F" + rr + ")", "MinP"), kP);
+    p.formula("H" + rr, "=G" + rr + "*(D" + rr + "-E" + rr + ")", kP);
+    p.formula("I" + rr, "=G" + rr + "*(D" + rr + "-F" + rr + ")", kP);
   }
   p.text("B33", "Design Wind Pressure for Overhang, p, Equation 6-18", true);
   p.text("B34",

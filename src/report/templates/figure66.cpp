@@ -37,6 +37,7 @@ void Figure66Pages(Context& c, int page2Row) {
   doc.define("Cp_Wall", cpPage, "E12");
   p.text("B13", "Leeward Wall").formula("D13", "=" + S1("Figure63LB"), "0.00");
   p.formula("E13", "=IF(D13<=1,-0.5,IF(D13<=2,D13*0.2-0.7,IF(D13<=4,D13*0.05-0.4,-0.2)))", "0.00");
+  doc.define("Cp_Leeward", cpPage, "E13");
   p.text("F13", "qh");
   p.text("B14", "Side Wall")
       .text("D14", "All Values")
@@ -69,9 +70,7 @@ void Figure66Pages(Context& c, int page2Row) {
 
   // Design pressures.
   p.text("B26", "Design Wind Pressure, p, " + eq, true);
-  p.text("B27", "Minimum design pressure").formula("G27", kPressureMin, kP);
-  p.formula("H27", kUnitP);
-  doc.define("MinP", cpPage, "G27");
+  MinimumLoadCaseLine(doc, cpPage, 27, "MinP");
   p.text("B29", "Surface", true)
       .text("D29", "Cp", true)
       .text("E29", "GCpi+", true)
@@ -102,8 +101,8 @@ void Figure66Pages(Context& c, int page2Row) {
     p.formula("J" + rr, "=Gust", "0.000");
     const std::string plus = "G" + rr + "*J" + rr + "*D" + rr + "-H" + rr + "*E" + rr;
     const std::string minus = "G" + rr + "*J" + rr + "*D" + rr + "-I" + rr + "*F" + rr;
-    p.formula("K" + rr, "=IF(ISNUMBER(D" + rr + ")," + MinRule(plus, "MinP") + ",\"N/A\")", kP);
-    p.formula("L" + rr, "=IF(ISNUMBER(D" + rr + ")," + MinRule(minus, "MinP") + ",\"N/A\")", kP);
+    p.formula("K" + rr, "=IF(ISNUMBER(D" + rr + ")," + plus + ",\"N/A\")", kP);
+    p.formula("L" + rr, "=IF(ISNUMBER(D" + rr + ")," + minus + ",\"N/A\")", kP);
     ++row;
   }
   p.text("B" + R(row + 1), "p+ uses GCpi+");
@@ -119,8 +118,7 @@ void Figure66Pages(Context& c, int page2Row) {
          "The design equation has been modified to  qh · G · (Cp - Underside Cp) for overhang "
          "pressures");
   o.text("B10", "0.80 is used for Underside Cp instead of GCpi");
-  o.text("B11", "Minimum design pressure").formula("G11", kPressureMin, kP).formula("H11", kUnitP);
-  doc.define("MinP_2", ohPage, "G11");
+  o.text("B11", kPressuresAsComputed);
   o.text("B12", "Surface", true)
       .text("D12", "Cp", true)
       .text("E12", "q = qh", true)
@@ -133,9 +131,7 @@ void Figure66Pages(Context& c, int page2Row) {
     o.formula("D" + rr, "=" + cpRef + "D" + R(31 + int(i)), "0.00");
     o.formula("E" + rr, "=qh", kP).formula("F" + rr, "=Gust", "0.000");
     o.formula("G" + rr,
-              "=IF(ISNUMBER(D" + rr + ")," +
-                  MinRule("E" + rr + "*F" + rr + "*(D" + rr + "-0.8)", "MinP_2") + ",\"N/A\")",
-              kP);
+              "=IF(ISNUMBER(D" + rr + "),E" + rr + "*F" + rr + "*(D" + rr + "-0.8),\"N/A\")", kP);
     ++row;
   }
   const int parapetRow = complete ? 26 : 27;
@@ -147,8 +143,7 @@ void Figure66Pages(Context& c, int page2Row) {
   const int lastCol = complete ? 15 : 14;  // O or N
   Heading(w, lastCol - 1);
   w.text("B8", "Design Windward Wall Wind Pressures, p, " + eq, true);
-  w.text("B10", "Minimum design pressure").formula("G10", kPressureMin, kP).formula("H10", kUnitP);
-  doc.define("MinP_3", wwPage, "G10");
+  w.text("B10", kPressuresAsComputed);
   IntervalColumns(w, 15);
   w.formula("H13", "=IF(" + S1("Fig63UseQi") + "=1,\" qi+ = qz*\",\"qi+ = qh\")");
   w.text("I13", "qi- = qh", true).text("J13", "Cp", true);
@@ -169,19 +164,16 @@ void Figure66Pages(Context& c, int page2Row) {
   w.formula("H15", "=qz", kP).formula("I15", "=qh", kP).formula("J15", "=Cp_Wall", "0.00");
   w.formula(gpC + "15", "=GCpiPlus", "0.000").formula(gmC + "15", "=GCpiMinus", "0.000");
   const std::string g = complete ? gustCol : "Gust";
-  w.formula(ppC + "15", "=" + MinRule("G15*" + g + "*J15-H15*" + gpC + "15", "MinP_3"), kP);
-  w.formula(pmC + "15", "=" + MinRule("G15*" + g + "*J15-I15*" + gmC + "15", "MinP_3"), kP);
+  w.formula(ppC + "15", "=G15*" + g + "*J15-H15*" + gpC + "15", kP);
+  w.formula(pmC + "15", "=G15*" + g + "*J15-I15*" + gmC + "15", kP);
   doc.define("Start", wwPage, "B15");
   doc.define("TopRow", wwPage, "D15:" + pmC + "15");
 
-  // Forces pages: p+ and p- of the windward wall.
+  // Forces pages: the along-wind forces of the windward and leeward walls, and the minimum load
+  // case.
   const std::string wRef = "'Page " + std::to_string(wwPage) + "'!";
-  const std::string note =
-      "Any additional effects due to roof forces are not included in this table. ";
-  const int plusPage = wwPage + 1, minusPage = wwPage + 2;
-  // The flexible template lists the p+ page first but anchors it as the second forces table.
-  ForcesPage(doc, plusPage, "Windward Wall (Cp,+GCpi)", note, wRef + ppC + "15", false, flexible);
-  ForcesPage(doc, minusPage, "Windward Wall (Cp,-GCpi)", note, wRef + pmC + "15", false, !flexible);
+  AlongWindForcesPage(doc, wwPage + 1, wRef + "G15", "Cp_Leeward");
+  MinimumLoadCasePage(doc, wwPage + 2);
 }
 
 }  // namespace tolvane::report::templates

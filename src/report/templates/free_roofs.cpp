@@ -40,6 +40,7 @@ struct FigureDescription {
   std::vector<std::string> labelHeadings;  // headings of the label columns
   std::string labelPreHeading;             // a first heading line over the first label column
   bool claddingFloor = false;              // Kz of cladding: 30 ft floor in exposure B
+  bool cladding = false;                   // Figs. 6-19: the minimum applies to each pressure
   std::vector<Row> clear, obstructed;
 };
 
@@ -141,6 +142,7 @@ FigureDescription Cladding19(char letter) {
               {"Zone 3 Area = ", "=" + S1("Zone3Area"), "0.00\\ \"sq ft\""}};
   f.labelHeadings = {"Zone"};
   f.claddingFloor = true;
+  f.cladding = true;
   const int shape = 308 * (letter - 'A');
   const std::string a2 = S1("Dimension_a") + "^2";
   for (int zone = 1; zone <= 3; ++zone) {
@@ -235,14 +237,21 @@ int WriteTable(TemplatePage& p, int row, const std::string& heading, const Figur
       p.formula(cn + n, r.cn, "0.00");
     else
       p.number(cn + n, WholeNumber(r.cn).value(), "0.00");
-    // A pressure within the minimum takes the minimum, negative when it is negative (zero takes
-    // the positive minimum); beyond it the pressure stands.
     const std::string s = qh + n + "*Gust*" + cn + n;
-    p.formula(pp + n,
-              "=IF(" + S1("UseMinWindPressure") + "=1,IF(AND(" + s + ">=-" + minimum + "," + s +
-                  "<=" + minimum + "),IF(" + s + "<0,-" + minimum + "," + minimum + ")," + s +
-                  ")," + s + ")",
-              kPressureFormat);
+    if (!f.cladding) {
+      // The main wind-force resisting system: as computed. The minimum design wind load is a
+      // load case of its own (the note under the tables); raising a CN of 0 to the minimum would
+      // reduce the net uplift.
+      p.formula(pp + n, "=" + s, kPressureFormat);
+    } else {
+      // Cladding: a pressure within the minimum takes the minimum, negative when it is negative
+      // (zero takes the positive minimum); beyond it the pressure stands.
+      p.formula(pp + n,
+                "=IF(" + S1("UseMinWindPressure") + "=1,IF(AND(" + s + ">=-" + minimum + "," + s +
+                    "<=" + minimum + "),IF(" + s + "<0,-" + minimum + "," + minimum + ")," + s +
+                    ")," + s + ")",
+                kPressureFormat);
+    }
     ++row;
   }
   return row;
@@ -320,12 +329,31 @@ void FreeRoofPages(Context& c, int page2Row) {
       p.formula("D" + R(row), in.besideLabel).formula("E" + R(row), in.beside, "0.000");
     ++row;
   }
-  // The minimum in psf; the pressures compare with it in the report's unit.
-  p.text("F14", "Minimum design pressure = ");
-  p.formula("I14", "=[WindData]Sheet4!MinPressure", "0.00").text("J14", "psf");
-  doc.define("MinP", e.container == "ContainerA" ? 3 : 4, "I14");
+  // The minimum in psf; the cladding pressures compare with it in the report's unit.
+  const int page = e.container == "ContainerA" ? 3 : 4;
+  if (f.cladding) {
+    p.text("F14", "Minimum design pressure = ");
+    p.formula("I14", "=[WindData]Sheet4!MinPressure", "0.00").text("J14", "psf");
+    doc.define("MinP", page, "I14");
+  }
   row = WriteTable(p, row + 1, "Clear Flow", f, f.clear);
-  WriteTable(p, row + 1, "Obstructed Flow", f, f.obstructed);
+  row = WriteTable(p, row + 1, "Obstructed Flow", f, f.obstructed);
+  if (!f.cladding) {
+    // The minimum design wind load of the main wind-force resisting system: a load case on the
+    // projected area, stated here; the pressures above are not raised one by one.
+    const std::string unit = S1("U_Str_Pressure");
+    const std::string on = S1("UseMinWindPressure") + "=1";
+    p.formula("B" + R(row + 1),
+              "=IF(" + on + ",\"Minimum design wind load (section 6.1.4.1): the main wind-force " +
+                  "resisting system is designed for no less than \"&TEXT(" +
+                  kPressureMin.substr(1) + ",\"0.00##\")&\" \"&MID(" + unit + ",2,LEN(" + unit +
+                  ")-2),\"\")");
+    p.formula(
+        "B" + R(row + 2),
+        "=IF(" + on + ",\"times the area of the roof and its supports projected on a " +
+            "vertical plane normal to the wind, a load case of its own: the pressures above " +
+            "are shown as computed.\",\"\")");
+  }
 }
 
 }  // namespace tolvane::report::templates

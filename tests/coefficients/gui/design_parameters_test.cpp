@@ -82,7 +82,8 @@ TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTh
   EXPECT_TRUE(s.state.ReportOutOfDate);
   EXPECT_EQ(form->Figure, 1);
   ASSERT_TRUE(form->Ok());
-  ASSERT_EQ(s.report.sheetCount(), 7)
+  // Six pages: without the minimum there is no minimum load case page.
+  ASSERT_EQ(s.report.sheetCount(), 6)
       << (s.messages.records.empty() ? "" : s.messages.records[0].text);
 
   // Fig. 6-6: leeward wall at L/B 3 -0.25; windward roof at 32 degrees, h/L 0.25, -0.12 and
