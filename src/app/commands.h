@@ -35,10 +35,10 @@ const MenuItemSpec* findMenuItem(std::string_view name);
 const std::vector<std::string>& repeatCandidates();
 
 // The item whose current caption equals lastCmd (exact, case-sensitive), or "" when none does.
-// An empty lastCmd repeats nothing, although one hidden item has an empty caption.
+// Before any command ran, lastCmd is empty and matches the one item without a caption, the
+// topography tab of the design-parameters dialog: F4 right after start-up opens that tab.
 template <class CaptionOf>
 std::string repeatTarget(const std::string& lastCmd, CaptionOf captionOf) {
-  if (lastCmd.empty()) return {};
   for (const auto& name : repeatCandidates())
     if (captionOf(name) == lastCmd) return name;
   return {};

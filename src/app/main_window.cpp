@@ -458,14 +458,12 @@ void MainWindow::installDefaultHooks() {
     if (reportBook_) PrintReportWithDialog(*reportBook_, app_.PageSetup, messages(), this);
   };
   h.printNoDialog = [this] {
-    if (reportBook_) PrintReportBook(*reportBook_, app_.PageSetup, messages());
+    if (reportBook_) PrintReportQuick(*reportBook_, app_.PageSetup, messages(), this);
   };
   h.printSetupDialog = [this] { ShowPrintSetupDialog(this); };
   h.printProjectData = [this] {
     workbook::Book* wind = app_.WindBook;
-    if (!wind) return;
-    report::ApplyPageSetupToSheets(*wind, app_.PageSetup, printerLandscape(), true);
-    PrintWorkbookNoDialog(*wind, messages());
+    if (wind) PrintProjectData(*wind, app_.PageSetup, messages(), this);
   };
   h.columnWidthDialog = [this] {
     if (!reportBook_) return;

@@ -96,17 +96,26 @@ void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
   setNamedInteger(wind, data::cells::kStructure, p.structure);
   setNamedInteger(wind, data::cells::kTable, p.table);
   int gust = p.gustType;
-  // A rigid building (Fig. 6-6, 6-7, 6-8) or solid sign must not keep a template's flexible
-  // gust method, or no report of the chosen type exists.
-  if (gust == X && ((p.system == 0 && p.structure == 1) || (p.system == 2 && p.structure == 0)))
-    gust = 0;
+  // Types without a gust method of their own keep the template's (a template saved with the
+  // complete analysis keeps it), unless it contradicts the type: a rigid building (Fig. 6-6,
+  // 6-7, 6-8) or solid sign takes only a rigid method (0 or 1), or no report of the chosen type
+  // exists.
+  const bool rigid = (p.system == 0 && p.structure == 1) || (p.system == 2 && p.structure == 0);
+  if (gust == X && rigid) {
+    const int kept = data::GetNamedInteger(wind, data::cells::kGustType);
+    if (kept != 0 && kept != 1) gust = 0;
+  }
   setNamedInteger(wind, data::cells::kGustType, gust);
   setNamedInteger(wind, data::cells::kFigure, p.figure);
   setNamedInteger(wind, data::cells::kFreeRoofType, p.roofType);
   setNamedInteger(wind, data::cells::kHeight, p.height);
-  // Every report type of the list is one of the analytical procedure.
+  // Two writes beyond the preset table, both so that the first report is of the type chosen:
+  // every type of the list is one of the analytical procedure, and a template saved with the
+  // simplified procedure switched on (B124) would otherwise show the simplified report.
   setNamedInteger(wind, data::cells::kUseSimplified, 0);
-  // Note 5 of Fig. 6-18 narrows the height-to-width range; a new free roof starts without it.
+  // Note 5 of Fig. 6-18 narrows the roof's height-to-length range from 0.25..1.0 to 0.05..0.25;
+  // the preset height of 60 ft is meant for the standard range, so a template's Note 5 would
+  // refuse the first free-roof report. A new free roof starts without it.
   if (p.system == 2 && p.table == 1) setNamedInteger(wind, data::cells::kNote5Applies, 0);
   if (p.coefUpdated == 4) s.Table4CoefUpdated = 1;
   if (p.coefUpdated == 6) s.Table6CoefUpdated = 1;

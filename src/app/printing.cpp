@@ -66,17 +66,50 @@ int PrintReportBook(workbook::Book& book, data::PageSetupBlock& block,
   return printOrReport(reportPrinter(), book, messages);
 }
 
+namespace {
+
+bool askPrinter(QWidget* parent) {
+  QPrintDialog dialog(&reportPrinter(), parent);
+  dialog.setObjectName("PrintDialog");
+  dialog.setWindowTitle("Print");
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
 int PrintReportWithDialog(workbook::Book& book, data::PageSetupBlock& block,
                           ui::MessageService& messages, QWidget* parent) {
   setPrinterLandscape(report::ReadPageSetupFromBook(book, block));
-  QPrintDialog dialog(&reportPrinter(), parent);
-  dialog.setWindowTitle("Print");
-  if (dialog.exec() != QDialog::Accepted) return 0;
+  if (!askPrinter(parent)) return 0;
   return printOrReport(reportPrinter(), book, messages);
 }
 
 int PrintWorkbookNoDialog(workbook::Book& book, ui::MessageService& messages) {
   return printOrReport(reportPrinter(), book, messages);
+}
+
+bool PrinterWritesFile() {
+  const QPrinter& p = reportPrinter();
+  return p.outputFormat() == QPrinter::PdfFormat || !p.outputFileName().isEmpty();
+}
+
+int PrintReportQuick(workbook::Book& book, data::PageSetupBlock& block,
+                     ui::MessageService& messages, QWidget* parent) {
+  if (PrinterWritesFile()) return PrintReportWithDialog(book, block, messages, parent);
+  return PrintReportBook(book, block, messages);
+}
+
+int PrintProjectData(workbook::Book& wind, data::PageSetupBlock& block,
+                     ui::MessageService& messages, QWidget* parent) {
+  report::ApplyPageSetupToSheets(wind, block, printerLandscape(), true);
+  if (PrinterWritesFile() && !askPrinter(parent)) return 0;
+  // The first sheet prints its input table only; the area is the print's, not the project's.
+  const int first = wind.sheetIndex("Sheet1") ? wind.sheetIndex("Sheet1") : 1;
+  const std::string before = wind.pageSetup(first).printArea;
+  wind.pageSetup(first).printArea = kProjectDataPrintArea;
+  const int pages = PrintWorkbookNoDialog(wind, messages);
+  wind.pageSetup(first).printArea = before;
+  return pages;
 }
 
 void ShowPrintSetupDialog(QWidget* parent) {

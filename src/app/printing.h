@@ -32,6 +32,21 @@ int PrintReportWithDialog(workbook::Book& book, data::PageSetupBlock& block,
                           ui::MessageService& messages, QWidget* parent);
 // Prints a book (the project data) with its current page setup and no dialog.
 int PrintWorkbookNoDialog(workbook::Book& book, ui::MessageService& messages);
+
+// True when the printer writes a file (PDF) rather than to a printer: a print without the
+// dialog would replace the file written last without asking.
+bool PrinterWritesFile();
+// The toolbar's and the preview's Print: without the dialog on a printer, with it when the
+// printer writes a file, so that the user chooses the file (Qt's dialog asks before replacing).
+int PrintReportQuick(workbook::Book& book, data::PageSetupBlock& block,
+                     ui::MessageService& messages, QWidget* parent);
+
+// The part of the project data's first sheet that prints: its input table.
+inline constexpr const char* kProjectDataPrintArea = "A1:B109";
+// Ctrl+Alt+P: the project data with the page-setup block applied to its sheets, the first
+// sheet limited to its input table; the print dialog only when the printer writes a file.
+int PrintProjectData(workbook::Book& wind, data::PageSetupBlock& block,
+                     ui::MessageService& messages, QWidget* parent);
 // File > Print Setup: paper orientation of the printer.
 void ShowPrintSetupDialog(QWidget* parent);
 

@@ -249,15 +249,10 @@ bool OpenProject(Project& project) {
 
 bool SaveProject(Project& project) {
   auto& s = project.state();
-  // Unsaved changes, or a name the user never chose (a default name or one taken from a
-  // template, without a folder): the user picks the file.
-  if (s.ProjectModified || !QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs(project);
-  if (FileExists(s.ProjectPath)) {
-    const ui::Answer a =
-        project.messages().show(s.ProjectPath + "\nThis file already exist.\n\nReplace this file?",
-                                "Save Project", ui::Icon::Exclamation, ui::Buttons::YesNo);
-    if (a != ui::Answer::Yes) return false;
-  }
+  // A project opened from or saved to a file goes back to that file at once (the write replaces
+  // it atomically). A name the user never chose (a default name, or one taken from a template,
+  // without a folder): the user picks the file.
+  if (!QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs(project);
   BusyPointer busy(project);
   try {
     writeProjectData(project, s.ProjectPath);
@@ -265,6 +260,7 @@ bool SaveProject(Project& project) {
     showSaveFailure(project, e);
     return false;
   }
+  s.ProjectModified = false;
   try {
     writePropertiesText(project, s.ProjectPath);
   } catch (const std::exception&) {

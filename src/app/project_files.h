@@ -59,8 +59,9 @@ void TakeProjectPageSetup(Project& project);
 // ---- commands ----
 // File > Open. True when a file was taken in. A failed read leaves the open project as it was.
 bool OpenProject(Project& project);
-// File > Save. True when the project was written. A modified project, or one that has never
-// been saved under a name the user chose, goes through Save As.
+// File > Save. True when the project was written. A project opened from or saved to a file is
+// written to that file at once; one that has never been saved under a name the user chose goes
+// through Save As.
 bool SaveProject(Project& project);
 // File > Save As. True when the project data were written (as a project or a template);
 // an export writes the report and leaves the project unsaved (false).

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/new_project.h"
 #include "app/printing.h"
+#include "app/program_version.h"
 #include "app/project_files.h"
 #include "app/properties_view.h"
 #include "app/settings.h"
@@ -17,6 +18,7 @@
 #include "report/report.h"
 #include "report/template_files.h"
 #include "ui/messages.h"
+#include "ui/widgets/help_window.h"
 #include "ui/widgets/qt_file_dialogs.h"
 #include "ui/widgets/qt_message_service.h"
 #include "workbook/book.h"
@@ -194,6 +196,7 @@ void DefineStartupNames(Book& wind) {
 void StartApplication(Project& project, MainWindow* window, const std::string& commandLine) {
   auto& s = project.state();
   s.ManualPath = QDir(QCoreApplication::applicationDirPath()).filePath("Tolvane.pdf").toStdString();
+  ui::SetManualVersion(ProgramVersion());
   data::ResetProjectGlobals(s);
   if (window) project.attachWindow(*window);
   InitializeApplication(project);

@@ -67,7 +67,7 @@ QiState LoadQi(workbook::Book& book, QiCells cells) {
   QiState qi;
   qi.available = PartiallyEnclosed(book);
   qi.option = qi.available && data::GetNamedInteger(book, cells.flag) == 1 ? 1 : 0;
-  qi.z = CellText(book, cells.z);
+  qi.z = CellText(book, cells.z, cells.pattern);
   if (data::LeadingNumber(qi.z) == 0) qi.z = CellText(book, "Height");
   return qi;
 }

@@ -77,10 +77,13 @@ struct QiState {
 struct QiCells {
   const char* flag;
   const char* z;
+  const char* pattern = "";  // how the z box shows a stored z; "" for the plain text
 };
 inline constexpr QiCells kFig63Qi{"Fig63UseQi", "Fig63Z"};
-inline constexpr QiCells kFig68Qi{"Fig68UseQi", "Fig68Z"};
-inline constexpr QiCells kT65Qi{"T65UseQi", "T65Z"};
+// The cladding dialogs (Fig. 6-17, arched and domed roofs) show z with two decimals, as their
+// other boxes.
+inline constexpr QiCells kFig68Qi{"Fig68UseQi", "Fig68Z", "0.00"};
+inline constexpr QiCells kT65Qi{"T65UseQi", "T65Z", "0.00"};
 
 // Flag 1 selects qz. Where the building is not partially enclosed the options are unavailable
 // and qh is selected (the flag is then stored 0). A z of 0 shows the mean roof height.

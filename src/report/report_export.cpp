@@ -10,10 +10,41 @@
 
 namespace tolvane::report {
 
+namespace {
+
+// Moves the rows of sheet 1 of `stacked` that are not hidden into `buffer`, one below the other.
+void keepShownRows(const workbook::Book& stacked, workbook::Book& buffer) {
+  const int rows = stacked.lastUsedRow(1), cols = stacked.lastUsedCol(1);
+  int out = 0;
+  for (int r = 1; r <= rows; ++r) {
+    if (stacked.rowHidden(1, r)) continue;
+    ++out;
+    for (int c = 1; c <= cols; ++c) {
+      const workbook::Value v = stacked.value(1, r, c);
+      if (v.isEmpty()) continue;
+      buffer.setValue(1, out, c, v);
+      const std::string& fmt = stacked.numberFormat(1, r, c);
+      if (!fmt.empty() && fmt != "General") buffer.setNumberFormat(1, out, c, out, c, fmt);
+    }
+  }
+}
+
+}  // namespace
+
 void StackReportPages(const workbook::Book& report, workbook::Book& buffer) {
   buffer.clear();
   if (report.sheetCount() == 0) return;
-  data::CopySheetsToBook(report, -1, -1, buffer, 1);
+  bool anyHidden = false;
+  for (int s = 1; s <= report.sheetCount(); ++s) anyHidden = anyHidden || report.lastHiddenRow(s);
+  if (!anyHidden) {
+    data::CopySheetsToBook(report, -1, -1, buffer, 1);
+  } else {
+    // Rows the report hides (a load case that does not apply, a block without its feature) hold
+    // values that are not part of the report: the export leaves them out.
+    workbook::Book stacked("Stacked", false);
+    data::CopySheetsToBook(report, -1, -1, stacked, 1);
+    keepShownRows(stacked, buffer);
+  }
   for (int c = 1; c <= std::min(report.lastUsedCol(1), workbook::kMaxCols); ++c)
     if (report.columnHasWidth(1, c)) buffer.setColumnWidth(1, c, c, report.columnWidth(1, c));
   buffer.setCurrentSheet(1);

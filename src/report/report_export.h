@@ -1,7 +1,7 @@
 #pragma once
 // The report as the export writes it: every report page stacked on one sheet, one empty row
-// between two pages, cells carrying their values and number formats, hidden rows hidden and the
-// column widths of the first page.
+// between two pages, cells carrying their values and number formats, the column widths of the
+// first page. Rows the report hides are left out: the export holds what the report shows.
 
 #include <string>
 

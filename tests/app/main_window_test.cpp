@@ -254,9 +254,13 @@ TEST(MainWindowCommands, ToolbarButtonsRunTheirCommands) {
 
 TEST(RepeatCommand, RunsTheLastRecordedCommand) {
   Fixture f;
-  // Nothing recorded yet: nothing is repeated (the hidden item without caption included).
-  f.w.runCommand("mnuEditLastCmd");
-  EXPECT_TRUE(f.take().empty());
+  // Nothing recorded yet: F4 opens the design-parameters dialog on its topography tab (the one
+  // item whose caption is as empty as the command recorded), through the window's own key.
+  f.w.show();
+  QApplication::setActiveWindow(&f.w);
+  QTest::keyClick(&f.w, Qt::Key_F4);
+  EXPECT_EQ(f.take(), (std::vector<std::string>{"status", "design4"}));
+  EXPECT_EQ(f.w.state().lastCmd, "");
 
   f.w.runCommand("mnuPropertiesHeadings");
   f.take();
@@ -279,9 +283,13 @@ TEST(RepeatCommand, RunsTheLastRecordedCommand) {
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_EQ(f.take(), (std::vector<std::string>{"status", "design1"}));
 
-  // The command whose caption is empty records "", which repeats nothing.
+  // The command whose caption is empty records "", which repeats it.
   f.w.runCommand("mnuPropertiesTopo");
   f.take();
+  f.w.runCommand("mnuEditLastCmd");
+  EXPECT_EQ(f.take(), (std::vector<std::string>{"status", "design4"}));
+  // A caption no item has repeats nothing.
+  f.w.state().lastCmd = "&Nothing";
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_TRUE(f.take().empty());
 }

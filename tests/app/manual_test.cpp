@@ -12,9 +12,19 @@
 #include "screenshot/worked_examples.h"
 #include "shell_fixture.h"
 #include "ui/messages.h"
+#include "ui/widgets/help_window.h"
 #include "workbook/book.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
@@ -144,26 +154,114 @@ TEST(UserManual, IsBuiltBesideTheProgramAsAReadablePdf) {
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
 }
 
-TEST(UserManual, HelpContentsAndTheDialogsHelpOpenTheBuiltManual) {
+// The open help window, wherever its owner put it.
+tolvane::ui::HelpWindow* OpenHelpWindow() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* help = qobject_cast<tolvane::ui::HelpWindow*>(w); help && help->isVisible())
+      return help;
+  return nullptr;
+}
+
+// Help > Contents shows the manual inside the program: no outside viewer is asked for.
+TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   tolvane::test::guiApp();
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
   const QString pdf = BuiltManual();
-  {
-    tolvane::ui::ScopedRecordingMessages messages;
-    tolvane::app::MainWindow w;
-    w.hooks().openDocument = nullptr;  // the program's own way: the desktop opens the file
-    tolvane::data::appState().ManualPath = w.state().manualPath = pdf.toStdString();
-    w.runCommand("mnuHelpContents");
-    tolvane::app::OpenUserManual(
-        tolvane::data::appState());  // the Help button of the template and page-setup dialogs
-    EXPECT_TRUE(messages.records.empty());
-  }
+  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::app::MainWindow w;
+  w.hooks().openDocument = nullptr;  // the program's own way
+  tolvane::data::appState().ManualPath = w.state().manualPath = pdf.toStdString();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F1);
+  tolvane::ui::HelpWindow* help = OpenHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->objectName(), "frmHelp");
+  EXPECT_TRUE(catcher.urls.isEmpty());
+  EXPECT_TRUE(messages.records.empty());
+
+  // The contents: every chapter in order, sections beneath their chapter; the title page's
+  // version filled in.
+  QStringList chapters;
+  for (int i = 0; i < help->contents()->topLevelItemCount(); ++i)
+    chapters << help->contents()->topLevelItem(i)->text(0);
+  ASSERT_GE(chapters.size(), 12);
+  EXPECT_EQ(chapters.first(), "1. What the program computes");
+  EXPECT_TRUE(chapters.last().endsWith("What the engineer must still check")) << chapters.last().toStdString();
+  EXPECT_GE(help->contents()->topLevelItem(2)->childCount(), 9);  // 3.1 to 3.9
+  EXPECT_FALSE(help->browser()->toPlainText().contains("@PROGRAM_VERSION@"));
+  EXPECT_TRUE(help->showSection("4.12"));
+  EXPECT_GT(help->browser()->verticalScrollBar()->value(), 0);
+
+  // Search: a word of the manual is found, with the sections that hold it; an unknown one not.
+  const int places = help->search("trussed");
+  EXPECT_GT(places, 1);
+  ASSERT_GT(help->results()->count(), 0);
+  bool towers = false;
+  for (int i = 0; i < help->results()->count(); ++i)
+    towers = towers || help->results()->item(i)->text().startsWith("4.13 Trussed towers");
+  EXPECT_TRUE(towers);
+  EXPECT_EQ(help->browser()->textCursor().selectedText().toLower(), "trussed");
+  EXPECT_EQ(help->search("zyzzyva"), 0);
+  EXPECT_EQ(help->results()->count(), 0);
+
+  // Every picture of the manual is found among the program's resources.
+  int pictures = 0;
+  QTextDocument* doc = help->browser()->document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!f.isImageFormat()) continue;
+      const QString name = f.toImageFormat().name();
+      // As the window draws it: the document asks the browser, relative to the manual's folder.
+      const QVariant image = doc->resource(QTextDocument::ImageResource, QUrl(name));
+      EXPECT_TRUE(image.isValid() &&
+                  (!image.value<QImage>().isNull() || !image.value<QPixmap>().isNull()))
+          << name.toStdString();
+      ++pictures;
+    }
+  EXPECT_GE(pictures, 10);
+
+  // The printable manual is the PDF beside the program.
+  QTest::mouseClick(help->findChild<QAbstractButton*>("cmdPrint"), Qt::LeftButton);
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(pdf));
+  help->close();
+
+  // The Help button of a dialog opens the same window.
+  tolvane::app::OpenUserManual(tolvane::data::appState());
+  EXPECT_NE(OpenHelpWindow(), nullptr);
+  if (auto* again = OpenHelpWindow()) again->close();
+  EXPECT_TRUE(messages.records.empty());
   tolvane::data::appState().ManualPath.clear();
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  ASSERT_EQ(catcher.urls.size(), 2);
-  EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(pdf));
-  EXPECT_EQ(catcher.urls[1], QUrl::fromLocalFile(pdf));
+}
+
+// The manual's own list of contents names every chapter and section, each linked to it.
+TEST(UserManual, ContentsListLinksEveryHeading) {
+  QFile source(QStringLiteral(TOLVANE_SOURCE_DIR "/resources/manual/manual.html"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(source.readAll());
+  QStringList headings, links;
+  const QRegularExpression heading(QStringLiteral("<h[23]><a name=\"([^\"]+)\"></a>([^<]+)</h[23]>"));
+  for (auto it = heading.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    headings << m.captured(1) + " " + m.captured(2).simplified();
+  }
+  const QRegularExpression link(QStringLiteral("<a href=\"#([^\"]+)\">([^<]+)</a>"));
+  for (auto it = link.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    links << m.captured(1) + " " + m.captured(2).simplified();
+  }
+  EXPECT_GE(headings.size(), 40);
+  EXPECT_EQ(links, headings);
+  // Every family of report types is named in chapter 1.
+  const qsizetype from = html.indexOf("<a name=\"sec-1\">");
+  const QString chapter1 = html.mid(from, html.indexOf("<a name=\"sec-2\">", from) - from);
+  for (const char* family : {"6-6", "6-10", "6-7", "6-8", "Simplified procedure", "Free roofs",
+                             "6-17", "6-16", "6-20", "6-21", "6-22", "6-23", "special case"})
+    EXPECT_TRUE(chapter1.contains(QLatin1String(family))) << family;
 }
 
 // ---------------------------------------------------------------- the worked example
@@ -366,7 +464,7 @@ TEST_F(WorkedExample, PrintedReportFileNamesTheProgramVersion) {
       << info.toStdString();
 }
 
-// The components and cladding of the same building (section 11.4).
+// The components and cladding of the same building (section 10.4).
 TEST_F(WorkedExample, OfficeBuildingFig611StatesWhatTheProgramBuilds) {
   using tolvane::manual::OfficeBuildingCladding;
   const tolvane::workbook::Book& report = build(8, OfficeBuildingCladding());  // "CLADDING 6-11"
@@ -385,7 +483,7 @@ TEST_F(WorkedExample, OfficeBuildingFig611StatesWhatTheProgramBuilds) {
   EXPECT_TRUE(messages.records.empty());
 }
 
-// The manual's steps, typed into the real windows (section 11.2), give the job's inputs: the
+// The manual's steps, typed into the real windows (section 10.2), give the job's inputs: the
 // instructions themselves cannot go stale, down to typing Width and Depth with gust category II.
 class WorkedExampleTyped : public tolvane::test::ShellTest {
  protected:
@@ -458,7 +556,7 @@ TEST_F(WorkedExampleTyped, OfficeBuildingFig66StepsGiveTheJobsInputs) {
   for (const auto& record : messages.records) ADD_FAILURE() << "message: " << record.text;
 }
 
-// Section 11.4 typed: the cladding job of the same building.
+// Section 10.4 typed: the cladding job of the same building.
 TEST_F(WorkedExampleTyped, OfficeBuildingFig611StepsGiveTheJobsInputs) {
   withModal([&] { window->runCommand("mnuFileNew"); },
             [&](QWidget* d) {
@@ -500,7 +598,7 @@ TEST_F(WorkedExampleTyped, OfficeBuildingFig611StepsGiveTheJobsInputs) {
             });
   for (const auto& input : tolvane::manual::OfficeBuildingCladding()) {
     // The page headings are the manual's own business; Width and Depth are the MWFRS job's
-    // (section 11.2), which this run did not type.
+    // (section 10.2), which this run did not type.
     const std::string name = input.name;
     if (input.text || name == "Width" || name == "Depth") continue;
     EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name),

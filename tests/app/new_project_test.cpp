@@ -94,7 +94,9 @@ TEST_F(NewProject, NormalGivesTheTemplateUnchangedUnderANewName) {
 }
 
 // Every report type of the list builds a report of its own kind through the real dispatch,
-// also from a template that was saved with a flexible gust method and Note 5 of the free roofs.
+// also from a template that was saved with a flexible gust method and Note 5 of the free roofs,
+// and from one saved with the complete analysis of a rigid structure (kept where the type
+// leaves the gust method open).
 TEST_F(NewProject, EveryPresetSelectsATemplate) {
   BuildEveryFamily everyFamily;
   start();
@@ -103,8 +105,12 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
   setNamed("Note5Applies", 1);
   const std::string awkward = path("Awkward.vxt");
   workbook::WriteFile(wind(), awkward);
+  setNamed("GustType", 1);
+  setNamed("Note5Applies", 0);
+  const std::string complete = path("Complete.vxt");
+  workbook::WriteFile(wind(), complete);
 
-  for (const std::string& tmpl : {plain, awkward}) {
+  for (const std::string& tmpl : {plain, awkward, complete}) {
     state().TemplatePath = tmpl;
     for (int i = 1; i < app::kReportTypeCount; ++i) {
       SCOPED_TRACE(tmpl + " / " + app::ReportPresets()[static_cast<std::size_t>(i)].type);
@@ -133,7 +139,8 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
       const std::string type = p.type;
       const bool flexible = type.find("Flexible") != std::string::npos;
       if (p.system == 2 || (p.system == 0 && p.structure != 0)) {
-        EXPECT_EQ(named("GustType"), flexible ? 2 : 0);
+        const bool keepsComplete = tmpl == complete && p.gustType < 0;
+        EXPECT_EQ(named("GustType"), flexible ? 2 : keepsComplete ? 1 : 0);
       }
       // The special case's built-in lists hold one value for every interval: the report
       // says so and goes on. Nothing else may be reported.

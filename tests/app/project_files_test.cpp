@@ -129,20 +129,27 @@ TEST_F(ProjectFiles, TextExportStacksThePagesAndLeavesTheProjectUnsaved) {
   EXPECT_TRUE(state().ProjectModified);
   EXPECT_EQ(state().ProjectPath, projectPath);
 
-  // Expected: every page's rows (shown texts, TAB between cells), one empty row between pages.
+  // Expected: every page's rows as the report shows them (shown texts, TAB between cells; the
+  // rows it hides, here the topography block of a site without a feature, left out), one empty
+  // row between pages.
   std::vector<std::string> expected;
-  int width = 0;
+  int width = 0, hidden = 0;
   for (int s = 1; s <= report.sheetCount(); ++s) width = std::max(width, report.lastUsedCol(s));
   for (int s = 1; s <= report.sheetCount(); ++s) {
     if (report.lastUsedRow(s) == 0) continue;
     if (!expected.empty()) expected.push_back("");
     for (int r = 1; r <= report.lastUsedRow(s); ++r) {
+      if (report.rowHidden(s, r)) {
+        ++hidden;
+        continue;
+      }
       std::string line;
       for (int c = 1; c <= report.lastUsedCol(s); ++c)
         line += (c > 1 ? "\t" : "") + report.shownText(s, r, c);
       expected.push_back(line);
     }
   }
+  EXPECT_GT(hidden, 0);
   const QString text = QString::fromStdString(readText(path("report.TXT")));
   QStringList lines = text.split("\r\n");
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
@@ -174,16 +181,21 @@ TEST_F(ProjectFiles, ExcelExportReadsBackWithAnIndependentReader) {
     const QJsonArray a = c.toArray();
     cells[{a[0].toInt(), a[1].toInt()}] = a;
   }
-  int at = 0;  // first row of the page in the export, from 0
-  int numbers = 0;
-  std::vector<int> hidden;
+  int at = 0;  // row of the export (from 0) that the next shown report row lands on
+  int numbers = 0, hidden = 0;
   for (int s = 1; s <= report.sheetCount(); ++s) {
     const int rows = report.lastUsedRow(s);
     if (rows == 0) continue;
     for (int r = 1; r <= rows; ++r) {
+      // Rows the report hides are not exported.
+      if (report.rowHidden(s, r)) {
+        ++hidden;
+        continue;
+      }
+      const int row = at++;
       for (int c = 1; c <= report.lastUsedCol(s); ++c) {
         const workbook::Value v = report.value(s, r, c);
-        const auto it = cells.find({at + r - 1, c - 1});
+        const auto it = cells.find({row, c - 1});
         if (v.isEmpty() || (v.isText() && v.asText().empty())) {
           continue;
         }
@@ -200,18 +212,14 @@ TEST_F(ProjectFiles, ExcelExportReadsBackWithAnIndependentReader) {
         }
       }
     }
-    for (int r = 1; r <= rows; ++r)
-      if (report.rowHidden(s, r)) hidden.push_back(at + r - 1);
     // The row after a page stays empty.
-    for (int c = 0; c < 256; ++c) EXPECT_EQ(cells.count({at + rows, c}), 0u);
-    at += rows + 1;
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(cells.count({at, c}), 0u);
+    ++at;
   }
   EXPECT_GT(numbers, 20);
-  // Rows the report hides (the topography block without a feature) stay hidden.
-  std::vector<int> hiddenRead;
-  for (const auto& h : sheets[0].toObject()["hidden"].toArray()) hiddenRead.push_back(h.toInt());
-  EXPECT_FALSE(hidden.empty());
-  EXPECT_EQ(hiddenRead, hidden);
+  // The report hides rows (the topography block without a feature); the file holds none of them.
+  EXPECT_GT(hidden, 0);
+  EXPECT_TRUE(sheets[0].toObject()["hidden"].toArray().isEmpty());
 }
 
 TEST_F(ProjectFiles, CancelledUnknownAndFailedSavesKeepTheProjectUnsaved) {
@@ -258,31 +266,38 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
   EXPECT_EQ(dialogs.records.size(), 1u);
   EXPECT_EQ(state().ProjectPath, path("job/A.vxp"));
 
-  // Unmodified, with a name: Save asks before replacing the file and writes both files.
-  messages.answers = {Answer::Yes};
+  // Saved under a name, then edited: Save writes to that file at once, asking nothing, and the
+  // project is no longer modified; Properties.txt goes beside it.
   setNamed("WindSpeed", 101);
+  state().ProjectModified = true;
   EXPECT_TRUE(app::SaveProject(*project));
-  ASSERT_EQ(messages.records.size(), 1u);
-  EXPECT_EQ(messages.records[0].text,
-            path("job/A.vxp") + "\nThis file already exist.\n\nReplace this file?");
-  EXPECT_EQ(messages.records[0].title, "Save Project");
-  EXPECT_EQ(messages.records[0].buttons, ui::Buttons::YesNo);
+  EXPECT_TRUE(messages.records.empty());
+  EXPECT_EQ(dialogs.records.size(), 1u);
+  EXPECT_FALSE(state().ProjectModified);
   const std::string props = readText(path("job/Properties.txt"));
   EXPECT_NE(props.find("101"), std::string::npos);
   EXPECT_NE(props.find("\t"), std::string::npos);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("Properties.txt"))));
+  auto savedSpeed = [&] {
+    workbook::Book saved("", false);
+    workbook::ReadFile(saved, path("job/A.vxp"));
+    const auto r = saved.nameRange("WindSpeed");
+    return saved.value(r.sheet, r.row1, r.col1).asNumber();
+  };
+  EXPECT_EQ(savedSpeed(), 101);
 
-  // No: nothing is written.
-  messages.answers = {Answer::No};
+  // A write that fails says so and keeps the project modified; the file on disk is untouched.
   setNamed("WindSpeed", 77);
-  EXPECT_FALSE(app::SaveProject(*project));
-  workbook::Book saved("", false);
-  workbook::ReadFile(saved, path("job/A.vxp"));
-  const auto r = saved.nameRange("WindSpeed");
-  EXPECT_EQ(saved.value(r.sheet, r.row1, r.col1).asNumber(), 101);
-
-  // Modified: Save runs Save As.
   state().ProjectModified = true;
+  state().ProjectPath = path("job/missing/A.vxp");
+  EXPECT_FALSE(app::SaveProject(*project));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_EQ(messages.records[0].title, "Error");
+  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_EQ(savedSpeed(), 101);
+
+  // A new project under its default name: Save runs Save As (here cancelled).
+  state().ProjectPath = "PROJECT2.VXP";
   cancelDialog();
   EXPECT_FALSE(app::SaveProject(*project));
   EXPECT_EQ(dialogs.records.size(), 2u);

@@ -161,6 +161,8 @@ TEST(Fig617Model, LoadStoreQiAndParapet) {
   EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetElevation"), 104);
   EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight"), 4);
   EXPECT_EQ(GetNamedInteger(*p, "ParapetGCpi"), 1);
+  // A stored z shows with two decimals, as the dialog's other boxes.
+  s.qi.z = "40.00";
   EXPECT_EQ(LoadFig617(*p), s);
 
   // An enclosed building ends with qi = qh and z at the mean roof height, whatever was chosen.

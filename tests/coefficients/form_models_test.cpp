@@ -142,7 +142,7 @@ TEST(QiPair, TheOtherPairsUseTheirOwnCells) {
   SetNamedSingle(*p, "T65Z", 41);
   SetNamedInteger(*p, "Fig63UseQi", 0);
   const QiState qi = LoadQi(*p, kT65Qi);
-  EXPECT_EQ(qi, (QiState{true, 1, "41"}));
+  EXPECT_EQ(qi, (QiState{true, 1, "41.00"}));  // the cladding dialogs show z with two decimals
   StoreQi(QiState{true, 0, "44"}, *p, kT65Qi);
   EXPECT_EQ(GetNamedInteger(*p, "T65UseQi"), 0);
   EXPECT_EQ(GetNamedSingle(*p, "T65Z"), 44);

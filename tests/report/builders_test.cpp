@@ -6,6 +6,7 @@
 
 #include "data/app_state.h"
 #include "report/report.h"
+#include "report/report_export.h"
 #include "ui/messages.h"
 #include "stand_in_data_book.h"
 #include "workbook/book.h"
@@ -128,6 +129,36 @@ TEST(Builders, ParapetAndSheetEdits) {
   }
 }
 
+// The export's lines (trailing empty cells dropped) against the report's shown rows: one line per
+// row the report shows, an empty line between two pages, nothing of a hidden row.
+void ExpectExportHoldsTheShownRows(const Book& report) {
+  std::vector<std::string> expected;
+  for (int s = 1; s <= report.sheetCount(); ++s) {
+    if (report.lastUsedRow(s) == 0) continue;
+    if (!expected.empty()) expected.push_back("");
+    for (int r = 1; r <= report.lastUsedRow(s); ++r) {
+      if (report.rowHidden(s, r)) continue;
+      std::string line;
+      for (int c = 1; c <= report.lastUsedCol(s); ++c)
+        line += (c > 1 ? "\t" : "") + report.shownText(s, r, c);
+      expected.push_back(line);
+    }
+  }
+  auto trim = [](std::string l) {
+    while (!l.empty() && l.back() == '\t') l.pop_back();
+    return l;
+  };
+  std::vector<std::string> lines;
+  const std::string text = tolvane::report::ReportTabText(report);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(trim(text.substr(at, end - at)));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  for (auto& l : expected) l = trim(l);
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(Builders, HiddenRowsOfSignsAndTheSimplifiedProcedure) {
   struct Case {
     double aspect;
@@ -146,6 +177,8 @@ TEST(Builders, HiddenRowsOfSignsAndTheSimplifiedProcedure) {
     EXPECT_FALSE(f.report.rowHidden(c.sheet, 27));
     EXPECT_FALSE(f.report.rowHidden(c.sheet, 40));
     EXPECT_EQ(f.report.currentSheet(), 1);
+    // Case C below B/s = 2 is not part of the report, nor of its export.
+    ExpectExportHoldsTheShownRows(f.report);
   }
   for (const double angle : {25.0, 25.5}) {
     Fixture f;
@@ -156,6 +189,8 @@ TEST(Builders, HiddenRowsOfSignsAndTheSimplifiedProcedure) {
     EXPECT_EQ(f.report.rowHidden(1, 45), angle <= 25) << angle;
     EXPECT_EQ(f.report.rowHidden(1, 59), angle <= 25) << angle;
     EXPECT_FALSE(f.report.rowHidden(1, 60));
+    // Load case 2 at 25 degrees: hidden, and not exported.
+    ExpectExportHoldsTheShownRows(f.report);
   }
 }
 

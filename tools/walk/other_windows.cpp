@@ -39,6 +39,13 @@ void help(Walk& w) {
   std::printf("== Help > Contents (manual '%s' exists %d)\n", data::appState().ManualPath.c_str(),
               QFile::exists(QString::fromStdString(data::appState().ManualPath)));
   w.window.runCommand("mnuHelpContents");
+  settle();
+  // The manual in the program's own help window: its picture, then closed.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "frmHelp" && top->isVisible()) {
+      w.save(top, "help_window");
+      top->close();
+    }
   std::printf("== Help button of the design dialog\n");
   pressHelp(w, "mnuPropertiesWind", "Command3", "Command2");
   std::printf("== Help of Page Setup\n");

@@ -180,29 +180,45 @@ ParapetState ParapetFrame::state() const {
 // ---- per-interval grids ----
 
 GridMenuCaptions Figure619MenuCaptions() {
-  return {QObject::tr("Cu&t"), QObject::tr("&Copy"), QObject::tr("&Paste"), QObject::tr("Cle&ar"),
-          QObject::tr("Copy Do&wn")};
+  return {QObject::tr("Cu&t"),       QObject::tr("&Copy"), QObject::tr("&Paste"),
+          QObject::tr("Cle&ar"),     QObject::tr("Copy Do&wn"),
+          {"mnuEdit", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuCopyDown"}};
 }
 
 GridMenuCaptions GridMenuCaptionsStandard() {
-  return {QObject::tr("&Cut"), QObject::tr("C&opy"), QObject::tr("&Paste"), QObject::tr("Cle&ar"),
-          QObject::tr("Copy &Down")};
+  return {QObject::tr("&Cut"),   QObject::tr("C&opy"),     QObject::tr("&Paste"),
+          QObject::tr("Cle&ar"), QObject::tr("Copy &Down"),
+          {"mnuGrid", "mnuGridCut", "mnuGridCopy", "mnuGridPaste", "mnuGridClear",
+           "mnuGridFillDown"}};
 }
 
 QMenu* GridEditMenu(workbook::view::GridView* grid, const GridMenuCaptions& captions,
                     int firstValueCol, ui::MessageService& messages, QWidget* parent) {
   auto* menu = new QMenu(QObject::tr("Edit"), parent);
-  menu->setObjectName("mnuEdit");
-  const std::pair<QString, GridCommand> items[] = {
-      {captions.cut, GridCommand::Cut},           {captions.copy, GridCommand::Copy},
-      {captions.paste, GridCommand::Paste},       {captions.clear, GridCommand::Clear},
-      {captions.copyDown, GridCommand::CopyDown},
+  menu->setObjectName(QString::fromUtf8(captions.names[0]));
+  struct Item {
+    QString caption;
+    GridCommand command;
+    QKeySequence key;  // the grid's own key for the command, shown beside the caption
+  };
+  const Item items[] = {
+      {captions.cut, GridCommand::Cut, QKeySequence::Cut},
+      {captions.copy, GridCommand::Copy, QKeySequence::Copy},
+      {captions.paste, GridCommand::Paste, QKeySequence::Paste},
+      {captions.clear, GridCommand::Clear, QKeySequence(Qt::Key_Delete)},
+      {captions.copyDown, GridCommand::CopyDown, QKeySequence()},
   };
   QPointer<workbook::view::GridView> view(grid);
-  for (const auto& [caption, command] : items) {
-    QAction* action = menu->addAction(caption);
+  int n = 1;
+  for (const auto& item : items) {
+    if (item.command == GridCommand::CopyDown) menu->addSeparator();
+    QAction* action = menu->addAction(item.caption);
+    action->setObjectName(QString::fromUtf8(captions.names[n++]));
+    // Shown only: the grid's own shortcuts run the commands while the menu is closed.
+    action->setShortcut(item.key);
+    action->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(action, &QAction::triggered, menu,
-                     [view, command = command, firstValueCol, &messages] {
+                     [view, command = item.command, firstValueCol, &messages] {
                        if (!view || !view->book()) return;
                        RunGridCommand(*view->book(), command, messages, firstValueCol);
                        view->refresh();

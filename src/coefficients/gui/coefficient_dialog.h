@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -138,6 +139,9 @@ class ParapetFrame : public QGroupBox {
 // Captions of a per-interval grid's popup menu, in the order cut, copy, paste, clear, copy down.
 struct GridMenuCaptions {
   QString cut, copy, paste, clear, copyDown;
+  // Object names of the menu and of its five items, in the order above.
+  std::array<const char*, 6> names{"mnuEdit", "mnuCut", "mnuCopy", "mnuPaste", "mnuClear",
+                                   "mnuCopyDown"};
 };
 // The chimney and tank grid's captions, and those of the trussed-tower and special-case grids.
 GridMenuCaptions Figure619MenuCaptions();

@@ -1,5 +1,7 @@
 #include "ui/widgets/dialog_helpers.h"
 
+#include "ui/widgets/help_window.h"
+
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -46,14 +48,7 @@ void CenterForm(QWidget* window) {
 }
 
 bool OpenUserManual(const std::string& manualPath) {
-  const QString path = QString::fromStdString(manualPath);
-  // A missing manual says nothing about the PDF viewer; like the desktop's other failures it
-  // stays silent.
-  if (!QFileInfo(path).isFile()) return false;
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
-  messages().show("There is no application associated with the .pdf filename extension.", "Error",
-                  Icon::Exclamation, Buttons::Ok);
-  return false;
+  return ShowHelpWindow(manualPath) != nullptr;
 }
 
 int CaptionWidth(const QWidget* window) {

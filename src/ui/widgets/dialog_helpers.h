@@ -34,10 +34,8 @@ int CaptionWidth(const QWidget* window);
 // Widens the window (never narrows it) so that its caption is not cut short.
 void FitWidthToCaption(QWidget* window);
 
-// Opens the user manual (a local PDF) with the desktop's program for it, always at its start.
-// When no program opens it, tells the user so and returns false; a missing file returns false
-// without a message (the message names the viewer, which is not what is missing). The path
-// goes to the desktop service as a file URL, never through a command line.
+// Shows the user manual in the program's help window (ui/widgets/help_window.h), which needs no
+// outside viewer; manualPath names the PDF of the same manual that its Print button opens.
 bool OpenUserManual(const std::string& manualPath);
 
 }  // namespace tolvane::ui

@@ -283,16 +283,28 @@ TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
   tolvane::workbook::view::GridView view;
   view.setBook(&book);
   QMenu* menu = GridEditMenu(&view, GridMenuCaptionsStandard(), 3, messages, &view);
-  QStringList captions;
-  for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"&Cut", "C&opy", "&Paste", "Cle&ar", "Copy &Down"}));
+  // A separator stands before Copy Down; the grid's keys are shown beside their commands.
+  QStringList captions, names, keys;
+  for (QAction* a : menu->actions()) {
+    captions << (a->isSeparator() ? "-" : a->text());
+    names << a->objectName();
+    keys << a->shortcut().toString();
+  }
+  EXPECT_EQ(menu->objectName(), "mnuGrid");
+  EXPECT_EQ(captions, (QStringList{"&Cut", "C&opy", "&Paste", "Cle&ar", "-", "Copy &Down"}));
+  EXPECT_EQ(names, (QStringList{"mnuGridCut", "mnuGridCopy", "mnuGridPaste", "mnuGridClear", "",
+                                "mnuGridFillDown"}));
+  EXPECT_EQ(keys, (QStringList{"Ctrl+X", "Ctrl+C", "Ctrl+V", "Del", "", ""}));
   view.select(1, 1, 3, 3);
-  menu->actions()[4]->trigger();  // copy down, never into the interval columns
+  menu->actions()[5]->trigger();  // copy down, never into the interval columns
   EXPECT_EQ(book.value(1, 3, 3).asNumber(), 1);
   EXPECT_EQ(book.value(1, 3, 1).asNumber(), 30);
   QMenu* other = GridEditMenu(&view, Figure619MenuCaptions(), 0, messages, &view);
+  EXPECT_EQ(other->objectName(), "mnuEdit");
   EXPECT_EQ(other->actions()[0]->text(), "Cu&t");
-  EXPECT_EQ(other->actions()[4]->text(), "Copy Do&wn");
+  EXPECT_EQ(other->actions()[3]->objectName(), "mnuDelete");
+  EXPECT_TRUE(other->actions()[4]->isSeparator());
+  EXPECT_EQ(other->actions()[5]->text(), "Copy Do&wn");
   EXPECT_TRUE(messages.records.empty());
 }
 
