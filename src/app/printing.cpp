@@ -90,7 +90,9 @@ int PrintWorkbookNoDialog(workbook::Book& book, ui::MessageService& messages) {
 
 bool PrinterWritesFile() {
   const QPrinter& p = reportPrinter();
-  return p.outputFormat() == QPrinter::PdfFormat || !p.outputFileName().isEmpty();
+  // Without a system printer Qt's printer is a PDF one with no file: that prints nowhere (and
+  // says so), it overwrites nothing.
+  return p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty();
 }
 
 int PrintReportQuick(workbook::Book& book, data::PageSetupBlock& block,

@@ -188,7 +188,8 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
     chapters << help->contents()->topLevelItem(i)->text(0);
   ASSERT_GE(chapters.size(), 12);
   EXPECT_EQ(chapters.first(), "1. What the program computes");
-  EXPECT_TRUE(chapters.last().endsWith("What the engineer must still check")) << chapters.last().toStdString();
+  EXPECT_TRUE(chapters.last().endsWith("What the engineer must still check"))
+      << chapters.last().toStdString();
   EXPECT_GE(help->contents()->topLevelItem(2)->childCount(), 9);  // 3.1 to 3.9
   EXPECT_FALSE(help->browser()->toPlainText().contains("@PROGRAM_VERSION@"));
   EXPECT_TRUE(help->showSection("4.12"));
@@ -244,7 +245,8 @@ TEST(UserManual, ContentsListLinksEveryHeading) {
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   const QString html = QString::fromUtf8(source.readAll());
   QStringList headings, links;
-  const QRegularExpression heading(QStringLiteral("<h[23]><a name=\"([^\"]+)\"></a>([^<]+)</h[23]>"));
+  const QRegularExpression heading(
+      QStringLiteral("<h[23]><a name=\"([^\"]+)\"></a>([^<]+)</h[23]>"));
   for (auto it = heading.globalMatch(html); it.hasNext();) {
     const auto m = it.next();
     headings << m.captured(1) + " " + m.captured(2).simplified();

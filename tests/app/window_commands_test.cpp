@@ -116,8 +116,9 @@ TEST_F(WindowCommands, CtrlAltPPrintsTheInputTableOfTheProjectData) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
   // A file as the printer: the dialog shows where it goes.
-  withModal([&] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier); },
-            [&](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
+  withModal(
+      [&] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier); },
+      [&](QWidget* d) { static_cast<QDialog*>(d)->accept(); });
   ASSERT_TRUE(QFile::exists(file));
   const std::string text = pdfPages(file).join("\n").simplified().toStdString();
   workbook::Book& wind = this->wind();
@@ -132,15 +133,15 @@ TEST_F(WindowCommands, CtrlAltPPrintsTheInputTableOfTheProjectData) {
   std::string elsewhere;
   for (int s = 1; s <= wind.sheetCount(); ++s)
     for (int r = 1; r <= (s == sheet1 ? 109 : wind.lastUsedRow(s)); ++r)
-      for (int c = 1; c <= wind.lastUsedCol(s); ++c)
-        elsewhere += wind.shownText(s, r, c) + "\n";
+      for (int c = 1; c <= wind.lastUsedCol(s); ++c) elsewhere += wind.shownText(s, r, c) + "\n";
   int checked = 0;
   for (int r = 110; r <= wind.lastUsedRow(sheet1); ++r) {
     const std::string shown = label(r);
     if (shown.size() < 6 || elsewhere.find(shown) != std::string::npos) continue;
     ++checked;
     EXPECT_EQ(text.find(shown), std::string::npos)
-        << "row " << r << ": " << shown << " in: " << text.substr(text.find(shown) > 80 ? text.find(shown) - 80 : 0, 200);
+        << "row " << r << ": " << shown
+        << " in: " << text.substr(text.find(shown) > 80 ? text.find(shown) - 80 : 0, 200);
   }
   EXPECT_GT(checked, 10);
   // The print area is the print's: the project's page setup is as it was.

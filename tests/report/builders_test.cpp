@@ -156,7 +156,15 @@ void ExpectExportHoldsTheShownRows(const Book& report) {
     at = end == std::string::npos ? text.size() : end + 2;
   }
   for (auto& l : expected) l = trim(l);
-  EXPECT_EQ(lines, expected);
+  // Rows at the end that hold nothing may be written or not.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  while (!expected.empty() && expected.back().empty()) expected.pop_back();
+  EXPECT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i)
+    if (lines[i] != expected[i]) {
+      ADD_FAILURE() << "line " << i + 1 << ": " << lines[i] << " | expected " << expected[i];
+      break;
+    }
 }
 
 TEST(Builders, HiddenRowsOfSignsAndTheSimplifiedProcedure) {

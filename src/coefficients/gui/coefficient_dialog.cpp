@@ -180,16 +180,22 @@ ParapetState ParapetFrame::state() const {
 // ---- per-interval grids ----
 
 GridMenuCaptions Figure619MenuCaptions() {
-  return {QObject::tr("Cu&t"),       QObject::tr("&Copy"), QObject::tr("&Paste"),
-          QObject::tr("Cle&ar"),     QObject::tr("Copy Do&wn"),
+  return {QObject::tr("Cu&t"),
+          QObject::tr("&Copy"),
+          QObject::tr("&Paste"),
+          QObject::tr("Cle&ar"),
+          QObject::tr("Copy Do&wn"),
           {"mnuEdit", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuCopyDown"}};
 }
 
 GridMenuCaptions GridMenuCaptionsStandard() {
-  return {QObject::tr("&Cut"),   QObject::tr("C&opy"),     QObject::tr("&Paste"),
-          QObject::tr("Cle&ar"), QObject::tr("Copy &Down"),
-          {"mnuGrid", "mnuGridCut", "mnuGridCopy", "mnuGridPaste", "mnuGridClear",
-           "mnuGridFillDown"}};
+  return {
+      QObject::tr("&Cut"),
+      QObject::tr("C&opy"),
+      QObject::tr("&Paste"),
+      QObject::tr("Cle&ar"),
+      QObject::tr("Copy &Down"),
+      {"mnuGrid", "mnuGridCut", "mnuGridCopy", "mnuGridPaste", "mnuGridClear", "mnuGridFillDown"}};
 }
 
 QMenu* GridEditMenu(workbook::view::GridView* grid, const GridMenuCaptions& captions,

@@ -140,8 +140,8 @@ class ParapetFrame : public QGroupBox {
 struct GridMenuCaptions {
   QString cut, copy, paste, clear, copyDown;
   // Object names of the menu and of its five items, in the order above.
-  std::array<const char*, 6> names{"mnuEdit", "mnuCut", "mnuCopy", "mnuPaste", "mnuClear",
-                                   "mnuCopyDown"};
+  std::array<const char*, 6> names{"mnuEdit",  "mnuCut",   "mnuCopy",
+                                   "mnuPaste", "mnuClear", "mnuCopyDown"};
 };
 // The chimney and tank grid's captions, and those of the trussed-tower and special-case grids.
 GridMenuCaptions Figure619MenuCaptions();

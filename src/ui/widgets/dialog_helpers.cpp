@@ -3,13 +3,10 @@
 #include "ui/widgets/help_window.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QWidget>
 
 #include "ui/messages.h"
@@ -47,9 +44,7 @@ void CenterForm(QWidget* window) {
                area.y() + (area.height() - size.height()) / 2);
 }
 
-bool OpenUserManual(const std::string& manualPath) {
-  return ShowHelpWindow(manualPath) != nullptr;
-}
+bool OpenUserManual(const std::string& manualPath) { return ShowHelpWindow(manualPath) != nullptr; }
 
 int CaptionWidth(const QWidget* window) {
   QFont bold = window->font();

@@ -69,10 +69,12 @@ HelpWindow::HelpWindow(const std::string& pdfPath, QWidget* parent)
   contents_ = new QTreeWidget(this);
   contents_->setObjectName("tvwContents");
   contents_->setHeaderHidden(true);
-  connect(contents_, &QTreeWidget::itemActivated, this,
-          [this](QTreeWidgetItem* item) { scrollToPosition(item->data(0, kPositionRole).toInt()); });
-  connect(contents_, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { scrollToPosition(item->data(0, kPositionRole).toInt()); });
+  connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    scrollToPosition(item->data(0, kPositionRole).toInt());
+  });
+  connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    scrollToPosition(item->data(0, kPositionRole).toInt());
+  });
 
   auto* searchPage = new QWidget(this);
   auto* searchLayout = new QVBoxLayout(searchPage);
@@ -97,12 +99,10 @@ HelpWindow::HelpWindow(const std::string& pdfPath, QWidget* parent)
     else
       search(find_->text());
   });
-  connect(results_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    scrollToPosition(item->data(kPositionRole).toInt());
-  });
-  connect(results_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    scrollToPosition(item->data(kPositionRole).toInt());
-  });
+  connect(results_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { scrollToPosition(item->data(kPositionRole).toInt()); });
+  connect(results_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { scrollToPosition(item->data(kPositionRole).toInt()); });
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("tabHelp");
@@ -113,7 +113,7 @@ HelpWindow::HelpWindow(const std::string& pdfPath, QWidget* parent)
   splitter->addWidget(tabs_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({260, 640});
+  splitter->setSizes({320, 640});
 
   print_ = new QPushButton("&Print...", this);
   print_->setObjectName("cmdPrint");
@@ -153,6 +153,7 @@ void HelpWindow::buildContents() {
       item = new QTreeWidgetItem(chapter, {text});
     }
     item->setData(0, kPositionRole, b.position());
+    item->setToolTip(0, text);
   }
 }
 
@@ -271,7 +272,7 @@ HelpWindow* ShowHelpWindow(const std::string& pdfPath) {
   // dialog in front, or to the program's active window.
   QWidget* owner = QApplication::activeModalWidget();
   if (!owner) owner = QApplication::activeWindow();
-  if (owner == current.data()) owner = current->parentWidget();
+  if (current && owner == current.data()) owner = current->parentWidget();
   if (current && current->parentWidget() != owner) {
     current->close();
     delete current.data();

@@ -1,5 +1,7 @@
 #include "ui/widgets/dialog_helpers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -52,17 +54,29 @@ class UrlCatcher : public QObject {
 
 }  // namespace
 
-TEST(DialogHelpers, OpenUserManual) {
+// The manual opens inside the program; its Print button hands the PDF to the desktop, as a file
+// URL that no shell ever sees.
+TEST(DialogHelpers, OpenUserManualShowsTheHelpWindowItsPrintOpensThePdf) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
   QTemporaryDir dir;
-  const QString manual = dir.filePath("Tolvane manual; rm -rf ~.pdf");  // no shell ever sees it
+  const QString manual = dir.filePath("Tolvane manual; rm -rf ~.pdf");
+  auto pressPrint = [] {
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmHelp" && w->isVisible()) help = w;
+    EXPECT_NE(help, nullptr);
+    if (!help) return;
+    if (auto* print = help->findChild<QAbstractButton*>("cmdPrint")) print->click();
+    help->close();
+  };
   {
-    // A missing manual is no sign of a missing PDF viewer: nothing opens, and the message
-    // about the viewer would mislead.
+    // Without the PDF the manual still shows; Print says the PDF is not there.
     ScopedRecordingMessages messages;
-    EXPECT_FALSE(OpenUserManual(manual.toStdString()));
-    EXPECT_TRUE(messages.records.empty());
+    EXPECT_TRUE(OpenUserManual(manual.toStdString()));
+    pressPrint();
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_NE(messages.records[0].text.find("Tolvane.pdf"), std::string::npos);
     EXPECT_TRUE(catcher.urls.isEmpty());
   }
   QFile file(manual);
@@ -71,6 +85,7 @@ TEST(DialogHelpers, OpenUserManual) {
   {
     ScopedRecordingMessages messages;
     EXPECT_TRUE(OpenUserManual(manual.toStdString()));
+    pressPrint();
     EXPECT_TRUE(messages.records.empty());
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(manual));
