@@ -204,6 +204,15 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
     towers = towers || help->results()->item(i)->text().startsWith("4.13 Trussed towers");
   EXPECT_TRUE(towers);
   EXPECT_EQ(help->browser()->textCursor().selectedText().toLower(), "trussed");
+  // Typed into the box, Enter searches (and only searches: no button takes it).
+  auto* find = help->findChild<QLineEdit*>("txtFind");
+  ASSERT_NE(find, nullptr);
+  find->clear();
+  QTest::keyClicks(find, "Cf");
+  QTest::keyClick(find, Qt::Key_Return);
+  EXPECT_GT(help->results()->count(), 3);
+  EXPECT_TRUE(catcher.urls.isEmpty());
+  EXPECT_TRUE(messages.records.empty());
   EXPECT_EQ(help->search("zyzzyva"), 0);
   EXPECT_EQ(help->results()->count(), 0);
 

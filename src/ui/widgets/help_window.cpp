@@ -120,6 +120,11 @@ HelpWindow::HelpWindow(const std::string& pdfPath, QWidget* parent)
   print_->setToolTip("Opens the manual as a PDF file for printing");
   auto* close = new QPushButton("Close", this);
   close->setObjectName("cmdClose");
+  // Enter belongs to the search box: no button takes it.
+  for (QPushButton* b : {print_, close}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   connect(print_, &QPushButton::clicked, this, &HelpWindow::printManual);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   auto* buttons = new QHBoxLayout;
@@ -203,7 +208,10 @@ int HelpWindow::search(const QString& text) {
     marked.setBackground(QColor(255, 236, 120));
     // Places by section, in the manual's order.
     std::map<int, std::pair<QString, int>> sections;
-    for (QTextCursor c = doc->find(word); !c.isNull(); c = doc->find(word, c)) {
+    // The title page and the list of contents are not searched: the list would only repeat
+    // the headings.
+    const int start = headings_.empty() ? 0 : headings_.front().position;
+    for (QTextCursor c = doc->find(word, start); !c.isNull(); c = doc->find(word, c)) {
       hits_.push_back(c.selectionStart());
       marks.push_back({c, marked});
       const QString section = sectionAt(c.selectionStart());
