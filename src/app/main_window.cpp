@@ -154,13 +154,18 @@ void MainWindow::drawReportPage(QPainter& p, int percent) {
   if (!reportBook_) return;
   try {
     const int sheet = reportBook_->currentSheet();
+    // The pages of a report that fit their paper share one scale, as they print.
+    const auto fitScale = workbook::view::commonFitScale(*reportBook_);
+    const double margin = workbook::view::kPrintableMarginInches;
     // The preview centres the page across: view state, the sheet keeps its own setting.
-    workbook::view::PageRenderer renderer(*reportBook_, sheet, true);
+    workbook::view::PageRenderer renderer(*reportBook_, sheet, true, margin, fitScale);
     workbook::view::PageContext context;
     int before = 0, total = 0;
     for (int s = 1; s <= reportBook_->sheetCount(); ++s) {
-      const int n = s == sheet ? renderer.pageCount()
-                               : workbook::view::PageRenderer(*reportBook_, s).pageCount();
+      const int n =
+          s == sheet ? renderer.pageCount()
+                     : workbook::view::PageRenderer(*reportBook_, s, std::nullopt, margin, fitScale)
+                           .pageCount();
       if (s < sheet) before += n;
       total += n;
     }
@@ -460,7 +465,11 @@ void MainWindow::installDefaultHooks() {
   h.printNoDialog = [this] {
     if (reportBook_) PrintReportQuick(*reportBook_, app_.PageSetup, messages(), this);
   };
-  h.printSetupDialog = [this] { ShowPrintSetupDialog(this); };
+  // The printer is chosen in the print dialog; paper orientation, margins and scale are one
+  // page setup, the program's own.
+  h.printSetupDialog = [this] {
+    if (hooks_.pageSetupDialog) hooks_.pageSetupDialog();
+  };
   h.printProjectData = [this] {
     workbook::Book* wind = app_.WindBook;
     if (wind) PrintProjectData(*wind, app_.PageSetup, messages(), this);

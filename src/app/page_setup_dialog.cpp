@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -43,6 +44,7 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state, 
   for (int i = 0; i < 4; ++i) {
     mg->addWidget(labelled(marginCaptions[i], text_[2 + i]), i, 0);
     mg->addWidget(text_[2 + i], i, 1);
+    mg->addWidget(new QLabel("in", margins), i, 2);  // margins are in inches
   }
   auto* options = new QGroupBox("&Print Options", this);
   auto* og = new QVBoxLayout(options);
@@ -66,6 +68,17 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state, 
   sg->addWidget(text_[8], 3, 1);
   sg->addWidget(new QLabel("%", scale), 3, 2);
 
+  // The printer's orientation is set here too: the program has one page setup.
+  auto* orientation = new QGroupBox("Orientation", this);
+  auto* orl = new QVBoxLayout(orientation);
+  portrait_ = new QRadioButton("P&ortrait", orientation);
+  portrait_->setObjectName("optPortrait");
+  landscapeButton_ = new QRadioButton("La&ndscape", orientation);
+  landscapeButton_->setObjectName("optLandscape");
+  orl->addWidget(portrait_);
+  orl->addWidget(landscapeButton_);
+  orl->addStretch(1);
+
   const ui::OkCancelHelpRow buttons =
       ui::MakeOkCancelHelpRow(this, "Command1", "Command2", "Command3");
   connect(buttons.ok, &QPushButton::clicked, this, &PageSetupDialog::accept);
@@ -78,6 +91,7 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state, 
   middle->addWidget(margins);
   middle->addWidget(options);
   middle->addWidget(scale);
+  middle->addWidget(orientation);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(middle);
@@ -88,8 +102,9 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state, 
 
   // The dialog shows the block as the report's current sheet holds it.
   auto& block = state_.PageSetup;
-  landscape_ = report::ReadPageSetupFromBook(report_, block);
-  setPrinterLandscape(landscape_);
+  const bool landscape = report::ReadPageSetupFromBook(report_, block);
+  setPrinterLandscape(landscape);
+  (landscape ? landscapeButton_ : portrait_)->setChecked(true);
   setForm(report::LoadPageSetupForm(block));
 }
 
@@ -125,6 +140,7 @@ void PageSetupDialog::accept() {
   auto& block = state_.PageSetup;
   block = report::StorePageSetupForm(f);
   // Every report sheet takes the block, fit and scale as set here.
+  setPrinterLandscape(landscapeButton_->isChecked());
   report::ApplyPageSetupToSheets(report_, block, printerLandscape(), true);
   // The page setup is saved with the project: Exit, Open and New must ask before losing it.
   state_.ProjectModified = true;

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QRadioButton;
 
 namespace tolvane::workbook {
 class Book;
@@ -18,7 +19,8 @@ struct AppState;
 
 namespace tolvane::app {
 
-// The Page Setup dialog: header, footer, margins, print options and scale of the report.
+// The Page Setup dialog: header, footer, margins (inches), print options, scale and the
+// printer's orientation of the report; File > Print Setup opens it too.
 // It shows the page-setup block as the report's current sheet holds it; OK checks every
 // number box, stores the block in the project's state (which marks the project modified) and
 // applies it to every report sheet.
@@ -42,8 +44,9 @@ class PageSetupDialog : public QDialog {
  private:
   workbook::Book& report_;
   data::AppState& state_;
-  bool landscape_ = false;
   QLineEdit* text_[9] = {};
+  QRadioButton* portrait_ = nullptr;
+  QRadioButton* landscapeButton_ = nullptr;
   QCheckBox* check1_[4] = {};
   QCheckBox* check2_ = nullptr;
 };

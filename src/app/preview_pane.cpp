@@ -124,7 +124,11 @@ PreviewPane::PreviewPane(QWidget* parent) : QWidget(parent) {
   for (const char* item : kPreviewZoomItems) cboPrevZoom_->addItem(QString::fromUtf8(item));
   cboPrevZoom_->setEditText(QString::fromUtf8(kPreviewZoomStart));
   cboPrevZoom_->setMinimumContentsLength(10);
-  cboPrevZoom_->lineEdit()->installEventFilter(this);
+  // A typed zoom is taken as typed: no completion from the list ("5" is 5 %, not 50 %).
+  cboPrevZoom_->setCompleter(nullptr);
+  // The box, not its line edit, receives the keys (the line edit hands its focus to the box,
+  // which passes the keys on to it directly), so Enter is caught on the box.
+  cboPrevZoom_->installEventFilter(this);
   connect(cboPrevZoom_, &QComboBox::textActivated, this, [this](const QString& text) {
     cboPrevZoom_->setEditText(text);
     zoomPicked();
@@ -338,7 +342,7 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event) {
     wheel(static_cast<QWheelEvent*>(event));
     return true;
   }
-  if (watched == cboPrevZoom_->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (watched == cboPrevZoom_ && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
       zoomTyped();

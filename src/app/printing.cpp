@@ -11,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -112,12 +111,6 @@ int PrintProjectData(workbook::Book& wind, data::PageSetupBlock& block,
   const int pages = PrintWorkbookNoDialog(wind, messages);
   wind.pageSetup(first).printArea = before;
   return pages;
-}
-
-void ShowPrintSetupDialog(QWidget* parent) {
-  QPageSetupDialog dialog(&reportPrinter(), parent);
-  if (dialog.exec() == QDialog::Accepted)
-    gLandscape = reportPrinter().pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 }  // namespace tolvane::app

@@ -47,7 +47,5 @@ inline constexpr const char* kProjectDataPrintArea = "A1:B109";
 // sheet limited to its input table; the print dialog only when the printer writes a file.
 int PrintProjectData(workbook::Book& wind, data::PageSetupBlock& block,
                      ui::MessageService& messages, QWidget* parent);
-// File > Print Setup: paper orientation of the printer.
-void ShowPrintSetupDialog(QWidget* parent);
 
 }  // namespace tolvane::app

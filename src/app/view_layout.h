@@ -69,9 +69,10 @@ int cursorForPickedZoom(const std::string& zoomText);
 // A zoom typed into the box and confirmed with Enter: limited to 10..200, shortest form + "%".
 std::string typedZoom(const std::string& zoomText);
 
-// The list of the preview zoom box and its first text.
+// The list of the preview zoom box and its first text: the page as wide as the area (later
+// openings keep the zoom last used).
 inline constexpr const char* kPreviewZoomItems[] = {
     "200%", "150%", "100%", "75%", "50%", "25%", "10%", "Page Width", "Whole Page"};
-inline constexpr const char* kPreviewZoomStart = "34%";
+inline constexpr const char* kPreviewZoomStart = "Page Width";
 
 }  // namespace tolvane::app

@@ -40,10 +40,28 @@ void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string
   if (v && std::abs(*v) <= 3.4e38) data::SetNamedSingle(book, cell, static_cast<float>(*v));
 }
 
+namespace {
+
+std::function<std::string(const std::string&)>& boxCaptions() {
+  static std::function<std::string(const std::string&)> captions;
+  return captions;
+}
+
+}  // namespace
+
+ScopedBoxCaptions::ScopedBoxCaptions(std::function<std::string(const std::string&)> caption)
+    : previous_(std::move(boxCaptions())) {
+  boxCaptions() = std::move(caption);
+}
+
+ScopedBoxCaptions::~ScopedBoxCaptions() { boxCaptions() = std::move(previous_); }
+
 std::string CheckBoxes(const std::vector<BoxCheck>& boxes) {
   for (const BoxCheck& box : boxes) {
     if (!box.enabled) continue;
-    if (!data::CheckValueAgainstRules(box.rules, box.text)) return box.control;
+    const std::string caption = boxCaptions() ? boxCaptions()(box.control) : std::string();
+    if (!data::CheckValueAgainstRules(box.rules, box.text, ui::messages(), caption))
+      return box.control;
   }
   return {};
 }

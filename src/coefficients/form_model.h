@@ -8,6 +8,7 @@
 // Loading writes nothing, so a Cancel or the close box leaves the project data exactly as it was
 // when the dialog opened; everything is written by Store, which runs only on an accepted OK.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ struct BoxCheck {
 // Checks the boxes in the order given (the dialog's tab order). At the first failure its message
 // has been shown and its control name is returned; empty when every box passes.
 std::string CheckBoxes(const std::vector<BoxCheck>& boxes);
+
+// The captions the boxes go by in the messages of CheckBoxes (a control name to its caption,
+// "Text1" to "Roof Angle"), set by the dialog being checked for the time of its check.
+class ScopedBoxCaptions {
+ public:
+  explicit ScopedBoxCaptions(std::function<std::string(const std::string& control)> caption);
+  ~ScopedBoxCaptions();
+  ScopedBoxCaptions(const ScopedBoxCaptions&) = delete;
+  ScopedBoxCaptions& operator=(const ScopedBoxCaptions&) = delete;
+
+ private:
+  std::function<std::string(const std::string&)> previous_;
+};
 
 // ---- the roof-angle slider ----
 

@@ -32,7 +32,7 @@ std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
   auto grid = std::make_unique<workbook::Book>(title, false);
   const int last = kGridRows;
   grid->setNumberFormat(kSheet, 1, 1, last, 1, "#,##0.00");
-  grid->setNumberFormat(kSheet, 1, 2, last, 2, "\\-\\ #,##0.00");
+  grid->setNumberFormat(kSheet, 1, 2, last, 2, "#,##0.00");
   for (size_t i = 0; i < columns.size(); ++i) {
     const int col = 3 + static_cast<int>(i);
     grid->setNumberFormat(kSheet, 1, col, last, col, columns[i].format);
@@ -59,14 +59,20 @@ int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vect
                   workbook::ClearKind::Values);
   grid.pasteText(kSheet, 1, 1, intervals);
   grid.viewSettings().gridMaxRow = n;
+  // Lists of another length than the intervals are warned about together, in one message.
+  std::vector<report::NamedIntervalList> stored;
+  for (const GridList& list : lists)
+    if (!data::TokenizeToCollection(data::FormatTokenList(list.text, 0)).empty())
+      stored.push_back({list.text, list.what});
+  report::WarnIntervalListLengths(stored, n, messages);
   for (size_t i = 0; i < lists.size(); ++i) {
     const std::vector<std::string> tokens =
         data::TokenizeToCollection(data::FormatTokenList(lists[i].text, 0));
     // A list with no value shows 1.00 on the first row; the others stay blank, so OK asks for
     // them.
-    const std::string column =
-        tokens.empty() ? std::string("1.00\r\n")
-                       : Lines(report::IntervalList(lists[i].text, n, lists[i].what, messages));
+    const std::string column = tokens.empty()
+                                   ? std::string("1.00\r\n")
+                                   : Lines(report::IntervalList(lists[i].text, n, "", messages));
     grid.pasteText(kSheet, 1, 3 + static_cast<int>(i), column);
   }
   grid.setCurrentSheet(kSheet);
@@ -81,6 +87,17 @@ std::string GridEntry(std::string_view typed) {
   std::string text(typed);
   if (std::regex_match(text, grouped)) std::erase(text, ',');
   return text;
+}
+
+std::optional<std::string> GridEntryRefusal(const workbook::Book& grid, int row, int col,
+                                            std::string_view typed) {
+  const std::string entry(data::TrimBlanks(GridEntry(data::TrimBlanks(typed))));
+  std::string prompt;
+  if (!grid.entryAllowed(kSheet, row, col, entry, &prompt))
+    return prompt.empty() ? std::string(kEnterNumberMessage) : prompt;
+  const auto number = data::ParseNumber(entry);
+  if (!number || !std::isfinite(*number)) return std::string(kEnterNumberMessage);
+  return std::nullopt;
 }
 
 std::optional<double> GridNumber(const workbook::Book& grid, int row, int col) {

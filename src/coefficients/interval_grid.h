@@ -21,6 +21,7 @@ class Book;
 namespace tolvane::coefficients {
 
 inline constexpr const char* kValueRangeMessage = "  Value in cell not with in range.  ";
+inline constexpr const char* kEnterNumberMessage = "Enter a number.";
 
 // A value column of a grid: its number format and the rule a typed entry must meet.
 struct GridColumnSpec {
@@ -29,8 +30,9 @@ struct GridColumnSpec {
   std::string prompt;  // shown when a typed entry breaks the rule
 };
 
-// A grid book with one sheet "Sheet1": columns A and B take the interval bounds ("#,##0.00" and
-// "\-\ #,##0.00") and are locked, the value columns from C on take `columns`. Not registered.
+// A grid book with one sheet "Sheet1": columns A and B take the interval bounds (plain numbers,
+// "#,##0.00") and are locked, the value columns from C on take `columns`; the grid shows those
+// columns only. Not registered.
 std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
                                                  const std::vector<GridColumnSpec>& columns);
 
@@ -51,6 +53,12 @@ int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vect
 // A typed entry as the grid takes it: a number written with thousands separators ("1,500")
 // becomes the number.
 std::string GridEntry(std::string_view typed);
+
+// Why a typed entry may not go into a cell of the grid, or nothing when it may: a value column
+// takes numbers only (thousands separators allowed), each meeting its column's entry rule (the
+// refusal is the rule's prompt). Every typed entry of the three grids passes this one check.
+std::optional<std::string> GridEntryRefusal(const workbook::Book& grid, int row, int col,
+                                            std::string_view typed);
 
 // The number in a grid cell: its value, or its text read as a number (blanks around it and
 // thousands separators allowed); nothing for a blank cell or other text.

@@ -14,7 +14,7 @@ namespace tolvane::data {
 
 namespace {
 
-constexpr const char* kRangeTitle = "     Range Error    ";
+constexpr const char* kRangeTitle = kRangeErrorTitle;
 
 void critical(ui::MessageService& messages, const std::string& text, const std::string& title) {
   messages.show(text, title, ui::Icon::Critical, ui::Buttons::Ok);
@@ -76,13 +76,58 @@ std::optional<double> ParseNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+namespace {
+
+// What a rule list accepts, in the words of the range messages; empty when the list cannot be
+// read (its own message says so).
+std::string Accepts(std::string_view rules) {
+  const auto tokens = TokenizeToCollection(rules);
+  if (tokens.empty()) return "Valid values are numbers";
+  if (tokens.size() > 2) return {};
+  double bounds[2] = {0.0, 0.0};
+  std::string op, limitText;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    op = GetRuleOperator(tokens[i]);
+    if (op.empty()) return {};
+    limitText = tokens[i];
+    ReplaceAll(limitText, op, " ");
+    limitText = std::string(TrimSpaces(limitText));
+    const auto limit = ParseNumber(limitText);
+    if (!limit) return {};
+    bounds[i] = *limit;
+  }
+  if (tokens.size() == 1) return "Valid value must be " + std::string(word(op)) + limitText;
+  return "Valid values are numbers from " + FormatNumber(bounds[0], "0.000") + " to " +
+         FormatNumber(bounds[1], "0.000");
+}
+
+}  // namespace
+
 bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
                             ui::MessageService& messages) {
+  return CheckValueAgainstRules(rules, text, messages, {});
+}
+
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
+                            ui::MessageService& messages, std::string_view field) {
+  // A named box's message says which box and what it takes.
+  const std::string name = field.empty() ? std::string() : std::string(field) + ": ";
   const auto value = ParseNumber(text);
-  if (!value) return typeMismatch(messages);
+  if (!value) {
+    if (name.empty()) return typeMismatch(messages);
+    const std::string accepts = Accepts(rules);
+    const std::string_view typed = TrimBlanks(text);
+    critical(messages,
+             name +
+                 (typed.empty() ? "the box is empty."
+                                : "\"" + std::string(typed) + "\" is not a number.") +
+                 (accepts.empty() ? std::string() : "\n" + accepts + "."),
+             "Error");
+    return false;
+  }
   // Inputs are stored as singles: a larger number would become infinite in the project.
   if (!(std::fabs(*value) <= FLT_MAX)) {
-    critical(messages, "Valid values are numbers up to 3.4E+38", kRangeTitle);
+    critical(messages, name + "Valid values are numbers up to 3.4E+38", kRangeTitle);
     return false;
   }
 
@@ -107,16 +152,35 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
     lastLimitText = limitText;
   }
   if (result) return true;
+  const std::string refused =
+      name.empty() ? std::string() : name + std::string(TrimBlanks(text)) + " is out of range.\n";
   if (tokens.size() == 1) {
-    critical(messages, "Valid value must be " + std::string(word(lastOp)) + lastLimitText,
+    critical(messages, refused + "Valid value must be " + std::string(word(lastOp)) + lastLimitText,
              kRangeTitle);
   } else {
     critical(messages,
-             "Valid values are numbers from " + FormatNumber(bounds[0], "0.000") + " to " +
-                 FormatNumber(bounds[1], "0.000"),
+             refused + "Valid values are numbers from " + FormatNumber(bounds[0], "0.000") +
+                 " to " + FormatNumber(bounds[1], "0.000"),
              kRangeTitle);
   }
   return false;
+}
+
+std::string FieldName(std::string_view caption) {
+  std::string name;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') name += '&', ++i;
+      continue;
+    }
+    name += caption[i] == '\r' || caption[i] == '\n' ? ' ' : caption[i];
+  }
+  std::string_view trimmed = TrimSpaces(name);
+  while (!trimmed.empty() && trimmed.back() == ':') {
+    trimmed.remove_suffix(1);
+    trimmed = TrimSpaces(trimmed);
+  }
+  return std::string(trimmed);
 }
 
 bool CheckNumericRange(double limit1, double limit2, std::string& text,

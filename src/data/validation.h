@@ -16,6 +16,9 @@ class MessageService;
 
 namespace tolvane::data {
 
+// The title of the range messages (five blanks before, four after).
+inline constexpr const char* kRangeErrorTitle = "     Range Error    ";
+
 // The whole text as a number, in the C locale: optional blanks, an optional sign, digits with an
 // optional decimal point and exponent, optional blanks. Anything else (the empty text, "inf",
 // "1,000", a number beyond the range of a double) is not a number.
@@ -26,6 +29,14 @@ std::optional<double> ParseNumber(std::string_view text);
 // rules hold.
 bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
                             ui::MessageService& messages);
+// The same for a named box: every message begins with `field` (the box's caption, "Wind Speed
+// (mph)") and says what the box accepts, also when the text is not a number. An empty field
+// gives the messages above.
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
+                            ui::MessageService& messages, std::string_view field);
+// A caption as a message names its box: access-key ampersands dropped ("&&" stays one "&"),
+// blanks and a trailing colon trimmed ("&Height :" gives "Height").
+std::string FieldName(std::string_view caption);
 // The same with the process-wide messages, for the callers not handed theirs yet (the rule
 // boxes of the dialog kit, the coefficient dialogs' box checks, the page-setup form).
 bool CheckValueAgainstRules(std::string_view rules, std::string_view text);

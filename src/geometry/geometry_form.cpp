@@ -10,6 +10,7 @@
 #include "geometry/geometry_text.h"
 #include "geometry/project_geometry.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "workbook/book.h"
 #include "workbook/value.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kOutlineSheet = 2;
 constexpr int kLengthCol = 3;
 constexpr const char* kLengthMessage = "An interval length must be a number greater than 0 ft.";
+constexpr const char* kSumMessage = " Sum of lengths error.";
 
 // The per-interval lists whose values belong to the bands in report order.
 constexpr const char* kPerIntervalLists[] = {"Table67Dia", "Table610Ratios",
@@ -177,8 +179,11 @@ bool ValidateGeometryForm(const GeometryFormState& state, Book& grid,
   }
   // The sum as the range check reads it: a plain decimal.
   std::string sum = data::FormatNumber(SumIntervalLengths(grid), "0.00");
-  if (!data::CheckNumericRange(1, 2000, sum, messages)) {
-    messages.show(" Sum of lengths error.", "Range Error", ui::Icon::Critical, ui::Buttons::Ok);
+  if (!data::CheckNumericRange(1, 2000, sum, ui::silentMessages())) {
+    // One message that says which sum and what it may be.
+    messages.show(std::string(kSumMessage) + "\nThe interval lengths add up to " + sum +
+                      " ft; they must add up to 1 to 2,000 ft.",
+                  "Range Error", ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
   return true;

@@ -340,16 +340,20 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
                     context.messages);
       return false;
     }
+    // The lists the user typed are warned about together, in one message.
+    std::vector<NamedIntervalList> typed;
+    if (plan.perRow) typed.push_back({NamedText(wind, plan.perRowList), plan.perRowWhat});
+    if (plan.forces && plan.userAreas)
+      typed.push_back({NamedText(wind, "TableSpecialProjAreas"), "projected areas"});
+    WarnIntervalListLengths(typed, iv.count, context.messages);
     if (plan.perRow)
-      perRowText = JoinLines(IntervalList(NamedText(wind, plan.perRowList), iv.count,
-                                          plan.perRowWhat, context.messages));
+      perRowText = JoinLines(IntervalList(typed.front().text, iv.count, "", context.messages));
     if (plan.forces && !plan.diameterAreas) {
       const std::string raw =
           plan.userAreas
-              ? NamedText(wind, "TableSpecialProjAreas")
+              ? typed.back().text
               : (services.projectedAreas ? services.projectedAreas(wind, context) : std::string());
-      areas = JoinLines(
-          IntervalList(raw, iv.count, plan.userAreas ? "projected areas" : "", context.messages));
+      areas = JoinLines(IntervalList(raw, iv.count, "", context.messages));
       if (kind == BuilderKind::Figure66 && services.areaSource)
         areaSource = services.areaSource(wind, context);
     }

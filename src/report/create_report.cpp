@@ -66,18 +66,60 @@ std::string NamedText(const Book& wind, const std::string& name) {
   return data::ReadNamedText(wind, name);
 }
 
+namespace {
+
+std::vector<std::string> IntervalValues(const std::string& text) {
+  // Semicolons and colons separate values too; blanks, commas, TABs and line breaks always do.
+  return data::TokenizeToCollection(data::FormatTokenList(text, 0));
+}
+
+std::string Values(int count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+}  // namespace
+
+void WarnIntervalListLengths(const std::vector<NamedIntervalList>& lists, int n,
+                             ui::MessageService& messages) {
+  std::vector<std::pair<std::string, int>> off;  // what, how many values
+  for (const NamedIntervalList& list : lists) {
+    const int had = static_cast<int>(IntervalValues(list.text).size());
+    if (had != n && !list.what.empty()) off.emplace_back(list.what, had);
+  }
+  if (off.empty()) return;
+  std::string text;
+  bool shorter = false, longer = false, same = true;
+  for (const auto& [what, had] : off) {
+    (had < n ? shorter : longer) = true;
+    same = same && had == off.front().second;
+  }
+  if (off.size() == 1) {
+    text = "The list of " + off[0].first + " holds " + Values(off[0].second);
+  } else if (same) {
+    text = "The lists of ";
+    for (std::size_t i = 0; i < off.size(); ++i)
+      text += (i == 0 ? "" : i + 1 == off.size() ? " and " : ", ") + off[i].first;
+    text += " hold " + Values(off[0].second) + " each";
+  } else {
+    for (std::size_t i = 0; i < off.size(); ++i)
+      text += (i == 0                ? "The list of "
+               : i + 1 == off.size() ? " and the list of "
+                                     : ", the list of ") +
+              off[i].first + " holds " + Values(off[i].second);
+  }
+  text += " for " + std::to_string(n) + " height intervals";
+  if (shorter)
+    text += off.size() == 1
+                ? "; its last value is used for the remaining intervals"
+                : "; the last value of a shorter list is used for the remaining intervals";
+  if (longer) text += "; the values beyond the last interval are not used";
+  messages.show(text + ".", "Warning", ui::Icon::Exclamation, ui::Buttons::Ok);
+}
+
 std::vector<std::string> IntervalList(const std::string& text, int n, const std::string& what,
                                       ui::MessageService& messages) {
-  // Semicolons and colons separate values too; blanks, commas, TABs and line breaks always do.
-  std::vector<std::string> values = data::TokenizeToCollection(data::FormatTokenList(text, 0));
-  const int had = static_cast<int>(values.size());
-  if (had != n && !what.empty()) {
-    messages.show("The list of " + what + " holds " + std::to_string(had) + " values for " +
-                      std::to_string(n) + " height intervals; " +
-                      (had < n ? "its last value is used for the remaining intervals."
-                               : "the values beyond the last interval are not used."),
-                  "Warning", ui::Icon::Exclamation, ui::Buttons::Ok);
-  }
+  std::vector<std::string> values = IntervalValues(text);
+  WarnIntervalListLengths({{text, what}}, n, messages);
   if (values.empty()) values.push_back("0");
   while (static_cast<int>(values.size()) < n) values.push_back(values.back());
   values.resize(static_cast<size_t>(std::max(n, 0)));

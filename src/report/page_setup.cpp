@@ -7,6 +7,7 @@
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "data/workbook_utils.h"
+#include "ui/messages.h"
 #include "workbook/book.h"
 #include "workbook/value.h"
 
@@ -79,8 +80,12 @@ int ValidatePageSetupForm(const PageSetupForm& form) {
   const std::array<const std::string*, 7> boxes = {&form.top,   &form.bottom,    &form.left,
                                                    &form.right, &form.pagesWide, &form.pagesHigh,
                                                    &form.scale};
+  static constexpr const char* kCaptions[] = {
+      "Top margin (in)", "Bottom margin (in)", "Left margin (in)", "Right margin (in)",
+      "Pages Wide",      "Pages High",         "Scale (%)"};
   for (int i = 0; i < 7; ++i)
-    if (!data::CheckValueAgainstRules(kPageSetupRules[i], *boxes[i])) return i;
+    if (!data::CheckValueAgainstRules(kPageSetupRules[i], *boxes[i], ui::messages(), kCaptions[i]))
+      return i;
   return -1;
 }
 

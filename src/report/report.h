@@ -95,4 +95,14 @@ std::string NamedText(const workbook::Book& wind, const std::string& name);
 std::vector<std::string> IntervalList(const std::string& text, int n, const std::string& what,
                                       ui::MessageService& messages);
 
+// A per-interval list and what it holds ("diameters"), for the warning below.
+struct NamedIntervalList {
+  std::string text;
+  std::string what;
+};
+// One warning on `messages` for all the lists whose length differs from `n` (nothing when every
+// list fits): a project whose two lists both fall short hears of it once.
+void WarnIntervalListLengths(const std::vector<NamedIntervalList>& lists, int n,
+                             ui::MessageService& messages);
+
 }  // namespace tolvane::report

@@ -14,10 +14,6 @@ namespace tolvane::wind {
 
 namespace {
 
-void warn(const DesignHost& host, const char* text) {
-  host.services().messages().show(text, texts::kWarning, ui::Icon::Exclamation, ui::Buttons::Ok);
-}
-
 bool contains(const std::string& text, const char* pattern) {
   int position = 0;
   return data::FindText(text, pattern, position);
@@ -85,21 +81,50 @@ const FigureItem* findFigureItem(const std::string& caption) {
 }  // namespace
 
 void WindPropForm::onSystemChosen(int index) {
+  ++choosing_;
   system_ = index;
   UpdatePressureScreen();
   UpdateGustScreen();
   UpdateForceFactorScreen();
   UpdateDimScreen();
   state_.ReportOutOfDate = true;
+  --choosing_;
+  ShowPendingWarning();
 }
 
 void WindPropForm::onStructureChosen(int index) {
+  ++choosing_;
   structure_ = index;
   UpdatePressureScreen();
   UpdateGustScreen();
   UpdateForceFactorScreen();
   UpdateDimScreen();
   state_.ReportOutOfDate = true;
+  --choosing_;
+  ShowPendingWarning();
+}
+
+void WindPropForm::WarnHeight(const char* text, const char* title) {
+  if (choosing_ == 0) {
+    host_->services().messages().show(text, title, ui::Icon::Exclamation, ui::Buttons::Ok);
+    return;
+  }
+  // The first warning of a choice says it; the figure list, refilled by the same choice, would
+  // only say it again.
+  if (!pendingWarning_) {
+    pendingWarning_ = text;
+    pendingTitle_ = title;
+  }
+}
+
+void WindPropForm::ShowPendingWarning() {
+  if (choosing_ > 0 || !pendingWarning_) return;
+  const char* text = pendingWarning_;
+  const char* title = pendingTitle_;
+  pendingWarning_ = pendingTitle_ = nullptr;
+  // The window shows the new choice before the warning about it.
+  if (beforeWarning) beforeWarning();
+  host_->services().messages().show(text, title, ui::Icon::Exclamation, ui::Buttons::Ok);
 }
 
 void WindPropForm::UpdatePressureScreen() {
@@ -127,11 +152,11 @@ void WindPropForm::UpdatePressureScreen() {
   if (!Tag.empty()) return;
   const float h = BuildingHeight;
   if (system_ == 0 && structure_ == 0 && h > 60)
-    warn(*host_, texts::kLowRiseWarning);
+    WarnHeight(texts::kLowRiseWarning, texts::kWarning);
   else if (system_ == 1 && structure_ == 0 && h > 60)
-    warn(*host_, texts::kCandCWarningEquation);
+    WarnHeight(texts::kCandCWarningEquation, texts::kWarning);
   else if (system_ == 1 && structure_ == 1 && h <= 60)
-    warn(*host_, texts::kHighRiseWarning);
+    WarnHeight(texts::kHighRiseWarning, texts::kWarning);
 }
 
 void WindPropForm::UpdateForceFactorScreen() {
@@ -223,10 +248,7 @@ bool WindPropForm::FigureHeightAllowed(bool atMost60) {
   if (!Tag.empty()) return true;
   const float h = BuildingHeight;
   const bool ok = atMost60 ? h <= 60 : h > 60;
-  if (!ok)
-    host_->services().messages().show(atMost60 ? texts::kAtMost60 : texts::kAbove60,
-                                      texts::kHeightRangeError, ui::Icon::Exclamation,
-                                      ui::Buttons::Ok);
+  if (!ok) WarnHeight(atMost60 ? texts::kAtMost60 : texts::kAbove60, texts::kHeightRangeError);
   return ok;
 }
 

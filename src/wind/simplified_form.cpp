@@ -198,7 +198,7 @@ void SimplifiedForm::Command4_Click() {
 std::optional<SimplifiedBox> SimplifiedForm::FailingBox() const {
   for (SimplifiedBox box : kSimplifiedBoxes)
     if (!data::CheckValueAgainstRules(SimplifiedBoxRules(box), c_.box(box),
-                                      host_->services().messages()))
+                                      host_->services().messages(), SimplifiedBoxCaption(box)))
       return box;
   return std::nullopt;
 }
@@ -313,6 +313,18 @@ void SimplifiedForm::RebuildReport() { host_->rebuildReport(); }
 WindAreasForm::WindAreasForm(workbook::Book& wind, data::AppState& state)
     : wind_(wind), state_(state) {}
 
+const char* SimplifiedBoxCaption(SimplifiedBox box) {
+  switch (box) {
+    case SimplifiedBox::Text1:
+      return "Wind Speed (mph)";
+    case SimplifiedBox::Text2:
+      return "Mean Roof Height (ft)";
+    case SimplifiedBox::Text6:
+      break;
+  }
+  return "Roof Angle (degrees)";
+}
+
 const char* WindAreasForm::BoxName(int zone) {
   static const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
   return names[std::clamp(zone, 1, 5) - 1];
@@ -334,7 +346,8 @@ void WindAreasForm::Load() {
 bool WindAreasForm::Ok() {
   focusRequest_.reset();
   for (int zone = 1; zone <= 5; ++zone) {
-    if (!data::CheckValueAgainstRules(BoxRules(zone), boxes_[zone - 1])) {
+    const std::string caption = "Zone " + std::to_string(zone) + " effective wind area (sq ft)";
+    if (!data::CheckValueAgainstRules(BoxRules(zone), boxes_[zone - 1], ui::messages(), caption)) {
       focusRequest_ = zone;
       return false;
     }

@@ -29,7 +29,8 @@ enum class SimplifiedBox { Text1, Text2, Text6 };  // wind speed, mean roof heig
 inline constexpr std::array<SimplifiedBox, 3> kSimplifiedBoxes{
     SimplifiedBox::Text1, SimplifiedBox::Text2, SimplifiedBox::Text6};
 const char* SimplifiedBoxName(SimplifiedBox box);
-const char* SimplifiedBoxRules(SimplifiedBox box);  // "" for the height: a number, checked by OK
+const char* SimplifiedBoxRules(SimplifiedBox box);    // "" for the height: a number, checked by OK
+const char* SimplifiedBoxCaption(SimplifiedBox box);  // how messages name the box
 
 struct SimplifiedControls {
   int system = -1;                   // option array System: 0 MWFRS, 1 components and cladding

@@ -26,21 +26,22 @@ struct BoxInfo {
   const char* name;
   const char* rules;
   int tab;
+  const char* caption;  // how messages name the box
 };
 
 constexpr BoxInfo kBoxes[kBoxCount] = {
-    {"Text1", ">=1.00,<=2000.00", kTabBuilding},
-    {"Text2", ">=1.0", kTabBuilding},
-    {"Text3", ">=1.0", kTabBuilding},
-    {"Text4", ">=0,<=100.00", kTabBuilding},
-    {"Text5", ">=0.0001,<=50.0", kTabBuilding},
-    {"Text6", ">=0.0,<=500.00", kTabWindData},
-    {"Text7", ">=0.0,<=10000", kTabWindData},
-    {"HillHeight", ">=1.0", kTabTopography},
-    {"HillLh", ">=1", kTabTopography},
-    {"HillX", ">=1", kTabTopography},
-    {"TextAog", "", kTabInternalPressure},
-    {"TextVi", "", kTabInternalPressure},
+    {"Text1", ">=1.00,<=2000.00", kTabBuilding, "Height (ft)"},
+    {"Text2", ">=1.0", kTabBuilding, "Width (ft)"},
+    {"Text3", ">=1.0", kTabBuilding, "Depth (ft)"},
+    {"Text4", ">=0,<=100.00", kTabBuilding, "Natural Frequency (Hz)"},
+    {"Text5", ">=0.0001,<=50.0", kTabBuilding, "Damping Ratio (%)"},
+    {"Text6", ">=0.0,<=500.00", kTabWindData, "Wind Speed (mph)"},
+    {"Text7", ">=0.0,<=10000", kTabWindData, "Elevation (ft above sea level)"},
+    {"HillHeight", ">=1.0", kTabTopography, "Height of Hill or Escarpment, H (ft)"},
+    {"HillLh", ">=1", kTabTopography, "Distance Upwind of Crest, Lh (ft)"},
+    {"HillX", ">=1", kTabTopography, "Distance from Crest, x (ft)"},
+    {"TextAog", "", kTabInternalPressure, "Aog (sq ft)"},
+    {"TextVi", "", kTabInternalPressure, "Vi (cu ft)"},
 };
 
 }  // namespace
@@ -331,7 +332,9 @@ bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
   // A freestanding wall or sign may be thinner than a foot: its depth only has to be positive.
   const bool signDepth = box == Box::Depth && c_.system == 2 && Table == 3;
   const std::string rules = signDepth ? ">0" : BoxRules(box);
-  if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages)) return false;
+  const char* caption = kBoxes[static_cast<int>(box)].caption;
+  if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages, caption))
+    return false;
   // Values that would make the report's formulas fail: no wind, a flexible structure without
   // a frequency, a reduction factor without openings or volume.
   const bool positive = box == Box::WindSpeed || box == Box::OpeningArea ||
@@ -342,7 +345,13 @@ bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
   const auto v = data::ParseNumber(text);
   const bool storedAsZero = (box == Box::WindSpeed || box == Box::Frequency) && v && *v > 0 &&
                             !(static_cast<float>(*v) > 0);
-  return data::CheckValueAgainstRules(">0", storedAsZero ? "0" : text, messages);
+  if (storedAsZero) {
+    messages.show(std::string(caption) + ": " + text +
+                      " is out of range.\nValid value must be greater than 0",
+                  data::kRangeErrorTitle, ui::Icon::Critical, ui::Buttons::Ok);
+    return false;
+  }
+  return data::CheckValueAgainstRules(">0", text, messages, caption);
 }
 
 bool WindPropForm::KeepsProjectValue(Box box) const {

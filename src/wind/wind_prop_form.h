@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,6 +192,9 @@ class WindPropForm {
   // when the form closes, and opens the windows the form asks for. Null: the neutral host.
   void setHost(DesignHost* host) { host_ = host ? host : &NeutralDesignHost(); }
   DesignHost& host() const { return *host_; }
+  // Run before a warning of a system or structure choice is shown, so that the window shows
+  // the new choice behind it (the dialog brings its controls up to date).
+  std::function<void()> beforeWarning;
   // Tab strip enabled (the hand-off disables it for one showing).
   void setTabsEnabled(bool enabled) { c_.tabsEnabled = enabled; }
 
@@ -234,8 +238,13 @@ class WindPropForm {
   void EndShowing(bool cancelled);
 
   // Height check of a figure item; shows the refusal and answers false when h is out of the
-  // figure's range (never while the hand-off tag is set).
+  // figure's range (never while the hand-off tag is set). While a system or structure choice
+  // runs, the refusal waits for its end and gives way to the choice's own warning.
   bool FigureHeightAllowed(bool atMost60);
+  // A warning of the height range: shown at once, or at the end of the choice that raised it,
+  // where only the first one raised is shown.
+  void WarnHeight(const char* text, const char* title);
+  void ShowPendingWarning();
   // A box's own checks on OK (its rule, and above 0 where a formula needs it); failures show
   // their message on `messages`.
   bool BoxPasses(Box box, ui::MessageService& messages) const;
@@ -272,6 +281,9 @@ class WindPropForm {
   // Cells as they were when the dialog loaded (defined name -> entry), put back by Cancel.
   std::vector<std::pair<std::string, std::string>> undo_;
   bool childAccepted_ = false;
+  int choosing_ = 0;  // a system or structure choice is running
+  const char* pendingWarning_ = nullptr;
+  const char* pendingTitle_ = nullptr;
 };
 
 }  // namespace tolvane::wind

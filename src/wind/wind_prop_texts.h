@@ -54,6 +54,8 @@ inline constexpr const char* kHurricane = "Hurricane Prone Region with V > 100";
 inline constexpr const char* kKd = "Include Wind Directionality Factor (Kd)";
 inline constexpr const char* kConstantFrame = "Velocity Pressure Constant";
 inline constexpr const char* kElevationLabel = "&Elevation :";
+inline constexpr const char* kElevationUnit = "ft above sea level";
+inline constexpr const char* kFeet = "ft";
 inline constexpr const char* kAirDensityPrefix = "Air Density = ";
 inline constexpr const char* kConstantPrefix = "Constant    = ";
 inline const std::array<const char*, 4> kCategoryCaptions = {"I", "II", "III", "IV"};

@@ -559,7 +559,7 @@ TEST(PreviewMode, EnteringAndLeavingSwitchesTheMenus) {
   EXPECT_FALSE(f.w.action("mnuViewNormal")->isChecked());
   EXPECT_FALSE(f.w.mainToolBar()->isVisible());
   EXPECT_TRUE(f.w.preview()->isVisible());
-  EXPECT_EQ(f.w.preview()->zoomText(), "34%");
+  EXPECT_EQ(f.w.preview()->zoomText(), "Page Width");
   EXPECT_EQ(f.w.preview()->page()->cursorImage, 1);
 
   f.w.runCommand("mnuViewFullScreen");

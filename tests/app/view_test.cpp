@@ -3,6 +3,7 @@
 
 #include "app/headings_dialog.h"
 #include "app/main_window.h"
+#include "app/printing.h"
 #include "app/project.h"
 #include "app/page_setup_dialog.h"
 #include "app/preview_pane.h"
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QPainter>
+#include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +124,37 @@ TEST(PageRenderer, FitScaleAndPageBreaks) {
   EXPECT_TRUE(PageRenderer(*smallBook(), 2).pageCount() == 1);
   Book empty("Empty", false);
   EXPECT_TRUE(PageRenderer(empty, 1).empty());
+}
+
+// Sheets that fit their pages print at one scale, the smallest that fits each of them, so that
+// the text keeps its size from page to page; a sheet with a scale of its own keeps it.
+TEST(PageRenderer, FitToPagesGivesEverySheetOfABookOneScale) {
+  test::guiApp();
+  Book b("Three", false);
+  b.addSheet("Sheet2");
+  b.addSheet("Sheet3");
+  // Sheet 1 is 20 columns of 10 characters (1125 points), sheet 2 ten of them, sheet 3 too.
+  b.setColumnWidth(1, 1, 20, 10);
+  b.setColumnWidth(2, 1, 10, 10);
+  b.setColumnWidth(3, 1, 10, 10);
+  for (int s = 1; s <= 3; ++s) {
+    b.setNumber(s, 1, s == 1 ? 20 : 10, 1);
+    auto& ps = b.pageSetup(s);
+    ps.switch36 = ps.switch39 = false;
+    ps.marginLeft = ps.marginRight = 0.5;  // 540 points across
+    ps.fitToPages = true;
+  }
+  b.pageSetup(3).fitToPages = false;
+  b.pageSetup(3).scale = 75;
+  const auto common = workbook::view::commonFitScale(b, 1, 0, 0.5);
+  ASSERT_TRUE(common);
+  EXPECT_NEAR(*common, 540.0 / 1125.0, 1e-9);  // the wider sheet decides
+  EXPECT_NEAR(PageRenderer(b, 2, std::nullopt, 0.5).printScale(), 540.0 / 562.5, 1e-9);
+  for (int s : {1, 2})
+    EXPECT_NEAR(PageRenderer(b, s, std::nullopt, 0.5, common).printScale(), *common, 1e-9) << s;
+  EXPECT_DOUBLE_EQ(PageRenderer(b, 3, std::nullopt, 0.5, common).printScale(), 0.75);
+  b.pageSetup(1).fitToPages = b.pageSetup(2).fitToPages = false;
+  EXPECT_FALSE(workbook::view::commonFitScale(b));
 }
 
 TEST(PageRenderer, HiddenRowsTakeNoSpace) {
@@ -246,9 +280,11 @@ TEST(PreviewPages, ClickToZoomAndTypedZoom) {
   w.show();
   w.enterPreviewMode(1);
   auto* pane = w.preview();
-  EXPECT_EQ(pane->zoomText(), "34%");
+  // The first preview shows the page as wide as the area: 400 twips narrower than it.
+  EXPECT_EQ(pane->zoomText(), "Page Width");
   ASSERT_TRUE(pane->lastLayout());
-  EXPECT_EQ(pane->page()->percent, 34);
+  EXPECT_EQ(pane->lastLayout()->pageWidth,
+            app::pixelsToTwips(pane->background()->width(), pane->dpi()) - 400);
   pane->setZoomText("Whole Page");
   pane->zoomPicked();
   EXPECT_EQ(pane->page()->cursorImage, 1);
@@ -262,10 +298,27 @@ TEST(PreviewPages, ClickToZoomAndTypedZoom) {
   EXPECT_EQ(pane->zoomText(), "100%");
   pane->clickPage(Qt::LeftButton, QPoint(1, 1));
   EXPECT_EQ(pane->zoomText(), "Whole Page");
-  pane->zoomBox()->lineEdit()->setText("250");
-  QTest::keyClick(pane->zoomBox()->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(pane->zoomText(), "200%");
-  EXPECT_EQ(pane->page()->percent, 200);
+  // Typed zooms, through the keys a user presses on the box: limited to 10 to 200, never
+  // completed from the list ("5" is not "50%").
+  struct Typed {
+    const char* keys;
+    const char* shown;
+    int percent;
+  };
+  for (const Typed& t : {Typed{"62.5", "62.5%", 62}, Typed{"250", "200%", 200},
+                         Typed{"5", "10%", 10}, Typed{"abc", "10%", 10}, Typed{"75", "75%", 75}}) {
+    pane->zoomBox()->setFocus();
+    pane->zoomBox()->lineEdit()->selectAll();
+    QTest::keyClicks(pane->zoomBox(), t.keys);
+    QTest::keyClick(pane->zoomBox(), Qt::Key_Return);
+    EXPECT_EQ(pane->zoomText(), t.shown) << t.keys;
+    EXPECT_EQ(pane->page()->percent, t.percent) << t.keys;
+  }
+  // Leaving the preview and coming back keeps the zoom last used.
+  w.leavePreview();
+  w.enterPreviewMode(1);
+  EXPECT_EQ(pane->zoomText(), "75%");
+  EXPECT_EQ(pane->page()->percent, 75);
 }
 
 TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
@@ -310,6 +363,49 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
   EXPECT_FALSE(data::appState().ProjectModified);
   EXPECT_EQ(report.pageSetup(1).header, "&F");
   EXPECT_EQ(data::appState().PageSetup.PageHeader, "&F");
+}
+
+// One page setup: margins in inches, the printer's orientation beside them, and File > Print
+// Setup opens this dialog, not a second one in millimetres.
+TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
+  test::guiApp();
+  test::Fig66Report fixture;
+  Book& report = *fixture.report;
+  report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
+  ui::ScopedRecordingMessages messages;
+  {
+    app::PageSetupDialog dialog(report, data::appState());
+    int inches = 0;
+    for (auto* l : dialog.findChildren<QLabel*>()) inches += l->text() == "in";
+    EXPECT_EQ(inches, 4);
+    auto* landscape = dialog.findChild<QRadioButton*>("optLandscape");
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("optPortrait")->isChecked());
+    // A refusal names the box and what it takes.
+    dialog.box(4)->setText("abc");
+    dialog.findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_EQ(messages.records[0].text,
+              "Bottom margin (in): \"abc\" is not a number.\n"
+              "Valid values are numbers from 0.000 to 48.000.");
+    dialog.box(4)->setText("0.5");
+    landscape->setChecked(true);
+    dialog.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  for (int s = 1; s <= report.sheetCount(); ++s) EXPECT_TRUE(report.pageSetup(s).landscape) << s;
+  app::PageSetupDialog again(report, data::appState());
+  EXPECT_TRUE(again.findChild<QRadioButton*>("optLandscape")->isChecked());
+  report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
+  app::setPrinterLandscape(false);
+
+  // File > Print Setup opens the same dialog.
+  app::MainWindow w;
+  w.setReportBook(&report);
+  bool pageSetupOpened = false;
+  w.hooks().pageSetupDialog = [&] { pageSetupOpened = true; };
+  w.runCommand("mnuFilePrintSetup");
+  EXPECT_TRUE(pageSetupOpened);
 }
 
 TEST(PageSetupDialog, TheUsersSetupSurvivesAReportRebuild) {
@@ -389,6 +485,9 @@ TEST(PreviewPages, ScrollBarsMoveALargePageAndParkForASmallOne) {
   w.enterPreviewMode(1);
   auto* pane = w.preview();
   const int dpi = pane->dpi();
+  // A small page first: both bars parked.
+  pane->setZoomText("34%");
+  pane->zoomPicked();
   pane->setZoomText("200%");
   pane->zoomPicked();
   ASSERT_TRUE(pane->lastLayout());

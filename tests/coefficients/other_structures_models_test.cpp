@@ -134,8 +134,8 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
       EXPECT_EQ(v ? tolvane::coefficients::PlainText(static_cast<float>(*v)) : "", c.shown[r - 1])
           << "row " << r;
     }
-    // Top interval first: the bounds of the first row.
-    EXPECT_EQ(grid->shownText(1, 1, 2), "- " + std::string(c.height == 60 ? "60.00" : "100.00"));
+    // Top interval first: the bounds of the first row, as plain numbers.
+    EXPECT_EQ(grid->shownText(1, 1, 2), c.height == 60 ? "60.00" : "100.00");
     EXPECT_EQ(p.messages.records.size(), c.warned ? 1u : 0u);
     if (c.warned) {
       EXPECT_EQ(p.messages.records[0].title, "Warning");
@@ -249,8 +249,12 @@ TEST(TableSpecialModel, AreasCoefficientsAndKd) {
   auto grid = MakeTableSpecialGrid();
   TableSpecialState s = LoadTableSpecial(*p.book, *grid, p.messages);
   EXPECT_EQ(s.kd, "1") << "an empty B115 shows 1";
-  // The built-in lists hold one value each: padded to the three intervals, two warnings.
-  EXPECT_EQ(p.messages.records.size(), 2u);
+  // The built-in lists hold one value each: padded to the three intervals, one warning that
+  // names both.
+  ASSERT_EQ(p.messages.records.size(), 1u);
+  EXPECT_EQ(p.messages.records[0].text,
+            "The lists of projected areas and force coefficients hold 1 value each for 3 height "
+            "intervals; the last value of a shorter list is used for the remaining intervals.");
   Type(*grid, 1, 3, "10"), Type(*grid, 2, 3, "20"), Type(*grid, 3, 3, "30");
   Type(*grid, 1, 4, "1.2"), Type(*grid, 2, 4, "-0.8"), Type(*grid, 3, 4, "   ");
   EXPECT_EQ(ValidateTableSpecial(s, *grid), kGridControl);

@@ -85,6 +85,42 @@ TEST(Validation, CheckValueAgainstRules) {
   }
 }
 
+// A named box's refusal says which box and what it takes, also for a text that is no number.
+TEST(Validation, NamedBoxesSayWhichBoxAndWhatItTakes) {
+  const RuleCase cases[] = {
+      {">=85.00,<=170.00", "12o", false,
+       "Wind Speed (mph): \"12o\" is not a number.\n"
+       "Valid values are numbers from 85.000 to 170.000.",
+       "Error"},
+      {">=85.00,<=170.00", "180", false,
+       "Wind Speed (mph): 180 is out of range.\nValid values are numbers from 85.000 to 170.000",
+       kRange},
+      {">0", " ", false, "Wind Speed (mph): the box is empty.\nValid value must be greater than 0.",
+       "Error"},
+      {"", "x", false, "Wind Speed (mph): \"x\" is not a number.\nValid values are numbers.",
+       "Error"},
+      {">=1", "1e300", false, "Wind Speed (mph): Valid values are numbers up to 3.4E+38", kRange},
+      {">=85.00,<=170.00", "90", true, "", ""},
+  };
+  for (const auto& c : cases) {
+    ScopedRecordingMessages messages;
+    EXPECT_EQ(CheckValueAgainstRules(c.rules, c.text, messages, "Wind Speed (mph)"), c.ok)
+        << c.rules << " / " << c.text;
+    if (c.message.empty()) {
+      EXPECT_TRUE(messages.records.empty());
+      continue;
+    }
+    ASSERT_EQ(messages.records.size(), 1u) << c.rules << " / " << c.text;
+    EXPECT_EQ(messages.records[0].text, c.message);
+    EXPECT_EQ(messages.records[0].title, c.title);
+  }
+  // The caption of a box as its name: no access keys, no colon.
+  EXPECT_EQ(FieldName("&Height :"), "Height");
+  EXPECT_EQ(FieldName("W&idth  : "), "Width");
+  EXPECT_EQ(FieldName("Wind Speed (mph)"), "Wind Speed (mph)");
+  EXPECT_EQ(FieldName("R&&D area:"), "R&D area");
+}
+
 TEST(Validation, CheckNumericRangeTakesDigitsAndPointsOnly) {
   const std::string kFormat = "  Numeric format error  ";
   const RuleCase cases[] = {

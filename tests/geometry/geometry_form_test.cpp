@@ -163,15 +163,27 @@ TEST(GeometryForm, OkRefusesUserLengthsThatCannotFormBands) {
     int activeRow;  // 0: not moved
   };
   const Case cases[] = {
-      {"no length at all", {}, " Sum of lengths error.", 0},
+      {"no length at all",
+       {},
+       " Sum of lengths error.\nThe interval lengths add up to 0.00 ft; "
+       "they must add up to 1 to 2,000 ft.",
+       0},
       {"a gap", {"10", "", "5"}, "  Empty cells are not allowed.  ", 2},
       {"a word", {"10", "ten"}, "An interval length must be a number greater than 0 ft.", 2},
       {"a zero length",
        {"10", "0", "5"},
        "An interval length must be a number greater than 0 ft.",
        2},
-      {"more than 2000 ft", {"1500", "600"}, " Sum of lengths error.", 0},
-      {"less than 1 ft", {"0.5"}, " Sum of lengths error.", 0},
+      {"more than 2000 ft",
+       {"1500", "600"},
+       " Sum of lengths error.\nThe interval lengths add up to 2100.00 ft; they must add up to 1 "
+       "to 2,000 ft.",
+       0},
+      {"less than 1 ft",
+       {"0.5"},
+       " Sum of lengths error.\nThe interval lengths add up to 0.50 ft; "
+       "they must add up to 1 to 2,000 ft.",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,7 +196,7 @@ TEST(GeometryForm, OkRefusesUserLengthsThatCannotFormBands) {
     f.intervals.setActiveCell(1, 1, 3);
     ScopedRecordingMessages messages;
     EXPECT_FALSE(ValidateGeometryForm(f.state, f.intervals, messages));
-    ASSERT_FALSE(messages.records.empty());
+    ASSERT_EQ(messages.records.size(), 1u) << "one message, naming what is wrong";
     EXPECT_EQ(messages.records.back().text, c.lastMessage);
     if (c.activeRow) {
       EXPECT_EQ(f.intervals.activeRow(1), c.activeRow);

@@ -585,6 +585,31 @@ TEST(SpecialCase, UserAreasCoefficientsAndKdWithANegativeCf) {
   EXPECT_NEAR(p.named("Kd"), 1.0, 1e-12);
 }
 
+// Lists shorter than the intervals: their last value fills the rows below, and one warning
+// names both lists.
+TEST(SpecialCase, ShortListsAreWarnedAboutInOneMessage) {
+  Project p(7);
+  p.set("Height", 60), p.set("Interval", 4);  // three intervals
+  p.setText("TableSpecialProjAreas", "1.00,");
+  p.setText("TableSpecialCoefficients", "1.00,");
+  p.build();
+  ASSERT_EQ(p.messages.records.size(), 1u);
+  EXPECT_EQ(p.messages.records[0].title, "Warning");
+  EXPECT_EQ(p.messages.records[0].text,
+            "The lists of force coefficients and projected areas hold 1 value each for 3 height "
+            "intervals; the last value of a shorter list is used for the remaining intervals.");
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(p.forcesRow(i, 4), 1.0, 1e-9) << i;
+  // Of different lengths: each list says how many values it holds.
+  p.messages.records.clear();
+  p.setText("TableSpecialProjAreas", "1,2,3,4,");
+  p.build();
+  ASSERT_EQ(p.messages.records.size(), 1u);
+  EXPECT_EQ(p.messages.records[0].text,
+            "The list of force coefficients holds 1 value and the list of projected areas holds 4 "
+            "values for 3 height intervals; the last value of a shorter list is used for the "
+            "remaining intervals; the values beyond the last interval are not used.");
+}
+
 // ---- the three gust variants of every kind ----
 
 TEST(OtherStructures, EveryGustVariantUsesItsOwnGustFactor) {

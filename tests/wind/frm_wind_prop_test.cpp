@@ -110,7 +110,9 @@ TEST_F(Dialog, FailedRuleBringsItsTabForwardAndFocusesTheBox) {
   const auto before = f.sheet1();
   QTest::mouseClick(button("Command1"), Qt::LeftButton);
   ASSERT_EQ(f.messages.records.size(), 1u);
-  EXPECT_EQ(f.messages.records[0].text, "Valid values are numbers from 0.000 to 500.000");
+  EXPECT_EQ(
+      f.messages.records[0].text,
+      "Wind Speed (mph): 600 is out of range.\nValid values are numbers from 0.000 to 500.000");
   EXPECT_EQ(tabs()->currentIndex(), kTabWindData);
   EXPECT_TRUE(text6->hasFocus());
   EXPECT_EQ(text6->selectedText(), "600");

@@ -208,7 +208,7 @@ TEST(WindSpeedMap, ZoomButtonsTypedFactorAndTheKeptWindow) {
     MapFrm* map = mapFrm();
     ASSERT_NE(map, nullptr);
     seen = true;
-    EXPECT_EQ(map->windowTitle(), "");
+    EXPECT_EQ(map->windowTitle(), "Tolvane");  // the program's name, not the settings' one
     EXPECT_TRUE(map->view()->renderer()->isValid());
     EXPECT_FALSE(map->zoomOutButton()->isEnabled());
     const double fitted = map->zoom().map().width;

@@ -268,28 +268,46 @@ TEST_F(Form, OkChecksTheBoxesInOrderAndBringsTheFailingTabForward) {
     const char* title;
     const char* message;
   };
+  // Each message names its box and says what the box takes.
+  const char* range = "     Range Error    ";
   const Step steps[] = {
-      {Box::HillX, "10", "     Range Error    ", "Valid value must be greater or equal to 1"},
-      {Box::HillLh, "10", "     Range Error    ", "Valid value must be greater or equal to 1"},
-      {Box::HillHeight, "10", "Error", "  Type mismatch  "},
-      {Box::Depth, "10", "     Range Error    ", "Valid value must be greater or equal to 1.0"},
-      {Box::Width, "10", "     Range Error    ", "Valid value must be greater or equal to 1.0"},
-      {Box::Height, "50", "     Range Error    ",
-       "Valid values are numbers from 1.000 to 2000.000"},
-      {Box::Damping, "2", "     Range Error    ", "Valid values are numbers from 0.000 to 50.000"},
-      {Box::Frequency, "1e-50", "     Range Error    ",
+      {Box::HillX, "10", range,
+       "Distance from Crest, x (ft): 0 is out of range.\n"
+       "Valid value must be greater or equal to 1"},
+      {Box::HillLh, "10", range,
+       "Distance Upwind of Crest, Lh (ft): 0.5 is out of range.\n"
+       "Valid value must be greater or equal to 1"},
+      {Box::HillHeight, "10", "Error",
+       "Height of Hill or Escarpment, H (ft): \"x\" is not a number.\n"
+       "Valid value must be greater or equal to 1.0."},
+      {Box::Depth, "10", range,
+       "Depth (ft): 0 is out of range.\nValid value must be greater or equal to 1.0"},
+      {Box::Width, "10", range,
+       "Width (ft): 0.9 is out of range.\nValid value must be greater or equal to 1.0"},
+      {Box::Height, "50", range,
+       "Height (ft): 2000.01 is out of range.\nValid values are numbers from 1.000 to 2000.000"},
+      {Box::Damping, "2", range,
+       "Damping Ratio (%): 0 is out of range.\nValid values are numbers from 0.000 to 50.000"},
+      {Box::Frequency, "1e-50", range,
+       "Natural Frequency (Hz): 101 is out of range.\n"
        "Valid values are numbers from 0.000 to 100.000"},
       // A frequency too small for the stored single would be stored as 0.
-      {Box::Frequency, "1", "     Range Error    ", "Valid value must be greater than 0"},
-      {Box::Elevation, "0", "     Range Error    ",
+      {Box::Frequency, "1", range,
+       "Natural Frequency (Hz): 1e-50 is out of range.\nValid value must be greater than 0"},
+      {Box::Elevation, "0", range,
+       "Elevation (ft above sea level): 10001 is out of range.\n"
        "Valid values are numbers from 0.000 to 10000.000"},
-      {Box::WindSpeed, "0", "     Range Error    ",
-       "Valid values are numbers from 0.000 to 500.000"},
+      {Box::WindSpeed, "0", range,
+       "Wind Speed (mph): 600 is out of range.\nValid values are numbers from 0.000 to 500.000"},
       // No wind: the rule allows 0, the report cannot use it.
-      {Box::WindSpeed, "1e-46", "     Range Error    ", "Valid value must be greater than 0"},
-      {Box::WindSpeed, "90", "     Range Error    ", "Valid value must be greater than 0"},
-      {Box::OpeningArea, "100", "Error", "  Type mismatch  "},
-      {Box::InternalVolume, "1000", "Error", "  Type mismatch  "},
+      {Box::WindSpeed, "1e-46", range,
+       "Wind Speed (mph): 0 is out of range.\nValid value must be greater than 0"},
+      {Box::WindSpeed, "90", range,
+       "Wind Speed (mph): 1e-46 is out of range.\nValid value must be greater than 0"},
+      {Box::OpeningArea, "100", "Error",
+       "Aog (sq ft): the box is empty.\nValid value must be greater than 0."},
+      {Box::InternalVolume, "1000", "Error",
+       "Vi (cu ft): \"none\" is not a number.\nValid value must be greater than 0."},
   };
   const auto before = sheet1();
   for (const auto& s : steps) {
@@ -518,24 +536,14 @@ TEST_F(Form, HeightWarningsOfTheEquationAndTheClose) {
     std::vector<std::string> messages;  // title: text, in order
   };
   const std::string warn = "Warning: ";
-  const std::string refuse = "Height Range Error: ";
   const Case cases[] = {
       {0, 0, "60", {}},
-      // Choosing low-rise at 60.01 ft warns, the list refuses its item; OK warns again.
-      {0,
-       0,
-       "60.01",
-       {warn + texts::kLowRiseWarning, refuse + texts::kAtMost60, warn + texts::kLowRiseWarning}},
+      // Choosing low-rise at 60.01 ft warns once (the figure list, refilled by the same choice,
+      // refuses its item without saying it again); OK warns again.
+      {0, 0, "60.01", {warn + texts::kLowRiseWarning, warn + texts::kLowRiseWarning}},
       {1, 0, "60", {}},
-      {1,
-       0,
-       "60.01",
-       {warn + texts::kCandCWarningEquation, refuse + texts::kAtMost60,
-        warn + texts::kCandCWarningClose}},
-      {1,
-       1,
-       "60",
-       {warn + texts::kHighRiseWarning, refuse + texts::kAbove60, warn + texts::kHighRiseWarning}},
+      {1, 0, "60.01", {warn + texts::kCandCWarningEquation, warn + texts::kCandCWarningClose}},
+      {1, 1, "60", {warn + texts::kHighRiseWarning, warn + texts::kHighRiseWarning}},
       {1, 1, "60.01", {}},
   };
   for (const auto& k : cases) {
@@ -549,7 +557,14 @@ TEST_F(Form, HeightWarningsOfTheEquationAndTheClose) {
     form.SetText(Box::Height, k.height);
     f.messages.records.clear();
     form.chooseStructure(k.structure);  // still open structures: no height range
+    // The window is brought up to date before the warning about the choice shows.
+    int syncedBeforeWarning = 0;
+    form.beforeWarning = [&] {
+      ++syncedBeforeWarning;
+      EXPECT_EQ(form.controls().system, k.system);
+    };
     form.chooseSystem(k.system);
+    EXPECT_EQ(syncedBeforeWarning, k.messages.empty() ? 0 : 1);
     ASSERT_TRUE(form.Ok());
     EXPECT_EQ(f.messageTexts(), k.messages);
     EXPECT_EQ(f.rebuilds, 1);  // warnings never stop the close

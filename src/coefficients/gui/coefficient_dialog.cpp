@@ -10,6 +10,7 @@
 
 #include "data/app_state.h"
 #include "ui/widgets/dialog_helpers.h"
+#include "ui/widgets/form_validation.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "ui/widgets/slider_binder.h"
@@ -39,6 +40,10 @@ bool CoefficientDialog::run() {
 }
 
 void CoefficientDialog::accept() {
+  // The messages name a refused box by its caption in this dialog.
+  const ScopedBoxCaptions captions([this](const std::string& control) {
+    return ui::BoxCaption(findChild<QWidget*>(QString::fromStdString(control)));
+  });
   const std::string failed = validate();
   if (!failed.empty()) {
     // The failing box takes the focus; nothing is stored and the dialog stays open.

@@ -22,6 +22,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The grids' own messages carry the program's name as their title.
+constexpr const char* kGridAppName = "Tolvane";
+
 // An option frame: its buttons, named `name` and their index, in a column.
 QGroupBox* OptionFrame(const QString& title, const char* name, const QStringList& captions,
                        ui::OptionGroup*& group, QWidget* parent) {
@@ -56,6 +59,15 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
   // typed with thousands separators ("1,500") is read as the number when it is checked.
   view_->setCellEditable(
       [this](int row, int col) { return col >= 3 && row <= grid_->viewSettings().gridMaxRow; });
+  // A typed entry the column does not take is refused at once, with the column's prompt, and
+  // stays in the editor to be mended.
+  view_->setEntryCheck([this](int row, int col, const QString& text) {
+    const auto refusal = GridEntryRefusal(*grid_, row, col, text.toStdString());
+    if (!refusal) return true;
+    host().services().messages().show(*refusal, kGridAppName, ui::Icon::Exclamation,
+                                      ui::Buttons::Ok);
+    return false;
+  });
   view_->setBook(grid_.get());
   // Every column in view without scrolling sideways.
   view_->setMinimumWidth(view_->contentSize().width() + int(34 * view_->pxPerPoint()) +

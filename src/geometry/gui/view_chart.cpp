@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,17 +29,6 @@ namespace tolvane::geometry {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
-
-// Nice axis bounds around [lo, hi] with a little room, so that the outline does not touch the
-// frame.
-void FitAxis(QValueAxis* axis, double lo, double hi) {
-  if (!(lo <= hi)) lo = 0, hi = 1;
-  double span = hi - lo;
-  if (span <= 0) span = std::max(1.0, std::abs(hi));
-  const double pad = span * 0.05;
-  axis->setRange(lo - pad, hi + pad);
-  axis->applyNiceNumbers();
-}
 
 }  // namespace
 
@@ -100,12 +90,20 @@ frmViewChart* frmViewChart::create(const workbook::Book& outlineGrid, data::AppS
     return nullptr;
   }
   auto* w = new frmViewChart(state, messages, parent);
+  // The outline's coordinates are feet, drawn to scale: a foot as long across as up.
   auto* ax = new QValueAxis;
-  ax->setTitleText(tr("X-Coordinates"));
+  ax->setTitleText(tr("X-Coordinates (ft)"));
   ax->setObjectName("AxisX");
   auto* ay = new QValueAxis;
-  ay->setTitleText(tr("Y-Coordinates"));
+  ay->setTitleText(tr("Y-Coordinates (ft)"));
   ay->setObjectName("AxisY");
+  for (QValueAxis* a : {ax, ay}) {
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(0);
+    a->setLabelFormat("%g");
+  }
+  w->axisX_ = ax;
+  w->axisY_ = ay;
   w->chart_->addAxis(ax, Qt::AlignBottom);
   w->chart_->addAxis(ay, Qt::AlignLeft);
   double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
@@ -128,8 +126,12 @@ frmViewChart* frmViewChart::create(const workbook::Book& outlineGrid, data::AppS
     line->attachAxis(ax);
     line->attachAxis(ay);
   }
-  FitAxis(ax, xmin, xmax);
-  FitAxis(ay, ymin, ymax);
+  // An outline without a single number shows the square from 0 to 1.
+  w->extent_ = xmin <= xmax ? QRectF(QPointF(xmin, ymin), QPointF(xmax, ymax)) : QRectF(0, 0, 1, 1);
+  // The plot area follows the window (and the width of the axis labels); the scales are made
+  // equal again each time it changes its shape.
+  connect(w->chart_, &QChart::plotAreaChanged, w, [w](const QRectF&) { w->scaleAxes(); });
+  w->scaleAxes();
   auto& title = state.ChartTitle;
   if (title.empty()) title = "Elevation View";
   w->setTitle(QString::fromStdString(title));
@@ -142,6 +144,25 @@ void frmViewChart::ViewGeometry(const workbook::Book& outlineGrid, data::AppStat
   if (!w) return;
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->exec();
+}
+
+void frmViewChart::scaleAxes() {
+  if (!axisX_ || !axisY_ || scaling_) return;
+  const QSizeF plot = chart_->plotArea().size();
+  if (plot.width() < 1 || plot.height() < 1) return;
+  // New ranges may widen the labels and so narrow the plot a little: a shape within half a
+  // percent of the one the ranges were made for keeps them, so the two settle.
+  const double aspect = plot.width() / plot.height();
+  if (scaledAspect_ > 0 && std::abs(aspect / scaledAspect_ - 1) < 0.005) return;
+  scaledAspect_ = aspect;
+  scaling_ = true;
+  const ChartRanges r = EqualScaleRanges(extent_.left(), extent_.right(), extent_.top(),
+                                         extent_.bottom(), plot.width(), plot.height());
+  axisX_->setTickInterval(r.step);
+  axisY_->setTickInterval(r.step);
+  axisX_->setRange(r.xMin, r.xMax);
+  axisY_->setRange(r.yMin, r.yMax);
+  scaling_ = false;
 }
 
 void frmViewChart::setTitle(const QString& title) {

@@ -4,12 +4,14 @@
 // title, or close it.
 
 #include <QDialog>
+#include <QRectF>
 
 class QMenu;
 
 class QChart;
 class QChartView;
 class QPrinter;
+class QValueAxis;
 
 namespace tolvane::workbook {
 class Book;
@@ -56,6 +58,8 @@ class frmViewChart : public QDialog {
  private:
   frmViewChart(data::AppState& state, ui::MessageService& messages, QWidget* parent);
   void setTitle(const QString& title);
+  // Axis ranges with equal scales for the plot area's present size.
+  void scaleAxes();
 
   data::AppState& state_;
   ui::MessageService& messages_;
@@ -63,6 +67,11 @@ class frmViewChart : public QDialog {
   QChart* chart_ = nullptr;
   QChartView* view_ = nullptr;
   QMenu* popup_ = nullptr;
+  QValueAxis* axisX_ = nullptr;
+  QValueAxis* axisY_ = nullptr;
+  QRectF extent_;            // the outline's coordinates, ft
+  double scaledAspect_ = 0;  // width / height of the plot area the ranges were made for
+  bool scaling_ = false;
 };
 
 // Where the chart goes on a page, in device pixels: centred, at the left edge when centring

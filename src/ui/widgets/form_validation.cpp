@@ -1,9 +1,11 @@
 #include "ui/widgets/form_validation.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 
 #include "data/validation.h"
+#include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
 
 namespace tolvane::ui {
@@ -41,13 +43,24 @@ bool ValidateFormInputs(QWidget* window) {
   if (!window) return true;
   for (RuleLineEdit* box : boxesInTabOrder(window)) {
     if (!box->isEnabled() || (box->rules().isEmpty() && !box->isNumeric())) continue;
-    if (!data::CheckValueAgainstRules(box->rules().toStdString(), box->text().toStdString())) {
+    if (!data::CheckValueAgainstRules(box->rules().toStdString(), box->text().toStdString(),
+                                      messages(), BoxCaption(box))) {
       bringForward(box);
       box->setFocus(Qt::OtherFocusReason);
       return false;
     }
   }
   return true;
+}
+
+std::string BoxCaption(const QWidget* box) {
+  if (!box) return {};
+  const QVariant named = box->property("fieldName");
+  if (named.isValid() && !named.toString().isEmpty())
+    return data::FieldName(named.toString().toStdString());
+  for (const QLabel* label : box->window()->findChildren<QLabel*>())
+    if (label->buddy() == box) return data::FieldName(label->text().toStdString());
+  return {};
 }
 
 }  // namespace tolvane::ui

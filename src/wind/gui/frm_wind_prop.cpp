@@ -39,6 +39,8 @@ WindPropDialog::WindPropDialog(workbook::Book& wind, QWidget* parent)
   setObjectName(names::kDialog);
   setWindowTitle(q(texts::kCaption));
   form_.parentWidget = this;
+  // A warning about a new system or structure is shown over the window that shows the choice.
+  form_.beforeWarning = [this] { syncFromForm(); };
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(names::kTabs);
@@ -190,9 +192,10 @@ QWidget* WindPropDialog::buildWindDataTab() {
   auto* cl = new QGridLayout(constantFrame);
   cl->addWidget(elevationCaption, 0, 0);
   cl->addWidget(elevationBox, 0, 1);
-  cl->addWidget(airDensity_, 1, 0, 1, 2);
-  cl->addWidget(velocityConstant_, 2, 0, 1, 2);
-  cl->setColumnStretch(2, 1);
+  cl->addWidget(new QLabel(q(texts::kElevationUnit), constantFrame), 0, 2);
+  cl->addWidget(airDensity_, 1, 0, 1, 3);
+  cl->addWidget(velocityConstant_, 2, 0, 1, 3);
+  cl->setColumnStretch(3, 1);
 
   auto* top = new QHBoxLayout;
   top->addWidget(windSpeedCaption);
@@ -299,6 +302,7 @@ QWidget* WindPropDialog::buildTopographyTab() {
     boxLabels_[boxes[i]] = label;
     dl->addWidget(label, i, 0);
     dl->addWidget(box, i, 1);
+    dl->addWidget(new QLabel(q(texts::kFeet), hillDimensions_), i, 2);
   }
   auto* layout = new QHBoxLayout(page);
   auto* left = new QVBoxLayout;

@@ -151,7 +151,8 @@ void MapView::paintEvent(QPaintEvent*) {
 
 MapFrm::MapFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("MapFrm");
-  setWindowTitle(QString());
+  // The map window names the program, as the main window does (not the settings' name).
+  setWindowTitle(QStringLiteral("Tolvane"));
   setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);

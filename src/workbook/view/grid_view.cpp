@@ -102,6 +102,20 @@ void GridView::setCellEditable(std::function<bool(int row, int col)> editable) {
   editable_ = std::move(editable);
 }
 
+void GridView::setEntryCheck(std::function<bool(int row, int col, const QString& text)> check) {
+  entryCheck_ = std::move(check);
+}
+
+int GridView::maxRow() const {
+  const int limit = book_ ? book_->viewSettings().gridMaxRow : 0;
+  return limit > 0 ? std::min(limit, kMaxRows) : kMaxRows;
+}
+
+int GridView::maxCol() const {
+  const int limit = book_ ? book_->viewSettings().gridMaxCol : 0;
+  return limit > 0 ? std::min(limit, kMaxCols) : kMaxCols;
+}
+
 void GridView::editActiveCell(const QString* initial) {
   if (!book_) return;
   const int s = sheet();
@@ -132,11 +146,24 @@ void GridView::editActiveCell(const QString* initial) {
 }
 
 void GridView::commitEditor(int rowStep, int colStep) {
-  if (!editor_ || !book_) return;
+  // The check's message takes the focus from the editor, which asks to commit again.
+  if (!editor_ || !book_ || checkingEntry_) return;
   const std::string text = editor_->text().toStdString();
   const int r = editRow_, c = editCol_;
-  closeEditor();
   const int s = sheet();
+  if (entryCheck_ && !text.empty() && book_->entryText(s, r, c) != text) {
+    checkingEntry_ = true;
+    const bool ok = entryCheck_(r, c, editor_->text());
+    checkingEntry_ = false;
+    if (!ok) {
+      if (editor_) {
+        editor_->setFocus();
+        editor_->selectAll();
+      }
+      return;
+    }
+  }
+  closeEditor();
   if (book_->entryText(s, r, c) != text) {
     if (text.empty())
       book_->clearCell(s, r, c);
@@ -146,8 +173,8 @@ void GridView::commitEditor(int rowStep, int colStep) {
     emit cellEdited(r, c);
   }
   if (rowStep || colStep)
-    select(std::clamp(r + rowStep, 1, kMaxRows), std::clamp(c + colStep, 1, kMaxCols),
-           std::clamp(r + rowStep, 1, kMaxRows), std::clamp(c + colStep, 1, kMaxCols));
+    select(std::clamp(r + rowStep, 1, maxRow()), std::clamp(c + colStep, 1, maxCol()),
+           std::clamp(r + rowStep, 1, maxRow()), std::clamp(c + colStep, 1, maxCol()));
   setFocus();
 }
 
@@ -207,13 +234,20 @@ void GridView::rebuild() const {
     grid_ = CellGrid{};
     return;
   }
-  if (builtFor_ == book_->changeCount() && builtSheet_ == sheet()) return;
+  const auto& limits = book_->viewSettings();
+  if (builtFor_ == book_->changeCount() && builtSheet_ == sheet() &&
+      builtMaxRow_ == limits.gridMaxRow && builtMaxCol_ == limits.gridMaxCol)
+    return;
   const int s = sheet();
-  const int rows = std::max(book_->lastUsedRow(s), 1) + kExtraRows;
-  const int cols = std::max(book_->lastUsedCol(s), 1) + kExtraCols;
+  const int rows =
+      limits.gridMaxRow > 0 ? maxRow() : std::max(book_->lastUsedRow(s), 1) + kExtraRows;
+  const int cols =
+      limits.gridMaxCol > 0 ? maxCol() : std::max(book_->lastUsedCol(s), 1) + kExtraCols;
   grid_ = makeGrid(*book_, s, 1, 1, rows, std::min(cols, kMaxCols));
   builtFor_ = book_->changeCount();
   builtSheet_ = s;
+  builtMaxRow_ = limits.gridMaxRow;
+  builtMaxCol_ = limits.gridMaxCol;
 }
 
 QSize GridView::contentSize() const {
@@ -470,9 +504,9 @@ void GridView::keyPressEvent(QKeyEvent* e) {
       return;
   }
   // The last row stops the cursor as the last column does.
-  fr = std::clamp(fr + dr, 1, kMaxRows);
-  fc = std::clamp(fc + dc, 1, kMaxCols);
-  while (dr != 0 && fr > 1 && fr < kMaxRows && book_->rowHidden(s, fr)) fr += dr;
+  fr = std::clamp(fr + dr, 1, maxRow());
+  fc = std::clamp(fc + dc, 1, maxCol());
+  while (dr != 0 && fr > 1 && fr < maxRow() && book_->rowHidden(s, fr)) fr += dr;
   if (extend) {
     book_->setSelection(s, std::min(anchorRow_, fr), std::min(anchorCol_, fc),
                         std::max(anchorRow_, fr), std::max(anchorCol_, fc));

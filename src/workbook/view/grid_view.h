@@ -1,6 +1,8 @@
 #pragma once
 // The grid view of a book: the current sheet's cells with their formats, fonts, borders,
 // column widths and hidden rows; one sheet at a time; a selection that can be copied as text.
+// A book that limits its grid (`ViewSettings::gridMaxRow`, `gridMaxCol`) shows those rows and
+// columns only; otherwise a few blank ones past the used range.
 
 #include "workbook/view/cell_painter.h"
 
@@ -45,6 +47,9 @@ class GridView : public QAbstractScrollArea {
   // Escape drops it; Delete clears the selected cells that may be edited. No cell may be edited
   // until this is set.
   void setCellEditable(std::function<bool(int row, int col)> editable);
+  // Asked before a typed entry is stored (not for an emptied cell): false keeps the editor open
+  // on the text, selected, for the user to mend (the check tells the user why).
+  void setEntryCheck(std::function<bool(int row, int col, const QString& text)> check);
   // Opens the editor over the active cell (with `initial` in place of the cell's entry).
   void editActiveCell(const QString* initial = nullptr);
   // The editor while it is open, for tests.
@@ -93,6 +98,10 @@ class GridView : public QAbstractScrollArea {
   bool editable(int row, int col) const { return editable_ && editable_(row, col); }
   void commitEditor(int rowStep, int colStep);
   void closeEditor();
+  // The last row and column the view shows and the cursor reaches: the book's grid limits
+  // (`gridMaxRow`, `gridMaxCol`) where it sets them.
+  int maxRow() const;
+  int maxCol() const;
 
   Book* book_ = nullptr;
   int zoom_ = 100;
@@ -104,8 +113,11 @@ class GridView : public QAbstractScrollArea {
   mutable CellGrid grid_;
   mutable std::uint64_t builtFor_ = ~std::uint64_t(0);
   mutable int builtSheet_ = 0;
+  mutable int builtMaxRow_ = 0, builtMaxCol_ = 0;
   QStringList columnHeadings_;
   std::function<bool(int, int)> editable_;
+  std::function<bool(int, int, const QString&)> entryCheck_;
+  bool checkingEntry_ = false;
   QLineEdit* editor_ = nullptr;
   int editRow_ = 0, editCol_ = 0;
 };

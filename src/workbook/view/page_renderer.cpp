@@ -99,8 +99,20 @@ HeaderFooterText expandHeaderFooter(const std::string& code, const std::string& 
   return out;
 }
 
+std::optional<double> commonFitScale(const Book& book, int firstSheet, int lastSheet,
+                                     double minMarginInches) {
+  const int last = lastSheet > 0 ? std::min(lastSheet, book.sheetCount()) : book.sheetCount();
+  std::optional<double> scale;
+  for (int s = std::max(1, firstSheet); s <= last; ++s) {
+    if (!book.pageSetup(s).fitToPages) continue;
+    const PageRenderer r(book, s, std::nullopt, minMarginInches);
+    if (!r.empty()) scale = std::min(scale.value_or(r.printScale()), r.printScale());
+  }
+  return scale;
+}
+
 PageRenderer::PageRenderer(const Book& book, int sheet, std::optional<bool> centerHorizOverride,
-                           double minMarginInches)
+                           double minMarginInches, std::optional<double> fitScale)
     : book_(book), sheet_(sheet), setup_(book.pageSetup(sheet)), minMargin_(minMarginInches) {
   if (centerHorizOverride) setup_.centerHoriz = *centerHorizOverride;
   for (double* m :
@@ -188,6 +200,7 @@ PageRenderer::PageRenderer(const Book& book, int sheet, std::optional<bool> cent
     double f = 1.0;
     if (contentW > 0 && setup_.pagesWide > 0) f = std::min(f, availW * setup_.pagesWide / contentW);
     if (contentH > 0 && setup_.pagesHigh > 0) f = std::min(f, availH * setup_.pagesHigh / contentH);
+    if (fitScale) f = std::min(f, *fitScale);
     scale_ = std::max(f, 0.01);
   } else {
     scale_ = std::clamp(setup_.scale, 10.0, 400.0) / 100.0;

@@ -44,13 +44,21 @@ HeaderFooterText expandHeaderFooter(const std::string& code, const std::string& 
 // printers cannot print to the paper's edge, and the preview shows what they print.
 inline constexpr double kPrintableMarginInches = 0.25;
 
+// The one scale the sheets of a book that fit their pages print at, so that the text keeps its
+// size from page to page: the smallest of their own fit scales (sheets first..last, 0 = the
+// last). Nothing when no sheet fits its pages; a sheet with a scale of its own keeps it.
+std::optional<double> commonFitScale(const Book& book, int firstSheet = 1, int lastSheet = 0,
+                                     double minMarginInches = kPrintableMarginInches);
+
 class PageRenderer {
  public:
   // `overrides` replaces the sheet's own settings where the preview needs view state
   // (centring) without touching the sheet. Margins below `minMarginInches` (the printer's
   // hardware margins) are drawn at it; the sheet's page setup keeps its own values.
+  // `fitScale` caps the scale of a sheet that fits its pages (the book's common fit scale, below).
   PageRenderer(const Book& book, int sheet, std::optional<bool> centerHorizOverride = {},
-               double minMarginInches = kPrintableMarginInches);
+               double minMarginInches = kPrintableMarginInches,
+               std::optional<double> fitScale = {});
 
   const PageSetup& setup() const { return setup_; }
   // The paper in points: 612 x 792 for Letter, turned for landscape.

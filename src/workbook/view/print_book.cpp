@@ -41,11 +41,13 @@ int printBook(QPrinter& printer, const Book& book, const PrintJob& job) {
   const int first = std::max(1, job.firstSheet);
   const int last =
       job.lastSheet > 0 ? std::min(job.lastSheet, book.sheetCount()) : book.sheetCount();
+  // Sheets that fit their pages share one scale: the text keeps its size from page to page.
+  const std::optional<double> fitScale = commonFitScale(book, first, last, minMargin);
   std::vector<std::unique_ptr<PageRenderer>> sheets;
   std::vector<int> sheetIndex;
   int total = 0;
   for (int s = first; s <= last; ++s) {
-    auto r = std::make_unique<PageRenderer>(book, s, std::nullopt, minMargin);
+    auto r = std::make_unique<PageRenderer>(book, s, std::nullopt, minMargin, fitScale);
     if (r->empty()) continue;
     total += r->pageCount();
     sheets.push_back(std::move(r));

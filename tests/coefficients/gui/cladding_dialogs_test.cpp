@@ -242,7 +242,8 @@ TEST(Fig616Dialog, RangeMessagesInOrderAndTheEnds) {
     } else {
       EXPECT_TRUE(dialog.isVisible());
       ASSERT_EQ(p.messages.records.size(), 1u);
-      EXPECT_EQ(p.messages.records[0].text.rfind(c.message, 0), 0u) << p.messages.records[0].text;
+      EXPECT_NE(p.messages.records[0].text.find(c.message), std::string::npos)
+          << p.messages.records[0].text;
       if (std::string(c.message) != "Valid") {
         EXPECT_EQ(p.messages.records[0].title, "Error");
       }

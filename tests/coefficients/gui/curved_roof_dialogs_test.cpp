@@ -65,7 +65,9 @@ TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), Child(dialog, "Text1"));
   ASSERT_EQ(p.messages.records.size(), 1u);
-  EXPECT_EQ(p.messages.records[0].text, "Valid values are numbers from 0.000 to 0.600");
+  EXPECT_EQ(
+      p.messages.records[0].text,
+      "Rise to span ratio: 0.65 is out of range.\nValid values are numbers from 0.000 to 0.600");
   EXPECT_EQ(GetNamedInteger(*p, "Table65"), 1);
 
   Type(dialog, "Text1", "0.3");

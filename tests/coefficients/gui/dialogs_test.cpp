@@ -107,7 +107,8 @@ TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   EXPECT_EQ(dialog.result(), 0);
   EXPECT_EQ(QApplication::focusWidget(), Child(dialog, "Text2"));
   ASSERT_EQ(p.messages.records.size(), 1u);
-  EXPECT_EQ(p.messages.records[0].text, "Valid values are numbers from 0.000 to 90.000");
+  EXPECT_EQ(p.messages.records[0].text,
+            "Windward: 95 is out of range.\nValid values are numbers from 0.000 to 90.000");
   EXPECT_EQ(Snapshot(*p), before);
   EXPECT_FALSE(tolvane::data::appState().FigureDialogAccepted);
 

@@ -191,6 +191,96 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
   EXPECT_FALSE(data::appState().FigureDialogAccepted);
 }
 
+// Typed entries meet their column's rule as they are typed: a refused entry shows the column's
+// prompt and stays in the editor, the cell keeps its value. The grids show the interval rows and
+// the captioned columns only, the bounds as plain numbers.
+TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
+  Project p(60);  // three 20 ft intervals, top first
+  data::SetNamedText(*p, "TableSpecialProjAreas", "10,20,30,");
+  data::SetNamedText(*p, "TableSpecialCoefficients", "1.2,1.2,1.2,");
+  Figure619Dialog chimney(*p);
+  Figure622Dialog tower(*p);
+  TableSpecialDialog special(*p);
+  struct Case {
+    IntervalGridDialog* dialog;
+    int col;
+    const char* typed;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {&chimney, 3, "0", "Value must be greater than 0.00"},
+      {&chimney, 3, "abc", "Value must be greater than 0.00"},
+      {&chimney, 3, "-4", "Value must be greater than 0.00"},
+      {&chimney, 3, "1,500", nullptr},
+      {&tower, 3, "0", "Enter value greater than zero."},
+      {&tower, 3, "0.15", nullptr},
+      {&special, 3, "0", "Enter value greater than zero."},
+      {&special, 4, "x", "Enter a number."},
+      {&special, 4, "-0.8", nullptr},
+  };
+  for (IntervalGridDialog* d :
+       {static_cast<IntervalGridDialog*>(&chimney), static_cast<IntervalGridDialog*>(&tower),
+        static_cast<IntervalGridDialog*>(&special)}) {
+    d->load();
+    d->show();
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog->objectName().toStdString()) + " " + c.typed);
+    GridView* view = c.dialog->gridView();
+    QApplication::setActiveWindow(c.dialog);
+    view->setFocus();
+    view->select(2, c.col, 2, c.col);
+    const std::string before = c.dialog->grid().entryText(1, 2, c.col);
+    p.messages.records.clear();
+    QTest::keyClick(view, c.typed[0]);  // the first key opens the editor, the others go into it
+    ASSERT_NE(view->editor(), nullptr);
+    QTest::keyClicks(view->editor(), QString(c.typed).mid(1));
+    QTest::keyClick(view->editor(), Qt::Key_Return);
+    if (c.refusal) {
+      ASSERT_EQ(p.messages.records.size(), 1u);
+      EXPECT_EQ(p.messages.records[0].text, c.refusal);
+      EXPECT_EQ(p.messages.records[0].title, "Tolvane");
+      ASSERT_NE(view->editor(), nullptr);
+      EXPECT_EQ(view->editor()->text(), c.typed);
+      EXPECT_EQ(view->editor()->selectedText(), c.typed);
+      EXPECT_EQ(c.dialog->grid().entryText(1, 2, c.col), before);
+      QTest::keyClick(view->editor(), Qt::Key_Escape);
+    } else {
+      EXPECT_TRUE(p.messages.records.empty());
+      EXPECT_EQ(view->editor(), nullptr);
+      // Thousands separators go: "1,500" is the number 1500.
+      EXPECT_EQ(c.dialog->grid().entryText(1, 2, c.col), GridEntry(c.typed));
+    }
+  }
+  // One row per interval and no column past the captioned ones: the cursor stops at C3 (D3 in
+  // the special case), and nothing lies below or beside them.
+  for (IntervalGridDialog* d :
+       {static_cast<IntervalGridDialog*>(&chimney), static_cast<IntervalGridDialog*>(&special)}) {
+    GridView* view = d->gridView();
+    const int lastCol = d == &special ? 4 : 3;
+    view->setFocus();
+    view->select(3, lastCol, 3, lastCol);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(d->grid().activeRow(1), 3);
+    EXPECT_EQ(d->grid().activeCol(1), lastCol);
+    // Every cell in view belongs to an interval row and a captioned column.
+    int maxRow = 0, maxCol = 0;
+    for (int y = 0; y < view->viewport()->height(); y += 2)
+      for (int x = 0; x < view->viewport()->width(); x += 4) {
+        int row = 0, col = 0;
+        if (!view->cellAt(QPoint(x, y), row, col)) continue;
+        maxRow = std::max(maxRow, row);
+        maxCol = std::max(maxCol, col);
+      }
+    EXPECT_EQ(maxRow, 3);
+    EXPECT_EQ(maxCol, lastCol);
+    // The bounds are plain numbers: "60.00", not "- 60.00".
+    EXPECT_EQ(d->grid().shownText(1, 1, 1), "40.01");
+    EXPECT_EQ(d->grid().shownText(1, 1, 2), "60.00");
+  }
+}
+
 // The design-parameters dialog refuses a new height of a chimney until the chimney dialog has
 // been accepted; the report rebuilt then shows the diameters typed, with Fig. 6-21's Cf.
 TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {

@@ -4,6 +4,7 @@
 // screenshots.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "geometry/gui/geometry_dialog.h"
+#include "geometry/chart_series.h"
 #include "geometry/gui/view_chart.h"
 #include "geometry/project_geometry.h"
 #include "../project_contents.h"
@@ -210,7 +213,9 @@ TEST(GeometryDialog, OkWithAnEmptyLengthColumnStaysOpen) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.tabs()->currentIndex(), 0);
   ASSERT_FALSE(p.messages.records.empty());
-  EXPECT_EQ(p.messages.records.back().text, " Sum of lengths error.");
+  EXPECT_EQ(p.messages.records.back().text,
+            " Sum of lengths error.\nThe interval lengths add up to 0.00 ft; they must add up to 1 "
+            "to 2,000 ft.");
   EXPECT_EQ(p.rebuilds, 0);
 }
 
@@ -361,6 +366,53 @@ TEST(GeometryDialog, Screenshots) {
       EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
     }
   }
+}
+
+// The elevation is drawn to scale: a foot is as long across as up, whatever the window's shape,
+// and the axes say the coordinates are feet.
+TEST(ElevationChart, DrawsTheOutlineToScaleInFeet) {
+  Project p;
+  Book grid("Outline", false);
+  const double pts[][2] = {{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}};  // a tall, narrow wall
+  for (int i = 0; i < 5; ++i)
+    grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
+  std::unique_ptr<frmViewChart> chart(
+      frmViewChart::create(grid, tolvane::data::appState(), p.messages));
+  ASSERT_TRUE(chart);
+  chart->show();
+  for (const QSize size : {QSize(640, 480), QSize(500, 700), QSize(900, 300)}) {
+    chart->resize(size);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(chart->chart()->axes(Qt::Horizontal).size(), 1);
+    ASSERT_EQ(chart->chart()->axes(Qt::Vertical).size(), 1);
+    auto* ax = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Horizontal)[0]);
+    auto* ay = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical)[0]);
+    ASSERT_TRUE(ax && ay);
+    EXPECT_EQ(ax->titleText(), "X-Coordinates (ft)");
+    EXPECT_EQ(ay->titleText(), "Y-Coordinates (ft)");
+    const QRectF plot = chart->chart()->plotArea();
+    const double feetPerPixelX = (ax->max() - ax->min()) / plot.width();
+    const double feetPerPixelY = (ay->max() - ay->min()) / plot.height();
+    EXPECT_NEAR(feetPerPixelX / feetPerPixelY, 1.0, 0.01) << size.width() << "x" << size.height();
+    // The whole outline in view, and the same tick spacing both ways.
+    EXPECT_LE(ax->min(), 0);
+    EXPECT_GE(ax->max(), 10);
+    EXPECT_LE(ay->min(), 0);
+    EXPECT_GE(ay->max(), 60);
+    EXPECT_EQ(ax->tickInterval(), ay->tickInterval());
+  }
+}
+
+TEST(ElevationChart, EqualScaleRangesWidenTheShorterWay) {
+  // 100 x 50 ft in a 400 x 400 pixel plot: 110 ft of room across (5 ft each side), and as many
+  // feet up, centred on the outline's middle height (25 ft).
+  const auto r = tolvane::geometry::EqualScaleRanges(0, 100, 0, 50, 400, 400);
+  EXPECT_NEAR(r.xMin, -5, 1e-9);
+  EXPECT_NEAR(r.xMax, 105, 1e-9);
+  EXPECT_NEAR(r.yMin, 25 - 55, 1e-9);
+  EXPECT_NEAR(r.yMax, 25 + 55, 1e-9);
+  // Ticks at least 50 pixels apart: 0.275 ft a pixel gives 13.75 ft, rounded up to 20.
+  EXPECT_DOUBLE_EQ(r.step, 20);
 }
 
 // The chart printed through a PDF printer: one page that holds the title.
