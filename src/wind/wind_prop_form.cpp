@@ -333,8 +333,7 @@ bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
   const bool signDepth = box == Box::Depth && c_.system == 2 && Table == 3;
   const std::string rules = signDepth ? ">0" : BoxRules(box);
   const char* caption = kBoxes[static_cast<int>(box)].caption;
-  if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages, caption))
-    return false;
+  if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages, caption)) return false;
   // Values that would make the report's formulas fail: no wind, a flexible structure without
   // a frequency, a reduction factor without openings or volume.
   const bool positive = box == Box::WindSpeed || box == Box::OpeningArea ||
