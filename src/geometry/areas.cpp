@@ -126,12 +126,12 @@ std::string CalculateProjectedAreas(const ProjectedAreaInputs& in, ui::MessageSe
   if (outline.xCount() < 4 || outline.yCount() < 4) {
     warn("At least four (4) X-Y coordinates pairs are" + CRLF +
          "required to define a structure geometry." + CRLF + CRLF +
-         "Interval areas will be set to 0.0 sq. ft.");
+         "Interval areas will be set to 0.0 sq ft");
     return zeros;
   }
   if (!outline.paired()) {
     warn("Number of X-Y coordinates DO NOT match." + CRLF + CRLF +
-         "Interval areas will be set to 0.0 sq. ft.");
+         "Interval areas will be set to 0.0 sq ft");
     return zeros;
   }
 
@@ -152,7 +152,7 @@ std::string CalculateProjectedAreas(const ProjectedAreaInputs& in, ui::MessageSe
   }
   if (ymax < static_cast<double>(h) - 0.01) {
     warn("Geometry Y-Max coordinate is less than structure height." + CRLF +
-         "Projected area above Y-Max will be set to 0.00 sq. ft." + CRLF + CRLF +
+         "Projected area above Y-Max will be set to 0.00 sq ft" + CRLF + CRLF +
          "Structure Height   = " + FormatFixed2(h) + CRLF +
          "Max Y-Coordinate = " + FormatFixed2(ymax));
   }
@@ -174,7 +174,7 @@ std::string CalculateProjectedAreas(const ProjectedAreaInputs& in, ui::MessageSe
   for (const auto& loop : split.loops) closed = closed && loop.size() >= 3;
   if (!closed) {
     messages.show("Broken boundaries are not allowed." + CRLF + "Line path must be continuous" +
-                      CRLF + CRLF + "Interval areas will be set to 0.0 sq. ft.",
+                      CRLF + CRLF + "Interval areas will be set to 0.0 sq ft",
                   "Geometry error", ui::Icon::Exclamation, ui::Buttons::Ok);
     return zeros;
   }

@@ -248,7 +248,7 @@ bool CheckHeightInterval(const Book& project, ui::MessageService& messages) {
 }
 
 std::string NetAreaText(const Book& outlineGrid, ui::MessageService& messages) {
-  return data::FormatNumber(CalculateNetArea(outlineGrid, messages), "#,##0.00 sq. ft.");
+  return data::FormatNumber(CalculateNetArea(outlineGrid, messages), "#,##0.00 sq ft");
 }
 
 int IntervalEntryRow(const Book& grid, int row) {

@@ -89,7 +89,7 @@ void RevertGeometryForm(const GeometryFormState& state, workbook::Book& project)
 // and answers false when it does not; the dialog closes either way.
 bool CheckHeightInterval(const workbook::Book& project, ui::MessageService& messages);
 
-// "Calculate Area": the net area of the outline grid formatted "#,##0.00 sq. ft.".
+// "Calculate Area": the net area of the outline grid formatted "#,##0.00 sq ft".
 std::string NetAreaText(const workbook::Book& outlineGrid, ui::MessageService& messages);
 
 // Of a click on row `row` of the interval grid: the row whose length cell takes the input, the

@@ -153,7 +153,7 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   book.setEntry(sheet, T, c, "Total Area");
   book.setFormula(sheet, T, c + 2, "Sum(" + sumRange + ")");
   book.setNumberFormat(sheet, T, c + 2, T, c + 2, "#,##0");
-  book.setEntry(sheet, T, c + 3, "(sq. ft.)");
+  book.setEntry(sheet, T, c + 3, "(sq ft)");
   int shearRow = T + 1;
   if (solidArea) {
     book.setEntry(sheet, T + 1, c, "Total Af");
@@ -161,7 +161,7 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
         sheet, T + 1, c + 2,
         "Sum(" + Book::formatRange(a.row1, a.col1 + 2, a.row1 + n - 1, a.col1 + 2) + ")");
     book.setNumberFormat(sheet, T + 1, c + 2, T + 1, c + 2, "#,##0");
-    book.setEntry(sheet, T + 1, c + 3, "(sq. ft.)");
+    book.setEntry(sheet, T + 1, c + 3, "(sq ft)");
     ++shearRow;
   }
   book.setEntry(sheet, shearRow, c, "Base Shear");
@@ -282,7 +282,7 @@ void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext&
     else
       report.setText(sheet, row, c + 3, unit);
   };
-  line(r + 2, "Total Area", "0", "#,##0", "(sq. ft.)");
+  line(r + 2, "Total Area", "0", "#,##0", "(sq ft)");
   report.setNumber(sheet, r + 2, c + 2, total);
   line(r + 3, "Area x Ybar", "0", "#,##0", "(cu. ft.)");
   report.setNumber(sheet, r + 3, c + 2, firstMoment);

@@ -253,7 +253,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
   const std::string sevenZeros = "0.00 0.00 0.00 0.00 0.00 0.00 0.00 ";
   const std::string tooFew = "At least four (4) X-Y coordinates pairs are" + crlf +
                              "required to define a structure geometry." + crlf + crlf +
-                             "Interval areas will be set to 0.0 sq. ft.";
+                             "Interval areas will be set to 0.0 sq ft";
   struct Case {
     const char* what;
     OutlineInput outline;
@@ -283,7 +283,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
        60,
        sevenZeros,
        {{"Warning", "Number of X-Y coordinates DO NOT match." + crlf + crlf +
-                        "Interval areas will be set to 0.0 sq. ft."}}},
+                        "Interval areas will be set to 0.0 sq ft"}}},
       {"empty rows between loops are passed over",
        OutlineFromRows({{0.0, 0.0},
                         {10.0, 0.0},
@@ -311,7 +311,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
        60,
        "150.00 50.00 50.00 50.00 50.00 0.00 0.00 ",
        {{"Warning", "Geometry Y-Max coordinate is less than structure height." + crlf +
-                        "Projected area above Y-Max will be set to 0.00 sq. ft." + crlf + crlf +
+                        "Projected area above Y-Max will be set to 0.00 sq ft" + crlf + crlf +
                         "Structure Height   = 60.00" + crlf + "Max Y-Coordinate = 35.00"}}},
       {"outline below ground",
        OutlineFromPoints({{0, -5}, {10, -5}, {10, 60}, {0, 60}, {0, -5}}),
@@ -324,7 +324,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
        1,
        "0.00 ",
        {{"Warning", "Geometry Y-Max coordinate is less than structure height." + crlf +
-                        "Projected area above Y-Max will be set to 0.00 sq. ft." + crlf + crlf +
+                        "Projected area above Y-Max will be set to 0.00 sq ft" + crlf + crlf +
                         "Structure Height   = 1.00" + crlf + "Max Y-Coordinate = 0.50"},
         {"Error", "Maximun Y-coordinate must be greater than 1.00 ft." + crlf +
                       "Max Y-Coordinate = 0.50" + crlf + crlf}}},
@@ -334,21 +334,21 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
        sevenZeros,
        {{"Geometry error", "Broken boundaries are not allowed." + crlf +
                                "Line path must be continuous" + crlf + crlf +
-                               "Interval areas will be set to 0.0 sq. ft."}}},
+                               "Interval areas will be set to 0.0 sq ft"}}},
       {"second loop left open",
        OutlineFromPoints({{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}, {4, 32}, {6, 32}, {6, 34}}),
        60,
        sevenZeros,
        {{"Geometry error", "Broken boundaries are not allowed." + crlf +
                                "Line path must be continuous" + crlf + crlf +
-                               "Interval areas will be set to 0.0 sq. ft."}}},
+                               "Interval areas will be set to 0.0 sq ft"}}},
       {"a loop of two edges",
        OutlineFromPoints({{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}, {1, 1}, {2, 2}, {1, 1}}),
        60,
        sevenZeros,
        {{"Geometry error", "Broken boundaries are not allowed." + crlf +
                                "Line path must be continuous" + crlf + crlf +
-                               "Interval areas will be set to 0.0 sq. ft."}}},
+                               "Interval areas will be set to 0.0 sq ft"}}},
       {"one stray point after the last loop draws nothing",
        OutlineFromPoints({{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}, {3, 3}}),
        60,

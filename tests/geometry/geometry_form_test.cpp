@@ -132,7 +132,7 @@ TEST(GeometryForm, AnUnconfirmedOutlineOpensAsTheBuildingRectangle) {
     EXPECT_EQ(f.outline.value(1, r + 1, 1).asNumber(), expected[r][0]) << r;
     EXPECT_EQ(f.outline.value(1, r + 1, 2).asNumber(), expected[r][1]) << r;
   }
-  EXPECT_EQ(NetAreaText(f.outline, tolvane::ui::silentMessages()), "3,640.00 sq. ft.");
+  EXPECT_EQ(NetAreaText(f.outline, tolvane::ui::silentMessages()), "3,640.00 sq ft");
 }
 
 TEST(GeometryForm, ChangingTheOrderReversesThePerIntervalListsOnce) {

@@ -74,7 +74,7 @@ TEST(Builders, TotalsSitFourRowsBelowAndTheBaseRowFollowsTheOrder) {
       const int base = c.order == 0 ? first + c.n - 1 : first;
       EXPECT_EQ(f.report.formulaText(s.sheet, T + 1, 4), "$" + shear + "$" + std::to_string(base));
       EXPECT_EQ(f.report.formulaText(s.sheet, T + 2, 4), "$" + moment + "$" + std::to_string(base));
-      EXPECT_EQ(f.report.value(s.sheet, T, 5), Value("(sq. ft.)"));
+      EXPECT_EQ(f.report.value(s.sheet, T, 5), Value("(sq ft)"));
       EXPECT_EQ(f.report.value(s.sheet, T + 2, 2), Value("Base Moment"));
       // Three empty rows between the block and its totals, and a thin line under the block.
       for (int r = T - 3; r < T; ++r) EXPECT_TRUE(f.report.value(s.sheet, r, 2).isEmpty()) << r;

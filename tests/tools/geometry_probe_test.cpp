@@ -127,7 +127,7 @@ TEST(ProbeGeometry, OutlineFollowsTheBuildingUntilTheUserConfirmsOne) {
     args.push_back("report");
     const ProbeRun r = Probe(args);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find(std::string("\tTotal Area\t\t") + c.totalArea + "\t(sq. ft.)"),
+    EXPECT_NE(r.out.find(std::string("\tTotal Area\t\t") + c.totalArea + "\t(sq ft)"),
               std::string::npos)
         << r.out.substr(r.out.find("Total Area") - 2, 40);
     const bool noted = r.err.find("tolvane-probe: Status: Outline is") != std::string::npos;

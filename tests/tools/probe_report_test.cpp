@@ -27,7 +27,7 @@ TEST(ProbeReport, PrintsEveryPageStackedAndWritesTheSameText) {
   ASSERT_EQ(RunProbe(with({"report"}), out, err), 0) << err.str();
   const std::string text = out.str();
   EXPECT_NE(text.find("Design Wind Pressure, p, Equation 6-17  (ASCE 7-05)"), std::string::npos);
-  EXPECT_NE(text.find("\tTotal Area\t\t6,000\t(sq. ft.)"), std::string::npos);
+  EXPECT_NE(text.find("\tTotal Area\t\t6,000\t(sq ft)"), std::string::npos);
   EXPECT_NE(text.find("Design Wind Forces, Along-Wind: Windward and Leeward Walls"),
             std::string::npos);
   EXPECT_NE(text.find("Design Wind Forces, Minimum Load Case (section 6.1.4.1)"),

@@ -90,7 +90,7 @@ TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
       {"Command1", "OK"},
       {"Command2", "Cancel"},
       {"Command3", "Help"},
-      {"SFText", "Effective wind area (SF) must be defined for each zone per Figure 6-3"}};
+      {"SFText", "Effective wind area (sq ft) must be defined for each zone per Figure 6-3"}};
   for (const auto& [name, caption] : captions) {
     auto* w = dialog.findChild<QWidget*>(name);
     ASSERT_NE(w, nullptr) << name;

@@ -18,7 +18,7 @@ namespace tolvane::coefficients {
 AreaFrame::AreaFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   grid_ = new QGridLayout(this);
   grid_->addWidget(new QLabel(tr("Zone"), this), 0, 0);
-  grid_->addWidget(new QLabel(tr("Area (Sq ft)"), this), 0, 1);
+  grid_->addWidget(new QLabel(tr("Area (sq ft)"), this), 0, 1);
 }
 
 ui::RuleLineEdit* AreaFrame::addZone(const QString& caption, const QString& boxName,

@@ -20,7 +20,7 @@ class RuleLineEdit;
 
 namespace tolvane::coefficients {
 
-// A frame of effective wind areas: column heads "Zone" and "Area (Sq ft)", then one row per box
+// A frame of effective wind areas: column heads "Zone" and "Area (sq ft)", then one row per box
 // with its zone caption as the box's buddy label.
 class AreaFrame : public QGroupBox {
   Q_OBJECT

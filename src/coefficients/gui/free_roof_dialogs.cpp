@@ -165,7 +165,7 @@ Fig619Dialog::Fig619Dialog(workbook::Book& wind, float a, QWidget* parent)
   auto* areas = new QGroupBox(tr("Effective Wind Area"), this);
   auto* areaGrid = new QGridLayout(areas);
   areaGrid->addWidget(new QLabel(tr("Zone"), areas), 0, 0);
-  areaGrid->addWidget(new QLabel(tr("Area (sq. ft.)"), areas), 0, 1);
+  areaGrid->addWidget(new QLabel(tr("Area (sq ft)"), areas), 0, 1);
   for (int z = 0; z < 3; ++z) {
     const QString name = QString("Zone%1EditBox").arg(z + 1);
     zones_[z] = NumberBox(name, ">0", areas);

@@ -65,10 +65,10 @@ void AddDropDowns(WindDataLayout& L) {
        "Figure 6-7B;7 - Figure 6-8;8 - Table 6-5"},
       {"oTable", 38,
        "0 - None;1 - Monoslope roofs Table 6-6;2 - Chimneys, tanks .., Table 6-7;3 - Solid signs "
-       "Tabel 6-8;4 - Open signs snd lattice frameworks Table 6-9;5 - Trussed towers Table 6-10;6 "
+       "Table 6-8;4 - Open signs and lattice frameworks Table 6-9;5 - Trussed towers Table 6-10;6 "
        "- Special case "},
       {"oTable64", 80,
-       "0 - Open buildings;1 - Partially enclosed buildings;2 - Hurrican prone or having glazed "
+       "0 - Open buildings;1 - Partially enclosed buildings;2 - Hurricane prone or having glazed "
        "openings;3 - Not listed in above choices"},
       {"oTable64Exp", 81,
        "0 - Buildings NOT sited with in Exposure B;1 - Buildings sited with in Exposure B"},

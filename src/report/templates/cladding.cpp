@@ -44,7 +44,7 @@ void Units(TemplatePage& p, int row, std::initializer_list<const char*> cols) {
 // `overhang` adds the roof-overhang column G.
 void ZoneHeadings(TemplatePage& p, int row, bool overhang = false) {
   Headings(p, row, {"Zone", "Area", "Angle", "GCp+", "GCp-"});
-  p.text("C" + R(row + 1), "(sq. ft.)").text("D" + R(row + 1), "(deg)");
+  p.text("C" + R(row + 1), "(sq ft)").text("D" + R(row + 1), "(deg)");
   if (overhang) p.text("G" + R(row), "GCp", true).text("G" + R(row + 1), "R.O.");
 }
 
@@ -241,10 +241,10 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
   const bool arched = kind == Kind::Arched;
   p.text("B" + h, "Enclosure Classification", true)
       .text("E" + h, "GCpi+", true)
-      .text("G" + h, "GCPi-", true)
+      .text("G" + h, "GCpi-", true)
       .text("H" + h, "Ri ", true)
       .text("I" + h, arched ? "GCpi (+)" : "GCpi+", true)
-      .text("J" + h, arched ? "GCPi (-)" : "GCPi-", true);
+      .text("J" + h, arched ? "GCpi (-)" : "GCpi-", true);
   p.formula("B" + v, "=CHOOSE(" + t64 +
                          "+1,\"Open buildings\",\"Partially enclosed buildings\",\" Enclosed "
                          "Buildings\",\"Non-classified buildings\")");
@@ -271,7 +271,7 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
     std::string value;
     const char* format;
   } reduction[] = {{"Reduction Factor, Ri", "H" + v, "0.0000"},
-                   {"Aog (sq. ft.)", S1("Aog"), "#,##0.00"},
+                   {"Aog (sq ft)", S1("Aog"), "#,##0.00"},
                    {"Vi (cu. ft.)", S1("Vi"), "#,##0.00"}};
   for (int i = 0; i < 3; ++i) {
     whileReduced("D" + R(ri + i), "\"" + std::string(reduction[i].label) + "\"");

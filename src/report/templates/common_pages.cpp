@@ -442,7 +442,11 @@ void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std
   Heading(p);
   p.text("B8", "Design Wind Forces " + suffix, true);
   p.text("B10", "Design wind forces are calculated as follows");
-  if (!note.empty()) p.text("B11", note);
+  // What follows the sentence: the page's own note, else the force of each interval.
+  p.text("B11", !note.empty() ? note
+                              : std::string("Force = ") + (solidRatioRef.empty() ? "Area" : "Af") +
+                                    " · p on each height interval; Shear and Moment sum the "
+                                    "forces above each height");
   // Open frameworks take the force on the solid area Af = e · gross area: two more columns,
   // e and Af, stand between the gross area and p.
   const bool solid = !solidRatioRef.empty();
@@ -452,7 +456,7 @@ void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std
   p.text("B12", "Heights", true).text("D12", solid ? "Gross Area" : "Area", true);
   p.text(P + "12", "p", true).text(F + "12", "Force", true).text(G + "12", "Shear", true);
   p.text(H + "12", "F * Ybar", true).text(I + "12", "Moment", true);
-  p.text("B13", "(feet)").text("D13", "(sqr ft)").formula(P + "13", kUnitP);
+  p.text("B13", "(feet)").text("D13", "(sq ft)").formula(P + "13", kUnitP);
   p.formula(F + "13", kUnitF).formula(G + "13", kUnitF);
   p.formula(H + "13", "=CHOOSE(" + S1("Force") + "+1,\"(lb-ft)\",\"(kip-ft)\")");
   p.formula(I + "13", kUnitM);
@@ -460,7 +464,7 @@ void ForcesPage(TemplateDoc& doc, int page, const std::string& suffix, const std
   std::string area = "D14";
   if (solid) {
     p.text("E12", "e", true).text("F12", "Af", true);
-    p.text("E13", "(Af/Ag)").text("F13", "(sqr ft)");
+    p.text("E13", "(Af/Ag)").text("F13", "(sq ft)");
     p.formula("E14", "=" + solidRatioRef, "0.000");
     p.formula("F14", "=D14*E14", "#,##0.00");
     area = "F14";
@@ -540,7 +544,7 @@ void AlongWindForcesPage(TemplateDoc& doc, int page, const std::string& qzRef,
   p.text("G14", "Leeward", true).text("H14", "Leeward", true).text("I14", "Total", true);
   p.text("E15", "p", true).text("F15", "Force", true).text("G15", "p", true);
   p.text("H15", "Force", true).text("I15", "Force", true);
-  p.text("B16", "(feet)").text("D16", "(sqr ft)").formula("E16", kUnitP).formula("F16", kUnitF);
+  p.text("B16", "(feet)").text("D16", "(sq ft)").formula("E16", kUnitP).formula("F16", kUnitF);
   p.formula("G16", kUnitP).formula("H16", kUnitF);
   ForceColumnHeadings(p, 14, 16, 9);
   const std::string n = R(r);
@@ -570,7 +574,7 @@ void MinimumLoadCasePage(TemplateDoc& doc, int page) {
   doc.define("AreaSource2", page, "B12");
   p.text("B13", "Heights", true).text("D13", "Area", true).text("E13", "p", true);
   p.text("F13", "Force", true);
-  p.text("B14", "(feet)").text("D14", "(sqr ft)").formula("E14", kUnitP);
+  p.text("B14", "(feet)").text("D14", "(sq ft)").formula("E14", kUnitP);
   ForceColumnHeadings(p, 13, 14, 6);
   p.number("B15", 0.0, "0.0").number("C15", 1.0, "0.0").number("D15", 1.0, "#,##0.00");
   p.formula("E15", kPressureMin, kP);
@@ -615,7 +619,7 @@ int InternalPressure(TemplateDoc& doc, int row) {
           ",MIN(1,0.5*(1+1/SQRT(1+[WindData]Sheet1!B150/(22800*[WindData]Sheet1!B149)))),\"\")",
       "0.000");
   p.formula("K" + R(r + 3), "=IF(" + cond + ",\"(Section 6.5.11.1.1)\",\"\")");
-  p.formula("D" + R(r + 4), "=IF(" + cond + ",\"Aog (sq. ft.)\",\"\")");
+  p.formula("D" + R(r + 4), "=IF(" + cond + ",\"Aog (sq ft)\",\"\")");
   p.formula("G" + R(r + 4), "=IF(" + cond + ",[WindData]Sheet1!B149,\"\")", "#,##0.00");
   p.formula("D" + R(r + 5), "=IF(" + cond + ",\"Vi (cu. ft.)\",\"\")");
   p.formula("G" + R(r + 5), "=IF(" + cond + ",[WindData]Sheet1!B150,\"\")", "#,##0.00");

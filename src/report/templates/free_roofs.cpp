@@ -216,7 +216,7 @@ int WriteTable(TemplatePage& p, int row, const std::string& heading, const Figur
   p.formula(pp + R(row), "=\"p \"&" + S1("U_Str_Pressure"));
   p.bold(qh + R(row)).bold(pp + R(row));
   ++row;
-  const std::string minimum = "MinP*" + S1("U_Pressure");
+  const std::string minimum = "MinP";  // in the report's unit
   for (const auto& r : rows) {
     const std::string n = R(row);
     for (int i = 0; i < labels; ++i) LabelCell(p, ColumnLetters(2 + i) + n, r.labels[i]);
@@ -329,11 +329,11 @@ void FreeRoofPages(Context& c, int page2Row) {
       p.formula("D" + R(row), in.besideLabel).formula("E" + R(row), in.beside, "0.000");
     ++row;
   }
-  // The minimum in psf; the cladding pressures compare with it in the report's unit.
+  // The minimum in the report's unit, as the cladding pressures compare with it.
   const int page = e.container == "ContainerA" ? 3 : 4;
   if (f.cladding) {
     p.text("F14", "Minimum design pressure = ");
-    p.formula("I14", "=[WindData]Sheet4!MinPressure", "0.00").text("J14", "psf");
+    p.formula("I14", kPressureMin, kP).formula("J14", kUnitP);
     doc.define("MinP", page, "I14");
   }
   row = WriteTable(p, row + 1, "Clear Flow", f, f.clear);

@@ -228,7 +228,7 @@ void CladdingPage(TemplatePage& p) {
       .text("H33", "I", true)
       .text("I33", "Ending P(+)", true)
       .text("J33", "Ending P(-)", true);
-  p.text("D34", "(sq. ft.)").text("G34", "Factor", true);
+  p.text("D34", "(sq ft)").text("G34", "Factor", true);
   for (const char* c : {"E34", "F34", "I34", "J34"}) p.formula(c, kUnitP);
   r = 35;
   for (const NetRow& n : kNetRows) {

@@ -76,7 +76,7 @@ GustCalcDialog::GustCalcDialog(QWidget* parent) : QDialog(parent), book_(BuildGu
   dl->addRow(caption("&Natural &Frequency (Hz) :", txFreq_, dynamicFrame), txFreq_);
   dl->addRow(caption("Damping &Ratio (%) :", txBeta_, dynamicFrame), txBeta_);
 
-  auto* dimensionFrame = new QGroupBox("Dimentions (ft)", picture1_);
+  auto* dimensionFrame = new QGroupBox("Dimensions (ft)", picture1_);
   auto* ml = new QFormLayout(dimensionFrame);
   txHeight_ = numberBox("txHeight", " 1.00", dimensionFrame);
   txWidth_ = numberBox("txWidth", " 1.00", dimensionFrame);

@@ -87,7 +87,7 @@ WindAreasDialog::WindAreasDialog(workbook::Book& wind, QWidget* parent)
     : QDialog(parent), form_(wind, data::appState()) {
   setObjectName("WindAreasFrm");
   setWindowTitle("Effective Wind Areas");
-  auto* heading = new QLabel("Effective wind areas (SF) per Figure 6-3", this);
+  auto* heading = new QLabel("Effective wind areas (sq ft) per Figure 6-3", this);
   heading->setObjectName("Label6");
   auto* grid = new QGridLayout;
   for (int zone = 1; zone <= 5; ++zone) {
@@ -214,7 +214,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
   al->addWidget(new QLabel("45", angleFrame), 2, 2, Qt::AlignRight);
 
   sfText_ =
-      new QLabel("Effective wind area (SF) must be defined for each zone per Figure 6-3", this);
+      new QLabel("Effective wind area (sq ft) must be defined for each zone per Figure 6-3", this);
   sfText_->setObjectName("SFText");
   sfText_->setWordWrap(true);
   areaButton_ = new QPushButton("Define Areas...", this);

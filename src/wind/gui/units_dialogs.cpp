@@ -43,8 +43,8 @@ UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ReportRebu
   setObjectName("Units");
   setWindowTitle("Units");
   auto* layout = new QVBoxLayout(this);
-  option1_ = optionFrame(this, layout, "Pressure", "Option1", "Pounds per squared foot (Psf)",
-                         "Kips per squared foot (Ksf)");
+  option1_ = optionFrame(this, layout, "Pressure", "Option1", "Pounds per square foot (psf)",
+                         "Kips per square foot (ksf)");
   option2_ = optionFrame(this, layout, "Force", "Option2", "Pounds", "Kips");
   option3_ = optionFrame(this, layout, "Moment", "Option3", "Lbs-Ft", "Ft-Kips");
   const ui::OkCancelHelpRow buttons =

@@ -166,7 +166,7 @@ TEST(GeometryDialog, OpensOnTheTabAskedAndShowsTheProject) {
   // No outline confirmed yet: the building's own 80 ft x 60 ft.
   EXPECT_EQ(d.outlineGrid().value(1, 3, 1).asNumber(), 80);
   Click(d, "Command6");
-  EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "4,800.00 sq. ft.");
+  EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "4,800.00 sq ft");
   d.load(0);
   EXPECT_EQ(d.tabs()->currentIndex(), 0);
   EXPECT_TRUE(p.messages.records.empty());
@@ -300,7 +300,7 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   EXPECT_EQ(d.outlineGrid().entryText(1, 11, 1), "");
   EXPECT_TRUE(tolvane::data::appState().DxfGeometryRead);
   // Net area from the drawing's dimensions: 40 x 30 + 40 x 15 / 2 - 10 x 12 - 4 x 4.
-  EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "1,364.00 sq. ft.");
+  EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "1,364.00 sq ft");
 
   std::unique_ptr<frmViewChart> chart(
       frmViewChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
