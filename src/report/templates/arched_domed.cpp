@@ -98,7 +98,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   Footnotes(p, 28);
 
   p.text("B32", "Roof Pressure Coefficients, Cp, for wind parallel to the axis of the arch", true);
-  p.text("B33", "Using pressure coefficents from Figure 6-6 with wind directed parallel to ridge");
+  p.text("B33", "Using pressure coefficients from Figure 6-6 with wind directed parallel to ridge");
   const std::string hl = WindData("Figure63HL");
   p.text("B34", "Cp is determined by h/L = ").formula("G34", "=" + hl, "0.000");
   p.formula("B35", "=IF(" + hl + ">0.5,\"Reduction factor uses Area (sq ft) =\",\"\")");
@@ -110,7 +110,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
       {"H/2 to H", "[WindData]Sheet3!Cp_Figure63PR2"},
       {"H to 2H", "[WindData]Sheet3!Cp_Figure63PR3"},
       {"> 2H", "[WindData]Sheet3!Cp_Figure63PR4"},
-      {"Cp = -0.18", "-0.18"}};
+      {"Alternate, -0.18", "-0.18"}};
   for (int i = 0; i < 5; ++i) PressureRow(p, 39 + i, parallel[i].first, parallel[i].second, "qh");
   Footnotes(p, 45);
 
@@ -118,7 +118,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   p.text("B49", "Design Wind Pressure for Overhang, p, " + eq, true);
   p.text("B50", "Overhang is for wind parallel to the axis of the arch");
   p.text("B51",
-         "The design equation has been modified to  qh · G · (Cp - Underside Cp) for overhang "
+         "The design equation has been modified to qh · G · (Cp - Underside Cp) for overhang "
          "pressures");
   p.text("B52", "0.80 is used for Underside Cp instead of GCpi");
   p.text("B53", kPressuresAsComputed);

@@ -207,7 +207,7 @@ int PageTwo(Context& c) {
   p.text("B8", "Velocity Pressure Calculations, qz (Cont.)", true);
   p.line(10, "Kz", "Velocity pressure coefficient at height z", "(Eq. C6-4a)");
   p.text("G11", "2.01·( Z/Zg) ^ (2/Alpha) for 15 ft <= Z <= Zg").text("K11", "(Eq. C6-4b)");
-  p.text("G12", "2.01 · (15/Zg) ^ (2/Alpha) for  Z < 15 ft");
+  p.text("G12", "2.01 · (15/Zg) ^ (2/Alpha) for Z < 15 ft");
   if (!c.singleHeight) p.text("G13", "See wind pressure calculation table");
   if (c.singleHeight || c.mwfrsBuilding) {
     const KzFloor floor = c.singleHeight ? KzFloor::ExposureB30 : KzFloor::Mwfrs;
@@ -289,7 +289,7 @@ void GustPages(Context& c, int page2Row) {
   TemplatePage& first = flexible ? c.doc.page(2) : p3;
   const std::string firstName = flexible ? "'Page 2'!" : "";
   int r = flexible ? page2Row : 8;
-  first.text("B" + R(r), "Gust Effect Factor, Gf, Obtained by Rational  Analysis", true);
+  first.text("B" + R(r), "Gust Effect Factor, Gf, Obtained by Rational Analysis", true);
   first.text("B" + R(r + 1),
              "The gust effect factor Gf obtained by rational analysis uses the dynamic properties "
              "of the system");
@@ -612,16 +612,19 @@ int InternalPressure(TemplateDoc& doc, int row) {
   p.line(r + 2, "GCpi-", "=CHOOSE(" + t64 + "+1,0,-0.55,-0.18,-0.18)", "(Figure 6-5)", "0.00");
   const std::string cond = "AND(" + t64 + "=1,[WindData]Sheet1!B148=1)";
   const std::string ri = "G" + R(r + 3);
-  p.formula("D" + R(r + 3), "=IF(" + cond + ",\"Reduction Factor, Ri\",\"\")");
-  p.formula(
-      ri,
-      "=IF(" + cond +
-          ",MIN(1,0.5*(1+1/SQRT(1+[WindData]Sheet1!B150/(22800*[WindData]Sheet1!B149)))),\"\")",
-      "0.000");
-  p.formula("K" + R(r + 3), "=IF(" + cond + ",\"(Section 6.5.11.1.1)\",\"\")");
-  p.formula("D" + R(r + 4), "=IF(" + cond + ",\"Aog (sq ft)\",\"\")");
+  // Ri is shown whether computed or not, so the section never holds a blank block.
+  p.text("D" + R(r + 3), "Reduction Factor, Ri");
+  p.formula(ri,
+            "=IF(" + cond +
+                ",MIN(1,0.5*(1+1/SQRT(1+[WindData]Sheet1!B150/(22800*[WindData]Sheet1!B149)))),1)",
+            "0.000");
+  p.text("K" + R(r + 3), "(Section 6.5.11.1.1)");
+  p.formula("D" + R(r + 4),
+            "=IF(" + cond + ",\"Aog (sq ft)\",IF(" + t64 +
+                "=1,\"Ri = 1.0 as chosen (not computed)\",\"Ri = 1.0: computed for partially "
+                "enclosed buildings only\"))");
   p.formula("G" + R(r + 4), "=IF(" + cond + ",[WindData]Sheet1!B149,\"\")", "#,##0.00");
-  p.formula("D" + R(r + 5), "=IF(" + cond + ",\"Vi (cu. ft.)\",\"\")");
+  p.formula("D" + R(r + 5), "=IF(" + cond + ",\"Vi (cu ft)\",\"\")");
   p.formula("G" + R(r + 5), "=IF(" + cond + ",[WindData]Sheet1!B150,\"\")", "#,##0.00");
   p.line(r + 6, "GCpi+ · Ri", "=" + gp + "*IF(" + cond + "," + ri + ",1)", {}, "0.000");
   p.line(r + 7, "GCpi- · Ri", "=" + gm + "*IF(" + cond + "," + ri + ",1)", {}, "0.000");

@@ -48,7 +48,7 @@ void Figure610Pages(Context& c, int page2Row) {
   }
   p.text("B33", "Design Wind Pressure for Overhang, p, Equation 6-18", true);
   p.text("B34",
-         "The design equation has been modified to  qh·[(GCpf) - G·(Underside Cp)] for overhang "
+         "The design equation has been modified to qh·[(GCpf) - G·(Underside Cp)] for overhang "
          "pressures");
   p.text("B35", "0.80 is used for Underside Cp instead of GCpi     (G = .85)");
   p.text("B36", "Surface", true)

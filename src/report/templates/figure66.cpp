@@ -66,7 +66,7 @@ void Figure66Pages(Context& c, int page2Row) {
       .formula("D23", "=" + S3("Cp_Figure63PR2"), "0.00");
   p.formula("F23", "=" + S3("Cp_Figure63PR3"), "0.00")
       .formula("H23", "=" + S3("Cp_Figure63PR4"), "0.00");
-  p.text("B24", "Cp = -0.18");
+  p.text("B24", "Alternate Cp = -0.18 for each of (1) to (4)");
 
   // Design pressures.
   p.text("B26", "Design Wind Pressure, p, " + eq, true);
@@ -90,7 +90,7 @@ void Figure66Pages(Context& c, int page2Row) {
                                          {"Windward NTR", "=E18"},   {"Windward NTR", "=F18"},
                                          {"Leeward NTR", "=G18"},    {"(1) PTR or NTR", "=B23"},
                                          {"(2) PTR or NTR", "=D23"}, {"(3) PTR or NTR", "=F23"},
-                                         {"(4) PTR or NTR", "=H23"}, {"Cp = -0.18", "=-0.18"}};
+                                         {"(4) PTR or NTR", "=H23"}, {"Alternate roof", "=-0.18"}};
   int row = 31;
   for (const auto& s : surfaces) {
     const std::string rr = R(row);
@@ -109,13 +109,17 @@ void Figure66Pages(Context& c, int page2Row) {
   p.text("B" + R(row + 2), "p- uses GCpi-");
   p.formula("B" + R(row + 3),
             "=IF(" + S1("Fig63UseQi") + "=1,\"* qz, where z = \"&" + S1("Fig63Z") + ",\"\")");
+  p.text("B" + R(row + 4),
+         "NTR: roof, wind normal to the ridge; PTR: roof, wind parallel to the ridge (and normal "
+         "to it below 10 degrees)");
+  p.text("B" + R(row + 5), "Alternate roof: Cp = -0.18, the figure's other value for (1) to (4)");
 
   // Overhang and parapet.
   auto& o = doc.page(ohPage);
   Heading(o);
   o.text("B8", "Design Wind Pressure for Overhang, p, " + eq, true);
   o.text("B9",
-         "The design equation has been modified to  qh · G · (Cp - Underside Cp) for overhang "
+         "The design equation has been modified to qh · G · (Cp - Underside Cp) for overhang "
          "pressures");
   o.text("B10", "0.80 is used for Underside Cp instead of GCpi");
   o.text("B11", kPressuresAsComputed);

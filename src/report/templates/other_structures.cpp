@@ -210,7 +210,7 @@ void CoefficientSection(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
       p.text("B" + R(r + 1), e.gust() == GustKind::Rigid085 ? "See wind pressure calculation table"
                                                             : "See calculation table");
       // The user's factor: its line names the table itself, and runs on over the reference.
-      p.text("G30", "User entered Wind Directionality Factor.  Reference Table 6-4");
+      p.text("G30", "User entered Wind Directionality Factor. Reference Table 6-4");
       p.cells.erase(CellPos{30, 11});
       break;
     case Kind::Walls:

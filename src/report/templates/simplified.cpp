@@ -153,7 +153,7 @@ void MinimumLoadCaseBlock(TemplatePage& p, int row) {
 
 void MwfrsPage(TemplatePage& p) {
   SiteLines(p, "Simplified Procedure - Main Wind Force Resisting System", true);
-  p.text("B21", "Design Wind Pressure Components  (ASCE 7-05)", true);
+  p.text("B21", "Design Wind Pressure Components (ASCE 7-05)", true);
   LoadCaseBlock(p, 23, false);  // rows 23 to 38
   NegativeRoofZonesNote(p, 40);
   LoadCaseBlock(p, kSimplifiedLoadCase2FirstRow, true);
@@ -214,7 +214,7 @@ void CladdingPage(TemplatePage& p) {
   p.text("C25", "Enclosure Classification").text("H25", "=").text("I25", "Enclosed Buildings");
   p.cells[{25, 8}].kind = CellEntry::Kind::Text;
 
-  p.text("B27", "Design Wind Pressure Components  (ASCE 7-05)", true);
+  p.text("B27", "Design Wind Pressure Components (ASCE 7-05)", true);
   p.text("B29", "Design Wind Pressure, p, Figure 6-3", true);
   p.text("B30", "Design wind pressures and forces are determined by Figure 6-3");
   MinimumLine(p, 31);
