@@ -266,11 +266,11 @@ inline bool nameCell(Ctx& ctx, const Program& program, const Op& op, Quick& q) {
   // asked.
   // Compared as addresses: a vector's size divides by its element's size.
   const auto& cs = kept.sheet->cols;
-  const std::vector<Cell>* c = cs.data() + (kept.col - 1);
-  if (c < std::to_address(cs.end())) {
-    const Cell* cell = c->data() + (kept.row - 1);
-    if (cell < std::to_address(c->end()))
-      return quickValue(Evaluator::epoch(*kept.target), *cell, q);
+  if (holds(cs, static_cast<std::size_t>(kept.col - 1))) {
+    const auto& c = cs[static_cast<std::size_t>(kept.col - 1)];
+    if (holds(c, static_cast<std::size_t>(kept.row - 1)))
+      return quickValue(Evaluator::epoch(*kept.target), c[static_cast<std::size_t>(kept.row - 1)],
+                        q);
   }
   q = {};
   return true;
@@ -309,12 +309,13 @@ template <class Run, class... Args>
   const Program& program = *result.program;
   // The last value computed is kept in `acc` (in registers); the ones before it wait on the
   // stack, which is not initialised: every value is stored before it is read (the first
-  // store puts the initial `acc` below everything).
+  // store puts the initial `acc` below everything). Its first slot is never stored into: `top`
+  // starts there, so that it always points into the array.
   union Stack {
     Stack() {}
-    Quick q[kMaxStack + 1];
+    Quick q[kMaxStack + 2];
   } stack;
-  Quick* top = stack.q - 1;  // the last value stored
+  Quick* top = stack.q;  // the last value stored
   Quick acc;
   const OwnSheet own(ctx);
   // The operation being run; jumps move it by their targets, which are relative.

@@ -32,6 +32,16 @@ struct SheetView {
   int topRow = 1, leftCol = 1;
 };
 
+// Whether `v` holds an element at `index` (not negative). Compared in bytes: a vector's size
+// divides by its element's size, and an empty vector's storage is no array to point into.
+template <class T>
+inline bool holds(const std::vector<T>& v, std::size_t index) {
+  const auto bytes =
+      static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(v.end())) -
+                               reinterpret_cast<const char*>(v.data()));
+  return index * sizeof(T) < bytes;
+}
+
 struct Sheet {
   std::uint32_t id = 0;
   std::string name;
@@ -44,12 +54,9 @@ struct Sheet {
   bool protectedCells = false;
 
   Cell* find(int row, int col) {
-    // Compared as addresses: a vector's size divides by its element's size.
-    if (col < 1 || col > kMaxCols || cols.data() + (col - 1) >= std::to_address(cols.end()))
-      return nullptr;
+    if (col < 1 || col > kMaxCols || !holds(cols, col - 1)) return nullptr;
     auto& c = cols[col - 1];
-    if (row < 1 || row > kMaxRows || c.data() + (row - 1) >= std::to_address(c.end()))
-      return nullptr;
+    if (row < 1 || row > kMaxRows || !holds(c, row - 1)) return nullptr;
     return c.data() + (row - 1);
   }
   const Cell* find(int row, int col) const { return const_cast<Sheet*>(this)->find(row, col); }

@@ -1,0 +1,1 @@
+tolvane_fuzz(fast_path tolvane_workbook)
