@@ -8,6 +8,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
 #include "report/report.h"
 #include "tall_project.h"
 #include "workbook/book.h"
@@ -63,6 +68,47 @@ void BM_PreviewPage2000Intervals(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewPage2000Intervals)->Unit(benchmark::kMillisecond);
+
+// The first view of each page of the report at 100 %: one iteration paints every page once, in
+// turn, timing each. Counters: the first page painted (it also loads the fonts), the slowest of
+// the others and their mean, in ms.
+void BM_PreviewEveryPageFirstView(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  app();
+  Book& book = bigReport().report;
+  double first = 0, worst = 0, total = 0;
+  int painted = 0;
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<view::PageRenderer>> renderers;
+    int count = 0;
+    for (int s = 1; s <= book.sheetCount(); ++s) {
+      renderers.push_back(std::make_unique<view::PageRenderer>(book, s, true));
+      count += renderers.back()->pageCount();
+    }
+    QImage image(816, 1056, QImage::Format_RGB32);
+    for (const auto& r : renderers)
+      for (int i = 0; i < r->pageCount(); ++i) {
+        const auto t0 = Clock::now();
+        image.fill(Qt::white);
+        QPainter p(&image);
+        view::PageContext ctx;
+        ctx.pageCount = count;
+        r->drawPage(p, i, 96.0 / 72.0, ctx);
+        p.end();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (painted++ == 0) {
+          first = ms;
+          continue;
+        }
+        worst = std::max(worst, ms);
+        total += ms;
+      }
+  }
+  state.counters["first_ms"] = first;
+  state.counters["worst_ms"] = worst;
+  state.counters["mean_ms"] = painted > 1 ? total / (painted - 1) : 0;
+}
+BENCHMARK(BM_PreviewEveryPageFirstView)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GridScreenful2000Intervals(benchmark::State& state) {
   app();

@@ -5,10 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "report/report.h"
 #include "report/report_export.h"
+#include "report_floor.h"
 #include "tall_project.h"
 #include "workbook/book.h"
 #include "workbook/memory_reuse.h"
@@ -89,5 +93,79 @@ void BM_Figure66Report2000IntervalsStackedPages(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Figure66Report2000IntervalsStackedPages)->Unit(benchmark::kMillisecond);
+
+// The floor (report_floor.h): a plain program computing the same three tables and writing the
+// same text, checked byte for byte against the export of a built report.
+struct Floor {
+  std::unique_ptr<tolvane::workbook::Book> wind = TallProject();
+  tolvane::workbook::Book report{"Report", false};
+  report_floor::Inputs inputs;
+  std::string error;
+  Floor() {
+    BuildReport(*wind, report);
+    const std::string text = tolvane::report::ReportTabText(report);
+    try {
+      inputs = report_floor::FromReport(*wind, report, text);
+    } catch (const std::exception& e) {
+      error = e.what();
+      return;
+    }
+    const std::string floor = report_floor::Text(inputs);
+    if (floor != text) {
+      std::size_t at = 0;
+      while (at < floor.size() && at < text.size() && floor[at] == text[at]) ++at;
+      error = "the floor's text differs at byte " + std::to_string(at) + ": \"" +
+              floor.substr(at > 40 ? at - 40 : 0, 80) + "\" against \"" +
+              text.substr(at > 40 ? at - 40 : 0, 80) + "\"";
+    }
+  }
+};
+
+void BM_Figure66Report2000IntervalsFloor(benchmark::State& state) {
+  Floor floor;
+  if (!floor.error.empty()) {
+    state.SkipWithError(floor.error.c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(report_floor::Text(floor.inputs).size());
+}
+BENCHMARK(BM_Figure66Report2000IntervalsFloor)->Unit(benchmark::kMillisecond);
+
+// The processor time of this thread, in seconds: while the machine is loaded it counts only the
+// time the thread ran, where the wall clock also counts the time it waited for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Building the report and its export's text as a multiple of the floor (counter "x_floor"): both
+// timed in turn within each iteration (the floor twice), the median of the iterations' ratios,
+// as BM_ForcesTableRatioToLoop in bench_workbook_recalc does, but in the thread's processor time.
+void BM_Figure66Report2000IntervalsBuildAndTextRatioToFloor(benchmark::State& state) {
+  Floor floor;
+  if (!floor.error.empty()) {
+    state.SkipWithError(floor.error.c_str());
+    return;
+  }
+  tolvane::workbook::Book report("Report", false);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    double t0 = ThreadSeconds();
+    for (int k = 0; k < 2; ++k) benchmark::DoNotOptimize(report_floor::Text(floor.inputs).size());
+    const double plain = (ThreadSeconds() - t0) / 2;
+    t0 = ThreadSeconds();
+    BuildReport(*floor.wind, report);
+    benchmark::DoNotOptimize(tolvane::report::ReportTabText(report).size());
+    const double engine = ThreadSeconds() - t0;
+    state.SetIterationTime(engine);
+    ratios.push_back(engine / plain);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["x_floor"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_Figure66Report2000IntervalsBuildAndTextRatioToFloor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 #include "data/workbook_utils.h"
 
@@ -50,13 +51,59 @@ void StackReportPages(const workbook::Book& report, workbook::Book& buffer) {
   buffer.setCurrentSheet(1);
 }
 
+std::string StackedPagesText(const workbook::Book& report) {
+  // The buffer holds each page's cells that are not empty (values and formats, which give the
+  // same shown texts) in the rows the page shows, an empty row after each page, and its text
+  // runs to its last row and
+  // column holding a value. So each row's text is written up to its last cell that is not
+  // empty, and padded with TABs to the last column of all pages at the end.
+  struct Row {
+    std::size_t begin, end;
+    int last;  // the last column not empty; 0 for none
+  };
+  std::string cells;
+  std::vector<Row> rows;
+  int lastCol = 0;
+  std::size_t usedRows = 0;
+  for (int s = 1; s <= report.sheetCount(); ++s) {
+    const int pageRows = report.lastUsedRow(s), pageCols = report.lastUsedCol(s);
+    if (pageRows <= 0 || pageCols <= 0) continue;
+    for (int r = 1; r <= pageRows; ++r) {
+      if (report.rowHidden(s, r)) continue;  // the export holds what the report shows
+      const std::size_t begin = cells.size();
+      std::size_t end = begin;
+      int last = 0;
+      for (int c = 1; c <= pageCols; ++c) {
+        if (c > 1) cells += '\t';
+        if (report.appendShownText(s, r, c, cells)) {
+          end = cells.size();
+          last = c;
+        }
+      }
+      cells.resize(end);
+      rows.push_back({begin, end, last});
+      if (last > 0) {
+        lastCol = std::max(lastCol, last);
+        usedRows = rows.size();
+      }
+    }
+    rows.push_back({cells.size(), cells.size(), 0});
+  }
+  std::string text;
+  text.reserve(cells.size() + usedRows * 2 + usedRows * static_cast<std::size_t>(lastCol) / 2);
+  for (std::size_t i = 0; i < usedRows; ++i) {
+    const Row& row = rows[i];
+    text.append(cells, row.begin, row.end - row.begin);
+    text.append(static_cast<std::size_t>(lastCol - std::max(row.last, 1)), '\t');
+    if (i + 1 < usedRows) text += "\r\n";
+  }
+  return text;
+}
+
 #ifndef TOLVANE_WORKBOOK_IO
 std::string ReportTabText(const workbook::Book& report) {
-  workbook::Book buffer("Buffer", false);
-  StackReportPages(report, buffer);
-  const int rows = buffer.lastUsedRow(1), cols = buffer.lastUsedCol(1);
-  if (rows == 0) return {};
-  std::string text = buffer.rangeText(1, 1, 1, rows, cols);
+  std::string text = StackedPagesText(report);
+  if (text.empty()) return {};
   if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
   return text;
 }

@@ -14,6 +14,10 @@ namespace tolvane::report {
 // Replaces the content of `buffer` by the stacked pages of `report` (values, not formulas).
 void StackReportPages(const workbook::Book& report, workbook::Book& buffer);
 
+// The stacked pages' tab text as the buffer gives it (its used range: shown texts, TAB between
+// cells, CR LF between rows), read from the report's own cells and their kept shown texts.
+std::string StackedPagesText(const workbook::Book& report);
+
 // The stacked pages as tab text: shown texts, TAB between cells, CR LF after every row.
 std::string ReportTabText(const workbook::Book& report);
 

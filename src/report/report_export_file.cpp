@@ -7,11 +7,7 @@
 namespace tolvane::report {
 
 // The text the tab-text export writes.
-std::string ReportTabText(const workbook::Book& report) {
-  workbook::Book buffer("Buffer", false);
-  StackReportPages(report, buffer);
-  return workbook::TabText(buffer);
-}
+std::string ReportTabText(const workbook::Book& report) { return StackedPagesText(report); }
 
 void ExportReport(const workbook::Book& report, const std::string& path) {
   workbook::Book buffer("Buffer", false);

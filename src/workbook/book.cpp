@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "workbook/cell_block.h"
 #include "workbook/formula.h"
@@ -485,8 +486,37 @@ void Book::clearCell(int sheet, int row, int col) {
 }
 
 std::string Book::shownText(int sheet, int row, int col) const {
-  Value v = value(sheet, row, col);
-  return formatValue(v, numberFormat(sheet, row, col));
+  std::string out;
+  appendShownText(sheet, row, col, out);
+  return out;
+}
+
+bool Book::appendShownText(int sheet, int row, int col, std::string& out) const {
+  const Value v = value(sheet, row, col);
+  if (v.isEmpty()) return false;
+  Sheet& s = *sheets_[sheet - 1];
+  const Cell* c = s.find(row, col);
+  const std::uint32_t style = c ? c->style : 0;
+  if (!v.isNumber() || !c) {
+    out += formatValue(v, styles_[style].numberFormat);
+    return true;
+  }
+  const double x = v.asNumber();
+  ShownNumber& kept = s.shownAt(row, col);
+  if (kept.size != ShownNumber::kNone && kept.style == style &&
+      std::memcmp(&kept.number, &x, sizeof x) == 0) {
+    out.append(kept.text, kept.size);
+    return true;
+  }
+  const std::string text = formatValue(v, styles_[style].numberFormat);
+  if (text.size() <= sizeof kept.text) {
+    kept.number = x;
+    kept.style = style;
+    kept.size = static_cast<std::uint8_t>(text.size());
+    std::memcpy(kept.text, text.data(), text.size());
+  }
+  out += text;
+  return true;
 }
 
 std::string Book::formulaText(int sheet, int row, int col) const {

@@ -103,6 +103,9 @@ class Book {
   ValueType cellType(int sheet, int row, int col) const;  // type of the (evaluated) value
   int lastUsedRow(int sheet) const;                       // 0 for an empty sheet
   int lastUsedCol(int sheet) const;
+  // The shown text appended to `out`; false (nothing appended) when the cell is empty. A
+  // number's text is formatted once and kept while its value and format stay the same.
+  bool appendShownText(int sheet, int row, int col, std::string& out) const;
 
   // Values of a rectangle, row by row.
   std::vector<std::vector<Value>> rangeValues(int sheet, int row1, int col1, int row2,

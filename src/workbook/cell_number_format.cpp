@@ -44,19 +44,38 @@ void civilFromDays(long z, int& y, int& m, int& d) {
 const long kEpoch = daysFromCivil(1899, 12, 30);
 
 // The 15 significant digits of v > 0 (finite) as "%.14e" writes them, and the decimal exponent.
-// When the shortest form that reads back as v has at most 15 digits, those are the digits: v
-// lies within half a unit of the last binary place of them, less than half a step of the
-// 15-digit decimal grid, so rounding v to 15 digits gives them back. Otherwise to_chars with
-// the precision gives the same correctly rounded digits as printf.
+// They come from the shortest form that reads back as v (s, at most 17 digits): with at most 15
+// digits, those are the digits (v lies within half a unit of the last binary place of s, less
+// than half a step of the 15-digit grid, so rounding v to 15 digits gives s back). With more, s
+// rounded at its 15th digit is v rounded there, as no midpoint of the 15-digit grid lies between
+// v and s: such a midpoint has 16 digits and would read back as v too, so the shortest form
+// would be no longer than it and nearer v than s. The one case left is s itself such a
+// midpoint (16 digits, the last a 5), where the side of v decides: to_chars with the precision
+// gives the same correctly rounded digits as printf.
 int scientificDigits(double v, char (&mant)[16]) {
   char buf[40];
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
   const char* e = std::find(buf, r.ptr, 'e');
   const int digits = static_cast<int>(e - buf) - (e - buf > 1 ? 1 : 0);
+  int carry = 0;
   if (digits <= 15) {
     mant[0] = buf[0];
     if (digits > 1) std::memcpy(mant + 1, buf + 2, static_cast<size_t>(digits - 1));
     std::memset(mant + digits, '0', static_cast<size_t>(15 - digits));
+  } else if (digits == 17 || buf[16] != '5') {
+    // buf: d.dddddddddddddd|dd: the 15 digits, then the 16th at buf[16].
+    mant[0] = buf[0];
+    std::memcpy(mant + 1, buf + 2, 14);
+    if (buf[16] >= '5') {
+      int i = 14;
+      while (i >= 0 && mant[i] == '9') mant[i--] = '0';
+      if (i < 0) {
+        mant[0] = '1';  // 9.99...9|5 -> 1.00...0, one place up
+        carry = 1;
+      } else {
+        ++mant[i];
+      }
+    }
   } else {
     r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     e = buf + 16;  // "d.dddddddddddddde"
@@ -68,7 +87,7 @@ int scientificDigits(double v, char (&mant)[16]) {
   const char* p = e + 1;
   const bool neg = *p == '-';
   for (++p; p < r.ptr; ++p) x = x * 10 + (*p - '0');
-  return neg ? -x : x;
+  return (neg ? -x : x) + carry;
 }
 
 // Rounds the 15 digits `mant` of a number 10^exp10 at `keep` significant digits (0 < keep < 15),
@@ -259,12 +278,21 @@ void groupThousands(std::string& digits) {
 void digitsToFixed(const char (&mant)[16], int exp10, int decimals, std::string& ip,
                    std::string& dp) {
   const int point = exp10 + 1;  // digits before the point
-  const auto digit = [&](int i) { return i >= 0 && i < 15 ? mant[i] : '0'; };
+  // Digit i is mant[i] for 0 <= i < 15 and 0 elsewhere.
   ip.clear();
   dp.clear();
-  for (int i = 0; i < point; ++i) ip += digit(i);
-  if (ip.empty()) ip = "0";
-  for (int j = 0; j < decimals; ++j) dp += digit(point + j);
+  if (point <= 0) {
+    ip = "0";
+  } else {
+    const int have = std::min(point, 15);
+    ip.assign(mant, static_cast<size_t>(have));
+    ip.append(static_cast<size_t>(point - have), '0');
+  }
+  if (decimals <= 0) return;
+  dp.append(static_cast<size_t>(std::clamp(-point, 0, decimals)), '0');
+  const int begin = std::max(point, 0), end = std::min(15, point + decimals);
+  if (end > begin) dp.append(mant + begin, static_cast<size_t>(end - begin));
+  dp.append(static_cast<size_t>(decimals) - dp.size(), '0');
 }
 
 // The digits of v >= 0, already rounded to `decimals`.
@@ -287,6 +315,30 @@ void fixedDigits(double v, int decimals, std::string& ip, std::string& dp) {
 // fixedDigits(roundDecimal(v, decimals), decimals) gives, from one conversion. The rounded
 // number has at most 15 significant digits, so its own 15 digits are the rounded ones.
 void roundedFixedDigits(double v, int decimals, std::string& ip, std::string& dp) {
+  // Most shown numbers are moderate, with a few decimals: then v scaled by 10^decimals (t, below
+  // 1e12, so within 1.1e-4 of its exact value) rounds to the whole number whose digits these
+  // are, unless t lies near a half. The 15-digit form the slow way rounds moves t by at most
+  // 5e-3, and the product's error is smaller still, so outside 0.01 of a half both round alike.
+  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kWhole[] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  if (decimals >= 0 && decimals <= 9 && v > 0 && v < 1e12) {
+    const double t = v * kScale[decimals];
+    const double whole = std::floor(t), part = t - whole;
+    if (t < 1e12 && std::fabs(part - 0.5) > 0.01) {
+      const std::uint64_t n = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+      const std::uint64_t scale = kWhole[decimals];
+      char buf[24];
+      ip.assign(buf, std::to_chars(buf, buf + sizeof buf, n / scale).ptr);
+      dp.clear();
+      if (decimals > 0) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, n % scale).ptr;
+        dp.assign(static_cast<size_t>(decimals - (end - buf)), '0');
+        dp.append(buf, end);
+      }
+      return;
+    }
+  }
   if (v == 0 || !std::isfinite(v) || decimals > 15) {
     fixedDigits(std::fabs(roundDecimal(v, decimals, 0)), decimals, ip, dp);
     return;
@@ -451,7 +503,13 @@ struct FormatHash {
 
 const ParsedFormat& parsedFormat(std::string_view f) {
   thread_local std::unordered_map<std::string, ParsedFormat, FormatHash, std::equal_to<>> cache;
-  if (auto it = cache.find(f); it != cache.end()) return it->second;
+  // Cells are mostly read down a column, under one format: the last one found is asked first.
+  thread_local const std::pair<const std::string, ParsedFormat>* last = nullptr;
+  if (last && last->first == f) return last->second;
+  if (auto it = cache.find(f); it != cache.end()) {
+    last = &*it;
+    return it->second;
+  }
   if (cache.size() >= 1024) cache.clear();  // a bound for programs that make up many formats
   ParsedFormat p;
   p.sections = sections(f);
@@ -467,7 +525,8 @@ const ParsedFormat& parsedFormat(std::string_view f) {
       p.patterns.push_back(parseNumberSection(s));
     }
   }
-  return cache.emplace(std::string(f), std::move(p)).first->second;
+  last = &*cache.emplace(std::string(f), std::move(p)).first;
+  return last->second;
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ std::string Book::rangeText(int sheet, int row1, int col1, int row2, int col2) c
   std::string out;
   for (int r = row1; r <= row2; ++r) {
     for (int c = col1; c <= col2; ++c) {
-      out += shownText(sheet, r, c);
+      appendShownText(sheet, r, c, out);
       if (c < col2) out += '\t';
     }
     if (r < row2) out += "\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 // Internal storage of a sheet: dense columns of cells.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,20 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 32, "a cell stays small: the sheets hold one per used row");
 
+// The shown text of a number cell, kept from its last formatting for the next read (a report's
+// column widths, its export and its pages read each number's text): valid while the cell holds
+// the same number, bit for bit, under the same style. A style of the book's table is never
+// changed in place (a changed format is a new entry), so the index names one format for as long
+// as the sheet lives.
+struct ShownNumber {
+  static constexpr std::uint8_t kNone = 0xFF;
+  double number = 0;
+  std::uint32_t style = 0;
+  std::uint8_t size = kNone;  // kNone: nothing kept
+  char text[19];
+};
+static_assert(sizeof(ShownNumber) == 32, "one kept text takes as much as its cell");
+
 struct SheetView {
   int row1 = 1, col1 = 1, row2 = 1, col2 = 1;
   int activeRow = 1, activeCol = 1;
@@ -50,6 +65,7 @@ struct Sheet {
   std::vector<char> hidden;             // per row
   PageSetup page;
   SheetView view;
+  std::vector<std::vector<ShownNumber>> shown;  // shown[col - 1][row - 1], grown as read
   bool flagged = false;
   bool protectedCells = false;
 
@@ -60,6 +76,15 @@ struct Sheet {
     return c.data() + (row - 1);
   }
   const Cell* find(int row, int col) const { return const_cast<Sheet*>(this)->find(row, col); }
+  // The kept text of a stored cell's number (a cell of `cols`).
+  ShownNumber& shownAt(int row, int col) {
+    if (static_cast<size_t>(col) > shown.size()) shown.resize(static_cast<size_t>(col));
+    auto& c = shown[static_cast<size_t>(col - 1)];
+    // As long as the column at once: its cells are mostly read one after another.
+    if (static_cast<size_t>(row) > c.size())
+      c.resize(std::max(static_cast<size_t>(row), cols[static_cast<size_t>(col - 1)].size()));
+    return c[static_cast<size_t>(row - 1)];
+  }
   Cell& at(int row, int col) {
     if (static_cast<size_t>(col) > cols.size()) cols.resize(col);
     auto& c = cols[col - 1];
