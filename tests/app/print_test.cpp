@@ -165,7 +165,7 @@ TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
     for (int s = 1; s <= report.sheetCount(); ++s)
       for (int r = 1; r <= 8; ++r)
         for (int c = 1; c < report.lastUsedCol(s); ++c)
-          if (report.shownText(s, r, c) == "Date    :")
+          if (report.shownText(s, r, c) == "Date :")
             dates << QString::fromStdString(report.shownText(s, r, c + 1));
     return dates;
   };

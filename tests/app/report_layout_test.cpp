@@ -105,6 +105,124 @@ void forEveryReportType(Check check) {
     report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type), report);
   }
+  // The simplified procedure's two reports (MWFRS and components and cladding), which its own
+  // dialog chooses rather than File > New.
+  for (int system : {0, 1}) {
+    auto wind = data::BuildWindDataBook(true);
+    data::SetNamedInteger(*wind, "System", static_cast<std::int16_t>(system));
+    data::SetNamedSingle(*wind, "Height", 30);
+    data::SetNamedInteger(*wind, "B124", 1);
+    Book report("Report", false);
+    report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
+    check(system == 0 ? "Simplified MWFRS" : "Simplified cladding", report);
+  }
+}
+
+// The same at a tall building (300 ft in 10 ft intervals) where the report type takes one: the
+// long columns and the large numbers of a tall building must fit too.
+template <class Check>
+void forEveryReportTypeTall(Check check) {
+  for (int type = 0; type < app::kReportTypeCount; ++type) {
+    auto wind = data::BuildWindDataBook(true);
+    app::WriteReportPreset(*wind, data::appState(), type);
+    data::SetNamedSingle(*wind, "Height", 300);
+    data::SetNamedInteger(*wind, "Interval", 2);
+    Book report("Report", false);
+    ui::ScopedRecordingMessages quiet;  // a type for low buildings refuses 300 ft: no report
+    report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
+    if (report.sheetCount() < 1 || report.lastUsedRow(1) < 1) continue;
+    check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type) + " at 300 ft",
+          report);
+  }
+}
+
+// Where each text of a row is drawn, in points from the row's left, as the painter lays it out:
+// a text wider than its cell runs on into empty neighbours on the side it is aligned away from
+// and is cut where it finds none. Two texts closer than `kLeastGap` read as one ("q = qz qi+ =
+// qh"); a cut text loses its end.
+constexpr double kLeastGap = 4.0;  // points: more than a blank of the report font
+
+struct Drawn {
+  int col;
+  double left, right;
+  std::string text;
+  bool cut;
+};
+
+std::vector<Drawn> drawnTexts(const Book& b, int sheet, int row) {
+  std::vector<Drawn> out;
+  const int lastCol = b.lastUsedCol(sheet);
+  std::vector<double> x(static_cast<std::size_t>(lastCol) + 2, 0.0);
+  for (int c = 1; c <= lastCol; ++c)
+    x[static_cast<std::size_t>(c) + 1] = x[static_cast<std::size_t>(c)] + widthPoints(b, sheet, c);
+  auto X = [&](int c) { return x[static_cast<std::size_t>(c)]; };
+  auto empty = [&](int c) { return b.cellType(sheet, row, c) == ValueType::Empty; };
+  const double pad = 1.5;
+  for (int c = 1; c <= lastCol; ++c) {
+    const ValueType type = b.cellType(sheet, row, c);
+    if (type == ValueType::Empty || widthPoints(b, sheet, c) <= 0) continue;
+    const std::string shown = b.shownText(sheet, row, c);
+    if (QString::fromStdString(shown).trimmed().isEmpty()) continue;
+    HAlign h = b.style(sheet, row, c).hAlign;
+    if (h != HAlign::Left && h != HAlign::Right && h != HAlign::Center)
+      h = type == ValueType::Number ? HAlign::Right : HAlign::Left;
+    const double t = textPoints(b, sheet, row, c), need = t + 2 * pad;
+    double left = X(c), right = X(c + 1);
+    if (need > right - left && type == ValueType::Text) {
+      int c1 = c, c2 = c;
+      if (h != HAlign::Right)
+        while (c2 < lastCol && right - left < need && empty(c2 + 1)) right = X(++c2 + 1);
+      if (c2 == lastCol && right - left < need) right = left + need;  // into the margin
+      if (h != HAlign::Left)
+        while (c1 > 1 && right - left < need && empty(c1 - 1)) left = X(--c1);
+      if (right - left < need && h != HAlign::Left) {
+        left = X(c);
+        right = X(c + 1);
+        c2 = c;
+        while (c2 < lastCol && right - left < need && empty(c2 + 1)) right = X(++c2 + 1);
+        h = HAlign::Left;
+      }
+    }
+    if (type == ValueType::Number && need > right - left) continue;  // set smaller: its own test
+    Drawn d{c, 0, 0, shown, need > right - left + 0.01};
+    if (h == HAlign::Left) d.left = left + pad;
+    if (h == HAlign::Right) d.left = right - pad - t;
+    if (h == HAlign::Center) d.left = (left + right - t) / 2;
+    d.left = std::max(d.left, left + pad);
+    d.right = std::min(d.left + t, right - pad);
+    out.push_back(d);
+  }
+  return out;
+}
+
+// Texts of the sheet that are cut or stand so close to the next one that they read as one.
+std::vector<std::string> collisions(const Book& b, int sheet) {
+  std::vector<std::string> found;
+  for (int r = 1; r <= b.lastUsedRow(sheet); ++r) {
+    if (b.rowHidden(sheet, r)) continue;
+    const std::vector<Drawn> texts = drawnTexts(b, sheet, r);
+    const std::string at = b.sheetName(sheet) + "!R" + std::to_string(r);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].cut)
+        found.push_back(at + "C" + std::to_string(texts[i].col) + " '" + texts[i].text + "' cut");
+      // A number followed by its unit ("10.00 (psf)") reads as it should.
+      const bool unit = b.cellType(sheet, r, texts[i].col) == ValueType::Number &&
+                        i + 1 < texts.size() && texts[i + 1].text.front() == '(' &&
+                        texts[i + 1].text.back() == ')';
+      if (i + 1 < texts.size() && !unit && texts[i + 1].left - texts[i].right < kLeastGap)
+        found.push_back(at + " '" + texts[i].text + "' against '" + texts[i + 1].text + "'");
+    }
+  }
+  return found;
+}
+
+TEST_F(ReportLayout, NoTextOfAnyReportTypeIsCutOrRunsIntoTheNext) {
+  auto check = [](const std::string& type, const Book& report) {
+    for (int s = 1; s <= report.sheetCount(); ++s)
+      for (const auto& c : collisions(report, s)) ADD_FAILURE() << type << ": " << c;
+  };
+  forEveryReportType(check);
+  forEveryReportTypeTall(check);
 }
 
 TEST_F(ReportLayout, NoLabelOfAnyReportTypeIsCutByTheCellBesideIt) {
@@ -163,11 +281,13 @@ std::vector<std::string> headingsOffTheirValues(const Book& b, int sheet) {
 }
 
 TEST_F(ReportLayout, HeadingsOfNumberColumnsStandOverTheirValuesInEveryReportType) {
-  forEveryReportType([](const std::string& type, const Book& report) {
+  auto check = [](const std::string& type, const Book& report) {
     for (int s = 1; s <= report.sheetCount(); ++s)
       for (const auto& heading : headingsOffTheirValues(report, s))
         ADD_FAILURE() << type << ": " << heading;
-  });
+  };
+  forEveryReportType(check);
+  forEveryReportTypeTall(check);
 }
 
 // Numbers of the sheet wider than their own cell (with the painter's padding).

@@ -1,5 +1,6 @@
 // Building a template book: page 1, page 2 and the family's own pages, then column widths and
 // margins; the description turned into a workbook; the per-process cache of template books.
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -52,9 +53,15 @@ std::vector<CellPos> HeadingsOverNumbers(const TemplatePage& page) {
   std::map<int, int> headings;
   for (const auto& [pos, cell] : page.cells)
     if (HeadingEntry(cell)) ++headings[pos.row];
+  // A formula that makes a text ("qi+ = qz *") among the headings of a row is a heading as well,
+  // bold or not: left at the left of its cell it would run into the heading before it.
+  const auto heading = [&](const CellPos& pos, const CellEntry& cell) {
+    return HeadingEntry(cell) ||
+           (cell.kind == CellEntry::Kind::Formula && !NumericEntry(cell) && headings[pos.row] >= 2);
+  };
   std::vector<CellPos> out;
   for (const auto& [pos, cell] : page.cells) {
-    if (!HeadingEntry(cell) || headings[pos.row] < 2) continue;
+    if (!heading(pos, cell) || headings[pos.row] < 2) continue;
     std::vector<CellPos> units;
     for (int r = pos.row + 1; r <= pos.row + 3; ++r) {
       const auto it = page.cells.find(CellPos{r, pos.col});
@@ -154,9 +161,30 @@ std::unique_ptr<workbook::Book> MaterializeTemplate(const TemplateDoc& doc) {
         book->modifyStyle(s, pos.row, pos.col, pos.row, pos.col,
                           [](Style& st) { st.font.bold = true; });
     }
-    for (const CellPos& pos : HeadingsOverNumbers(page))
+    std::vector<CellPos> right = HeadingsOverNumbers(page);
+    // A value formula stands at the right of its cell also when it shows a text ("-", "N/A"),
+    // as the numbers of its column do.
+    for (const auto& [pos, cell] : page.cells)
+      if (cell.kind == CellEntry::Kind::Formula && NumericEntry(cell)) right.push_back(pos);
+    for (const CellPos& pos : right)
       book->modifyStyle(s, pos.row, pos.col, pos.row, pos.col,
                         [](Style& st) { st.hAlign = HAlign::Right; });
+    // A short text right after a number or a heading set right ("0.80 qz", "Cp Use with")
+    // stands in the middle of its cell, clear of the value before it.
+    for (const auto& [pos, cell] : page.cells) {
+      if (NumericEntry(cell) || pos.col < 2 ||
+          std::find(right.begin(), right.end(), pos) != right.end())
+        continue;
+      if (cell.kind == CellEntry::Kind::Text && (cell.text.empty() || cell.text.size() > 10))
+        continue;
+      const CellEntry* before = page.at(pos.row, pos.col - 1);
+      if (!before ||
+          !(NumericEntry(*before) ||
+            std::find(right.begin(), right.end(), CellPos{pos.row, pos.col - 1}) != right.end()))
+        continue;
+      book->modifyStyle(s, pos.row, pos.col, pos.row, pos.col,
+                        [](Style& st) { st.hAlign = HAlign::Center; });
+    }
     for (const auto& [col, width] : page.columnWidths) book->setColumnWidth(s, col, col, width);
     auto& ps = book->pageSetup(s);
     ps.marginLeft = page.margins.left;

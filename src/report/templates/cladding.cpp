@@ -287,7 +287,7 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
   if (kind == Kind::Tall || kind == Kind::Arched) {
     const std::string use = UsesQz(kind), z = QzHeight(kind);
     p.line(r, "Kz @ z", "=IF(" + use + "," + CladdingKz(z) + ",\"Not Used\")", {}, "0.000");
-    p.text("H" + R(r), "z = highest opening affecting pressure ");
+    p.text("I" + R(r), "z = highest opening affecting pressure");
     doc.define("kz", 2, "G" + R(r));
     p.line(r + 1, "z", "=IF(" + use + "," + z + ",\"Not Used\")", {}, "0.00\\ \"ft\"");
     p.line(r + 2, "Kzt @ z", "=IF(" + use + "," + KztAt(z) + ",\"Not Used\")", {}, "0.000");

@@ -30,20 +30,20 @@ std::string KztAt(const std::string& z) {
 void Heading(TemplatePage& p, int rightLabel) {
   const std::string L = ColumnLetters(rightLabel), V = ColumnLetters(rightLabel + 1);
   p.formula("A1", "=" + S1("Company")).bold("A1");
-  p.text("A3", "Project     : ").formula("B3", "=" + S1("Project"));
-  p.text("A4", "Subject    : ").formula("B4", "=" + S1("Subject"));
-  p.text("A5", "Location  : ").formula("B5", "=" + S1("Location"));
-  p.text(L + "3", "File     :").formula(V + "3", "=" + S1("fileno"));
+  p.text("A3", "Project :").formula("B3", "=" + S1("Project"));
+  p.text("A4", "Subject :").formula("B4", "=" + S1("Subject"));
+  p.text("A5", "Location :").formula("B5", "=" + S1("Location"));
+  p.text(L + "3", "File :").formula(V + "3", "=" + S1("fileno"));
   // The project keeps a typed date as ISO text (2026-12-13); the heading shows it as m/d/yyyy,
   // the format of a date serial here (the built-in =NOW()) and of the Headings dialog.
   const std::string d = S1("date");
-  p.text(L + "4", "Date    :")
+  p.text(L + "4", "Date :")
       .formula(V + "4",
                "=IF(AND(ISTEXT(" + d + "),LEN(" + d + ")=10,MID(" + d + ",5,1)=\"-\",MID(" + d +
                    ",8,1)=\"-\"),VALUE(MID(" + d + ",6,2))&\"/\"&VALUE(MID(" + d +
                    ",9,2))&\"/\"&LEFT(" + d + ",4)," + d + ")",
                kHeadingDateFormat);
-  p.text(L + "5", "Eng.    :").formula(V + "5", "=" + S1("Engineer"));
+  p.text(L + "5", "Eng. :").formula(V + "5", "=" + S1("Engineer"));
 }
 
 namespace {
@@ -676,7 +676,7 @@ int VelocityAtHeights(TemplateDoc& doc, int row, bool withQi) {
   p.line(row + 1, "Kz @ z",
          "=IF(" + use + ",2.01*(MAX(" + S1("Fig63Z") + ",15)/Zg)^(2/Alpha),\"Not Used\")", {},
          "0.000");
-  p.text("H" + R(row + 1), "z = highest opening affecting pressure ");
+  p.text("I" + R(row + 1), "z = highest opening affecting pressure");
   doc.define("kz", 2, "G" + R(row + 1));
   p.line(row + 2, "z", "=IF(" + use + "," + S1("Fig63Z") + ",\"Not Used\")", {}, "0.00\\ \"ft\"");
   // qz at the highest opening takes the topographic factor at that height, as every qz does.

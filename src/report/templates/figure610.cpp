@@ -21,7 +21,8 @@ void Figure610Pages(Context& c, int page2Row) {
   p.formula("B16",
             "=\"Design Wind Pressure, p. \"&" + S1("U_Str_Pressure") + "&\" Equation 6-18\"");
   p.formula("B18", kPressureMin, kP)
-      .literal("C18",
+      .formula("C18", kUnitP)
+      .literal("D18",
                "= minimum design wind load (section 6.1.4.1): a load case of its own on the "
                "projected area; the pressures below are shown as computed");
   doc.define("MinP", 3, "B18");
@@ -57,9 +58,9 @@ void Figure610Pages(Context& c, int page2Row) {
       .text("H36", "p", true);
   p.formula("H37", kUnitP);
   p.text("B38", "2").formula("D38", "=D13", "0.00").formula("G38", "=qh", kP);
-  p.formula("H38", "=G38*(D38-0.68)", kP).text("I38", "For roof only");
+  p.formula("H38", "=G38*(D38-0.68)", kP).text("J38", "For roof only");
   p.text("B39", "2E").formula("D39", "=H13", "0.00").formula("G39", "=qh", kP);
-  p.formula("H39", "=G39*(D39-0.68)", kP).text("I39", "For roof only");
+  p.formula("H39", "=G39*(D39-0.68)", kP).text("J39", "For roof only");
   ParapetBlock(p, 42, KzFloor::ExposureB30);
   doc.define("IncludeParapet", 3, "B42:H52");
 }

@@ -177,8 +177,7 @@ void CoefficientSection(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
       ConditionalLine(p, r, round, "Diameter", S1("Table69dia"), "0.000\\ \"ft\"");
       doc.define("Dia", 2, "G" + R(r));
       ++r;
-      p.line(r, "Ratio : e", "=" + S1("Table69ratio"), {}, "0.000");
-      p.text("H" + R(r), "Solid area to gross area");
+      p.line(r, "Ratio : e", "=" + S1("Table69ratio"), "(solid area to gross area)", "0.000");
       break;
     }
     case Kind::Towers: {
