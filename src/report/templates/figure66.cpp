@@ -46,7 +46,7 @@ void Figure66Pages(Context& c, int page2Row) {
   p.text("B16", "Roof - Wind Normal to Ridge, angle >= 10 degrees", true);
   p.text("B17", "h/L", true).text("C17", "Windward", true).text("D17", "Leeward", true);
   p.columnWidths[3] = 10;  // room for the bold "Windward" beside "Leeward"
-  p.columnWidths[5] = 12;  // the bold "Windward Cp" clear of "Leeward" before it
+  p.columnWidths[5] = 14;  // the bold "Windward Cp" clear of "Leeward" before it
   p.text("E17", "Windward Cp", true).text("G17", "Leeward Cp", true);
   p.formula("B18", "=" + S1("Figure63HL"), "0.00");
   p.formula("C18", "=" + S1("Figure63WinAng"), "0.00\\°");
