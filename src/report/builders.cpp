@@ -284,7 +284,7 @@ void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext&
   };
   line(r + 2, "Total Area", "0", "#,##0", "(sq ft)");
   report.setNumber(sheet, r + 2, c + 2, total);
-  line(r + 3, "Area x Ybar", "0", "#,##0", "(cu. ft.)");
+  line(r + 3, "Area x Ybar", "0", "#,##0", "(cu ft)");
   report.setNumber(sheet, r + 3, c + 2, firstMoment);
   line(r + 4, "p", "MinP", kPressureFormat, "[WindData]sheet3!U_Str_Pressure");
   const std::string p = Book::formatRef(r + 4, c + 2), a = Book::formatRef(r + 2, c + 2),

@@ -96,8 +96,8 @@ std::vector<CalcLine> CalcLines() {
 
 void HeadingBlock(TemplatePage& p) {
   p.text("A1", "Gust Factor Calculator", true);
-  p.text("A3", "Project     : ").text("A4", "Subject    : ").text("A5", "Location  : ");
-  p.text("J3", "File     :").text("J4", "Date    :").text("J5", "Eng.    :");
+  p.text("A3", "Project :").text("A4", "Subject :").text("A5", "Location :");
+  p.text("J3", "File :").text("J4", "Date :").text("J5", "Eng. :");
   p.text("B4", "Gust effect factor of a flexible structure by rational analysis");
 }
 

@@ -272,7 +272,7 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
     const char* format;
   } reduction[] = {{"Reduction Factor, Ri", "H" + v, "0.0000"},
                    {"Aog (sq ft)", S1("Aog"), "#,##0.00"},
-                   {"Vi (cu. ft.)", S1("Vi"), "#,##0.00"}};
+                   {"Vi (cu ft)", S1("Vi"), "#,##0.00"}};
   for (int i = 0; i < 3; ++i) {
     whileReduced("D" + R(ri + i), "\"" + std::string(reduction[i].label) + "\"");
     whileReduced("G" + R(ri + i), reduction[i].value, reduction[i].format);
