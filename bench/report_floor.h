@@ -22,8 +22,9 @@ namespace report_floor {
 
 using tolvane::workbook::Book;
 
-// `x` with `decimals` places appended to `out`.
-inline void appendNumber(std::string& out, double x, int decimals, bool group) {
+// `x` with `decimals` places appended to `out`; `minus`: a negative number keeps its sign even
+// when it rounds to zero (the pressures' format has a section of its own for them).
+inline void appendNumber(std::string& out, double x, int decimals, bool group, bool minus = false) {
   char buf[40];
   const auto r =
       std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
@@ -34,7 +35,7 @@ inline void appendNumber(std::string& out, double x, int decimals, bool group) {
   std::memcpy(digits + 2, buf + 2, 14);
   int exp10 = 0;
   std::from_chars(buf + 17 + (buf[17] == '+' ? 1 : 0), r.ptr, exp10);
-  int point = exp10 + 2;              // digits before the point, counted from digits[0]
+  const int point = exp10 + 2;        // digits before the point, counted from digits[0]
   const int keep = point + decimals;  // digits kept, from digits[0]
   if (keep < 1) {
     std::memset(digits, '0', sizeof digits);
@@ -52,12 +53,8 @@ inline void appendNumber(std::string& out, double x, int decimals, bool group) {
   while (first < point - 1 && digit(first) == '0') ++first;
   bool zero = true;
   for (int i = first; i < point + decimals; ++i) zero = zero && digit(i) == '0';
-  if (x < 0 && !zero) out += '-';
-  if (point < 1) {
-    out += '0';
-    point = 1;
-    first = 0;
-  }
+  if (x < 0 && (!zero || minus)) out += '-';
+  if (point < 1) out += '0';
   for (int i = first; i < point; ++i) {
     out += digit(i);
     const int left = point - 1 - i;
@@ -75,7 +72,7 @@ struct Inputs {
   double zg = 0, alpha = 0, kd = 0, constant = 0, speed = 0, importance = 0, uPressure = 0;
   bool kztOne = true;
   double k1 = 0, k2 = 0, k3 = 0, lh = 1;
-  double qiPlus = 0, qiMinus = 0, cp = 0, gust = 0, gcpPlus = 0, gcpMinus = 0, minP = 0;
+  double qiPlus = 0, qiMinus = 0, cp = 0, gust = 0, gcpPlus = 0, gcpMinus = 0;
   double uForce = 0, uMoment = 0;
   // The text: pieces between the computed lines, and the totals lines around their numbers.
   std::vector<std::string> pieces;  // before table 1, between 1 and 2, ..., after the last
@@ -97,8 +94,7 @@ inline std::string Text(const Inputs& in) {
     qz[i] =
         in.constant * kz[i] * kzt[i] * in.kd * std::pow(in.speed, 2) * in.importance * in.uPressure;
     for (int k = 0; k < 2; ++k) {
-      const double e = qz[i] * in.gust * in.cp - qi[k] * gcp[k];
-      p[k][i] = std::fabs(e) < in.minP ? (e > 0 ? 1 : e < 0 ? -1 : 0) * in.minP : e;
+      p[k][i] = qz[i] * in.gust * in.cp - qi[k] * gcp[k];
     }
   }
   std::string out;
@@ -108,20 +104,24 @@ inline std::string Text(const Inputs& in) {
     out += '\t';
     appendNumber(out, x, decimals, group);
   };
+  const auto pressure = [&out](double x) {  // "0.00;-0.00"
+    out += '\t';
+    appendNumber(out, x, 2, false, true);
+  };
   for (int i = 0; i < n; ++i) {
     cell(in.bottom[i], 1);
     cell(in.top[i], 1);
     cell(kz[i], 3);
     cell(kzt[i], 3);
     cell(in.kd, 2);
-    cell(qz[i], 2);
-    cell(in.qiPlus, 2);
-    cell(in.qiMinus, 2);
+    pressure(qz[i]);
+    pressure(in.qiPlus);
+    pressure(in.qiMinus);
     cell(in.cp, 2);
     cell(in.gcpPlus, 3);
     cell(in.gcpMinus, 3);
-    cell(p[0][i], 2);
-    cell(p[1][i], 2);
+    pressure(p[0][i]);
+    pressure(p[1][i]);
     out.append(in.windwardPad, '\t');
     out += "\r\n";
   }
@@ -138,7 +138,7 @@ inline std::string Text(const Inputs& in) {
       cell(in.bottom[i], 1);
       cell(in.top[i], 1);
       cell(in.area[i], 2, true);
-      cell(p[k][i], 2);
+      pressure(p[k][i]);
       cell(force, 2, true);
       cell(shear, 2, true);
       cell(lever, 2, true);
@@ -166,17 +166,20 @@ inline double Named(const Book& book, const char* name) {
   return book.value(r.sheet, r.row1, r.col1).asNumber();
 }
 
-// The line index of each row of each sheet in the stacked text.
-inline std::vector<int> SheetStarts(const Book& report) {
-  std::vector<int> start(static_cast<std::size_t>(report.sheetCount()) + 1, -1);
+// The line of row `row` of sheet `sheet` in the export's text: the pages one below the other, an
+// empty line after each, hidden rows left out.
+inline int LineOf(const Book& report, int sheet, int row) {
   int line = 0;
   for (int s = 1; s <= report.sheetCount(); ++s) {
     const int rows = report.lastUsedRow(s);
     if (rows <= 0 || report.lastUsedCol(s) <= 0) continue;
-    start[static_cast<std::size_t>(s)] = line;
-    line += rows + 1;
+    for (int r = 1; r <= rows; ++r) {
+      if (s == sheet && r == row) return line;
+      if (!report.rowHidden(s, r)) ++line;
+    }
+    ++line;
   }
-  return start;
+  throw std::runtime_error("no such row in the text");
 }
 
 }  // namespace detail
@@ -185,16 +188,20 @@ inline std::vector<int> SheetStarts(const Book& report) {
 inline Inputs FromReport(const Book& wind, const Book& report, const std::string& text) {
   using detail::Named;
   Inputs in;
-  const auto startRange = report.nameRange("Start");
-  const int ww = startRange.sheet, plus = ww + 1, minus = ww + 2;
+  // The tables' first rows, where the builder anchors them.
+  const auto wwStart = report.nameRange("Start"), plusStart = report.nameRange("Start2"),
+             minusStart = report.nameRange("Start3");
+  const int ww = wwStart.sheet, plus = plusStart.sheet, minus = minusStart.sheet;
+  const int wwRow = wwStart.row1, plusRow = plusStart.row1, minusRow = minusStart.row1;
+  if (!ww || !plus || !minus) throw std::runtime_error("the report's tables are not anchored");
   int n = 0;
-  while (report.value(ww, 15 + n, 2).isNumber()) ++n;
+  while (report.value(ww, wwRow + n, 2).isNumber()) ++n;
   in.rows = n;
   for (int i = 0; i < n; ++i) {
-    in.bottom.push_back(report.value(ww, 15 + i, 2).asNumber());
-    in.top.push_back(report.value(ww, 15 + i, 3).asNumber());
-    in.area.push_back(report.value(plus, 14 + i, 4).asNumber());
-    if (report.value(minus, 14 + i, 4).asNumber() != in.area.back())
+    in.bottom.push_back(report.value(ww, wwRow + i, 2).asNumber());
+    in.top.push_back(report.value(ww, wwRow + i, 3).asNumber());
+    in.area.push_back(report.value(plus, plusRow + i, 4).asNumber());
+    if (report.value(minus, minusRow + i, 4).asNumber() != in.area.back())
       throw std::runtime_error("the forces tables' areas differ");
   }
   in.zg = Named(report, "Zg");
@@ -206,13 +213,12 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
   in.uPressure = Named(wind, "U_Pressure");
   in.kztOne = Named(wind, "HillType") == 4;
   if (!in.kztOne) throw std::runtime_error("the floor's project has no topography");
-  in.qiPlus = report.value(ww, 15, 8).asNumber();
-  in.qiMinus = report.value(ww, 15, 9).asNumber();
-  in.cp = report.value(ww, 15, 10).asNumber();
+  in.qiPlus = report.value(ww, wwRow, 8).asNumber();
+  in.qiMinus = report.value(ww, wwRow, 9).asNumber();
+  in.cp = report.value(ww, wwRow, 10).asNumber();
   in.gust = Named(report, "Gust");
-  in.gcpPlus = report.value(ww, 15, 11).asNumber();
-  in.gcpMinus = report.value(ww, 15, 12).asNumber();
-  in.minP = Named(report, "MinP_3");
+  in.gcpPlus = report.value(ww, wwRow, 11).asNumber();
+  in.gcpMinus = report.value(ww, wwRow, 12).asNumber();
   in.uForce = Named(wind, "U_Force");
   in.uMoment = Named(wind, "U_Moment");
   if (Named(wind, "Order") != 0) throw std::runtime_error("the floor writes tables from the top");
@@ -225,14 +231,13 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
     lines.emplace_back(text.data() + at, end - at);
     at = end + 2;
   }
-  const auto starts = detail::SheetStarts(report);
-  const int wwFirst = starts[static_cast<std::size_t>(ww)] + 14;
-  const int forcesFirst[2] = {starts[static_cast<std::size_t>(plus)] + 13,
-                              starts[static_cast<std::size_t>(minus)] + 13};
+  const int wwFirst = detail::LineOf(report, ww, wwRow);
+  const int forcesFirst[2] = {detail::LineOf(report, plus, plusRow),
+                              detail::LineOf(report, minus, minusRow)};
   const auto join = [&](int from, int to) {  // lines [from, to), each followed by CR LF
     std::string s;
     for (int l = from; l < to; ++l) {
-      s += lines[static_cast<std::size_t>(l)];
+      s += lines.at(static_cast<std::size_t>(l));
       if (l + 1 < static_cast<int>(lines.size())) s += "\r\n";
     }
     return s;
@@ -242,7 +247,7 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
     while (k < line.size() && line[line.size() - 1 - k] == '\t') ++k;
     return k;
   };
-  in.windwardPad = tabsAtEnd(lines[static_cast<std::size_t>(wwFirst)]);
+  in.windwardPad = tabsAtEnd(lines.at(static_cast<std::size_t>(wwFirst)));
   in.forcesPad = tabsAtEnd(lines[static_cast<std::size_t>(forcesFirst[0])]);
   // Pieces: 0 before the windward rows, 1 before the p+ rows, 2 before the p- rows (after the
   // p+ totals), 3 and 5 between the p+ and p- rows and their totals, 6 after the p- totals.
