@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Builds the non-GUI tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# Builds the non-GUI tests with clang's AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# them. Clang, because its UBSan also checks pointer arithmetic (an offset to a null pointer, a
+# pointer formed before an array), which gcc's does not; any finding ends the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=build-asan bash scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
-  -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+start=$(date +%s)
+# A folder configured with another compiler is configured afresh (CMake keeps its compiler).
+if [ -f build-asan/CMakeCache.txt ] &&
+  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
+  rm -rf build-asan
+fi
+BUILD_DIR=build-asan CC=clang CXX=clang++ bash scripts/build.sh -DCMAKE_BUILD_TYPE=Debug \
+  -DTOLVANE_SANITIZE=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
+built=$(date +%s)
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -LE gui
+echo "sanitize: build $((built - start)) s, tests $(($(date +%s) - built)) s"
