@@ -13,6 +13,7 @@
 #include "app/view_layout.h"
 #include "ui/messages.h"
 #include "ui/widgets/dialog_helpers.h"
+#include "ui/widgets/guarded_application.h"
 #include "wind/gui/frm_simplified.h"
 #include "wind/gui/frm_gust_calc.h"
 #include "wind/gui/design_windows.h"
@@ -527,7 +528,23 @@ void MainWindow::runCommand(const QString& name) {
   if (spec->lastCmd == LastCmdRule::Before && a) state_.lastCmd = a->text().toStdString();
   if (spec->resetsStatus) updateStatusBar();
   auto body = it->second;  // the command may replace itself
-  body();
+  // A failure inside a dialog the command shows is reported where it happens (the program's
+  // application object); one that ends the command itself is reported here, and the project
+  // data are put back as they were before the command.
+  ui::ActionInProgress running(a ? a->text().remove('&').toStdString() : n);
+  std::function<void()> putBack;
+  try {
+    if (hooks_.keepProjectData) putBack = hooks_.keepProjectData();
+    body();
+  } catch (...) {
+    ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()));
+    try {
+      if (putBack) putBack();
+    } catch (...) {
+    }
+    reportChanged();
+    return;
+  }
   if (spec->lastCmd == LastCmdRule::After && a) state_.lastCmd = a->text().toStdString();
 }
 

@@ -54,6 +54,9 @@ struct MainWindowHooks {
   // project onto its sheets.
   std::function<void()> createReport;
   std::function<void()> afterProjectOpened;  // caption, status bar (recent-file open)
+  // Keeps the project data as they are now and returns what puts them back: a command that
+  // fails half-way leaves the project as it was before the command.
+  std::function<std::function<void()>()> keepProjectData;
 
   // Dialogs of other parts of the program.
   std::function<void(int tab)> designParameters;

@@ -217,6 +217,16 @@ void Project::attachWindow(MainWindow& w) {
   h.aboutDialog = [] { ShowAboutDialog(); };
   h.readProjectFile = [this](const std::string& path) { return ReadProjectFile(*this, path); };
   h.afterProjectOpened = [this] { AfterProjectOpened(*this); };
+  h.keepProjectData = [this]() -> std::function<void()> {
+    workbook::Book* wind = state_.WindBook;
+    if (!wind) return {};
+    std::shared_ptr<workbook::Book> copy(wind->clone());
+    return [this, wind, copy] {
+      if (state_.WindBook != wind) return;
+      wind->swapContents(*copy);
+      buildReport();
+    };
+  };
   h.updateStatusBar = [this] { UpdateStatusBar(*this); };
   h.saveStartupSettings = [this] { SaveStartupSettings(*this); };
   h.writeAllTemplateTempFiles = [this] { report::WriteAllTemplateTempFiles(state_.DataPath); };

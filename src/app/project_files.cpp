@@ -15,6 +15,7 @@
 #include "workbook/book.h"
 #include "workbook/io/book_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,29 @@ void writeProjectData(Project& project, const std::string& path) {
   workbook::PrepareToSave(*s.WindBook);
   carryPageSetupIntoProject(project);
   workbook::WriteFile(*s.WindBook, path, workbook::kFileTypeOwn);
+}
+
+// A digest of a file's bytes; empty when it cannot be read.
+std::string FileDigest(const std::string& path) {
+  QFile file(q(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&file)) return {};
+  return hash.result().toHex().toStdString();
+}
+
+// Remembers the file as this program last saw it (read or written).
+void RememberProjectFile(data::AppState& s, const std::string& path) {
+  s.ProjectFileSeen = QFileInfo(q(path)).absoluteFilePath().toStdString();
+  s.ProjectFileDigest = FileDigest(path);
+}
+
+// Whether the project's file changed on disk since this program last read or wrote it.
+bool ChangedOnDisk(const data::AppState& s) {
+  if (s.ProjectFileDigest.empty() ||
+      s.ProjectFileSeen != QFileInfo(q(s.ProjectPath)).absoluteFilePath().toStdString())
+    return false;
+  return FileDigest(s.ProjectPath) != s.ProjectFileDigest;
 }
 
 // The first line as it always read; then the file and the system's reason.
@@ -186,6 +210,7 @@ bool ReadProjectFile(Project& project, const std::string& path) {
   const std::string title = s.WindBook->title();
   s.WindBook->swapContents(scratch);
   s.WindBook->setTitle(title);
+  RememberProjectFile(s, path);
   return true;
 }
 
@@ -253,6 +278,19 @@ bool SaveProject(Project& project) {
   // it atomically). A name the user never chose (a default name, or one taken from a template,
   // without a folder): the user picks the file.
   if (!QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs(project);
+  if (ChangedOnDisk(s)) {
+    // Another program or instance wrote the file since: either version can be kept.
+    const ui::Answer a = project.messages().show(
+        s.ProjectPath +
+            "\nThis file has been changed on disk (by another program or another copy of " +
+            kProductName +
+            ") since it was opened or saved here.\n\nYes: replace it with the project open "
+            "here.\nNo: keep the file on disk and save the project open here under another "
+            "name.\nCancel: save nothing.",
+        "Save Project", ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
+    if (a == ui::Answer::No) return SaveProjectAs(project);
+    if (a != ui::Answer::Yes) return false;
+  }
   BusyPointer busy(project);
   try {
     writeProjectData(project, s.ProjectPath);
@@ -261,6 +299,7 @@ bool SaveProject(Project& project) {
     return false;
   }
   s.ProjectModified = false;
+  RememberProjectFile(s, s.ProjectPath);
   try {
     writePropertiesText(project, s.ProjectPath);
   } catch (const std::exception&) {
@@ -292,6 +331,7 @@ bool SaveProjectAs(Project& project) {
       case kTypeProject:
         writeProjectData(project, path);
         s.ProjectPath = path;
+        RememberProjectFile(s, path);
         SetMainCaption(project, GetFileNameFromPath(path));
         s.ProjectModified = false;
         return true;

@@ -18,6 +18,7 @@
 #include "report/report.h"
 #include "report/template_files.h"
 #include "ui/messages.h"
+#include "ui/widgets/guarded_application.h"
 #include "ui/widgets/help_window.h"
 #include "ui/widgets/qt_file_dialogs.h"
 #include "ui/widgets/qt_message_service.h"
@@ -206,7 +207,7 @@ void StartApplication(Project& project, MainWindow* window, const std::string& c
 }
 
 int Main(int argc, char* argv[], const std::function<void(wind::CoefficientDialogs&)>& addDialogs) {
-  QApplication app(argc, argv);
+  ui::GuardedApplication app(argc, argv);
   // Qt hands the user's locale to the C library; numbers in formulas, coefficient tables and
   // project files are read and written with a decimal point whatever that locale says.
   std::setlocale(LC_NUMERIC, "C");

@@ -72,8 +72,11 @@ struct AppState {
   bool IgnoreAreaCalculation = false;
 
   // ---- texts and paths ----
-  std::string LastCmd;              // caption of the last repeatable menu command
-  std::string ProjectPath;          // the open project's file (a default name has no folder)
+  std::string LastCmd;      // caption of the last repeatable menu command
+  std::string ProjectPath;  // the open project's file (a default name has no folder)
+  // The file the project was last read from or written to, and a digest of its bytes then: Save
+  // finds out from it whether another program or instance changed that file since.
+  std::string ProjectFileSeen, ProjectFileDigest;
   std::string TemplatePath;         // the active template, absolute
   std::string ManualPath;           // the user manual (PDF)
   std::string AppPath;              // folder of the program's read-only files

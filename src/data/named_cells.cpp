@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "data/wind_data_layout.h"
@@ -12,7 +13,20 @@ namespace tolvane::data {
 
 namespace {
 
-const char* kInvalid = "Invalid defined name ";
+// "Invalid defined name: " with the name and why: the name is missing, or its value does not
+// fit what the caller reads or writes.
+void ShowInvalid(const std::string& name, const std::exception& why,
+                 const std::string& unwritten = {}) {
+  std::string text = "Invalid defined name: " + name + " (" + why.what();
+  if (!unwritten.empty()) text += "; " + unwritten + " was not written";
+  ui::showError(text + ")", "Error");
+}
+
+std::string NumberText(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
 
 int FirstSheet(const workbook::Book& book) {
   const int s = book.sheetIndex("Sheet1");
@@ -28,29 +42,33 @@ void SelectNamed(workbook::Book& book, const std::string& name, int& row, int& c
     book.setCurrentSheet(FirstSheet(book));
     calls.SelectionText(name);
   } else {
-    if (!book.hasName(name)) throw std::invalid_argument("undefined name");
+    if (!book.hasName(name)) throw std::invalid_argument("the project data have no such name");
     calls.SelectionText(name);
   }
   row = calls.SelStartRow();
   col = calls.SelStartCol();
-  if (row < 1 || col < 1) throw std::invalid_argument("no cell");
+  if (row < 1 || col < 1) throw std::invalid_argument("it names no cell");
 }
 
 // Conversion to a 16-bit integer: nearest, halves to even; out of range is a failure.
 std::int16_t ToInteger(double number) {
   const double v = std::nearbyint(number);
-  if (!(v >= -32768.0 && v <= 32767.0)) throw std::out_of_range("overflow");
+  if (!(v >= -32768.0 && v <= 32767.0))
+    throw std::out_of_range("its value " + NumberText(number) +
+                            " is not a whole number from -32768 to 32767");
   return static_cast<std::int16_t>(v);
 }
 
 float ToSingle(double v) {
-  if (std::isfinite(v) && std::fabs(v) > 3.4028234663852886e38) throw std::out_of_range("overflow");
+  if (std::isfinite(v) && std::fabs(v) > 3.4028234663852886e38)
+    throw std::out_of_range("its value " + NumberText(v) + " is beyond 3.4E+38");
   return static_cast<float>(v);
 }
 
 // The named cell for a reading that leaves the selection alone; throws as SelectNamed does.
 void Locate(const workbook::Book& book, const std::string& name, int& sheet, int& row, int& col) {
-  if (!ResolveNamedCell(book, name, sheet, row, col)) throw std::invalid_argument("undefined name");
+  if (!ResolveNamedCell(book, name, sheet, row, col))
+    throw std::invalid_argument("the project data have no such name");
 }
 
 }  // namespace
@@ -78,8 +96,8 @@ std::string GetNamedText(workbook::Book& book, const std::string& name) {
     int row, col;
     SelectNamed(book, name, row, col);
     return workbook::CurrentSheetCalls(book).TextRC(row, col);
-  } catch (const std::exception&) {
-    ui::showError("Invalid defined name: " + name, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return "";
   }
 }
@@ -89,8 +107,8 @@ std::int16_t GetNamedInteger(workbook::Book& book, const std::string& name) {
     int row, col;
     SelectNamed(book, name, row, col);
     return ToInteger(workbook::CurrentSheetCalls(book).NumberRC(row, col));
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return 0;
   }
 }
@@ -100,8 +118,8 @@ float GetNamedSingle(workbook::Book& book, const std::string& name) {
     int row, col;
     SelectNamed(book, name, row, col);
     return ToSingle(workbook::CurrentSheetCalls(book).NumberRC(row, col));
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return 0.0f;
   }
 }
@@ -111,8 +129,8 @@ std::string ReadNamedText(const workbook::Book& book, const std::string& name) {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return book.shownText(sheet, row, col);
-  } catch (const std::exception&) {
-    ui::showError("Invalid defined name: " + name, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return "";
   }
 }
@@ -122,8 +140,8 @@ std::int16_t ReadNamedInteger(const workbook::Book& book, const std::string& nam
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return ToInteger(workbook::NumberSRC(book, sheet, row, col));
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return 0;
   }
 }
@@ -133,8 +151,8 @@ float ReadNamedSingle(const workbook::Book& book, const std::string& name) {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return ToSingle(workbook::NumberSRC(book, sheet, row, col));
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e);
     return 0.0f;
   }
 }
@@ -144,8 +162,8 @@ void SetNamedText(workbook::Book& book, const std::string& name, const std::stri
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).TextRC(row, col, text);
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e, "\"" + text + "\"");
   }
 }
 
@@ -154,8 +172,8 @@ void SetNamedInteger(workbook::Book& book, const std::string& name, std::int16_t
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).NumberRC(row, col, value);
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e, std::to_string(value));
   }
 }
 
@@ -164,8 +182,8 @@ void SetNamedSingle(workbook::Book& book, const std::string& name, float value) 
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).NumberRC(row, col, AsTyped(value));
-  } catch (const std::exception&) {
-    ui::showError(kInvalid, "Error");
+  } catch (const std::exception& e) {
+    ShowInvalid(name, e, NumberText(value));
   }
 }
 

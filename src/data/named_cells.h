@@ -3,8 +3,9 @@
 // `name` is a defined name (any case) or a plain cell address such as "B124" or "$B$115", which
 // always means that cell of the sheet "Sheet1". Each call selects the named cell (making its
 // sheet current) and leaves the selection there. None of them throws: a failure shows the
-// critical message "Invalid defined name " (GetNamedText adds ": " and the name) titled "Error"
-// and gives the neutral result or writes nothing.
+// critical message "Invalid defined name: ", the name and why (no such name, or the value that
+// does not fit, and for a write the value not written), titled "Error", and gives the neutral
+// result or writes nothing.
 
 #include <cstdint>
 #include <string>

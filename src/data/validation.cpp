@@ -101,7 +101,26 @@ std::string Accepts(std::string_view rules) {
          FormatNumber(bounds[1], "0.000");
 }
 
+// A number the project would store as a single 0 although it is not 0.
+bool UnderflowsAsSingle(double value) { return value != 0 && static_cast<float>(value) == 0.0f; }
+
 }  // namespace
+
+bool NumberMeetsRules(std::string_view rules, double value) {
+  if (!(std::fabs(value) <= FLT_MAX)) return false;
+  const auto tokens = TokenizeToCollection(rules);
+  if (tokens.size() > 2) return false;
+  for (const auto& token : tokens) {
+    const std::string op = GetRuleOperator(token);
+    if (op.empty()) return false;
+    std::string limitText = token;
+    ReplaceAll(limitText, op, " ");
+    const auto limit = ParseNumber(TrimSpaces(limitText));
+    if (!limit || !compare(op, value, *limit)) return false;
+    if (UnderflowsAsSingle(value) && !compare(op, 0.0, *limit)) return false;
+  }
+  return true;
+}
 
 bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
                             ui::MessageService& messages) {
@@ -147,7 +166,9 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
     const auto limit = ParseNumber(limitText);
     if (!limit || i >= 2) return typeMismatch(messages);
     bounds[i] = *limit;
-    result = result && compare(op, *value, *limit);
+    // "> 0" refuses what the project would store as 0.
+    result = result && compare(op, *value, *limit) &&
+             (!UnderflowsAsSingle(*value) || compare(op, 0.0, *limit));
     lastOp = op;
     lastLimitText = limitText;
   }

@@ -24,6 +24,12 @@ inline constexpr const char* kRangeErrorTitle = "     Range Error    ";
 // "1,000", a number beyond the range of a double) is not a number.
 std::optional<double> ParseNumber(std::string_view text);
 
+// Whether a number meets a rule string as every numeric box, grid cell and the report's input
+// check judge it: a number (not NaN), within a single's range (|x| <= 3.4E+38, for the project
+// stores inputs as singles), meeting every rule; a number so small that a single holds it as 0
+// meets the rules only where 0 does. A rule string that cannot be read is not met.
+bool NumberMeetsRules(std::string_view rules, double value);
+
 // Checks text against rules and shows on `messages` the message of the first problem (a range
 // message, a rule that cannot be read, or a text or limit that is not a number). True when all
 // rules hold.

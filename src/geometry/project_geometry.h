@@ -22,8 +22,8 @@ struct IntervalInputs {
   int order = 0;
   std::string userIntervals;
 };
-// A name the book does not hold gives the critical message "Invalid defined name " (for the
-// text cell "Invalid defined name: " and the name), titled "Error", and a neutral value.
+// A name the book does not hold gives the critical message "Invalid defined name: " with the
+// name and why, titled "Error", and a neutral value.
 IntervalInputs ReadIntervalInputs(const workbook::Book& book);
 
 // Columns A and B of `sheet` (1-based), rows 1 to the last used row, as pairs by row. A cell

@@ -179,7 +179,11 @@ void WidenColumnsForNumbers(Book& report, int sheet) {
     }
     // The painter's padding of 1.5 points on each side, and 8 % for glyphs hinted wider.
     need = need * 1.08 + 3.0 + 1.0;
-    if (need > have) report.setColumnWidth(sheet, c, c, std::ceil((need / 0.75 - 5.0) / 7.0));
+    // A number wider than the widest column keeps the column at its limit; the painter then
+    // shows it as #s, as spreadsheets do.
+    if (need > have)
+      report.setColumnWidth(sheet, c, c,
+                            std::min(Book::kMaxColumnWidth, std::ceil((need / 0.75 - 5.0) / 7.0)));
   }
 }
 
@@ -217,7 +221,9 @@ void FinishReportBook(Book& report, const Book& wind) {
   report.setCurrentSheet(1);
 }
 
-BuildEnd CreateReport(Book& wind, Book& report, const ReportContext& context) {
+namespace {
+
+BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context) {
   auto& state = context.state;
   auto& messages = context.messages;
   auto& status = context.status;
@@ -307,6 +313,21 @@ BuildEnd CreateReport(Book& wind, Book& report, const ReportContext& context) {
       1, state.OutlineNote.empty() ? std::string(" Press F1 for Help") : state.OutlineNote);
   FinishReportBook(report, wind);
   return BuildEnd::Finished;
+}
+
+}  // namespace
+
+BuildEnd CreateReport(Book& wind, Book& report, const ReportContext& context) {
+  try {
+    return BuildAndFinish(wind, report, context);
+  } catch (const std::exception& e) {
+    // Whatever stops the finishing steps leaves no half-finished report behind and reaches the
+    // user, not the event loop; the project data are as they were.
+    report.clear();
+    ShowErrorText(std::string("The report could not be built: ") + e.what(), context.messages);
+    context.status.setPanelText(1, " Press F1 for Help");
+    return BuildEnd::Refused;
+  }
 }
 
 }  // namespace tolvane::report

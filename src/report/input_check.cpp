@@ -2,42 +2,300 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
+#include "data/text_utils.h"
+#include "data/validation.h"
 #include "workbook/book.h"
 
 namespace tolvane::report {
 
 namespace {
 
+// ---- the kinds of report, as the design choices select them ----
+
+constexpr std::uint32_t kLowRise = 1u << 0;      // MWFRS, low-rise buildings (Fig. 6-10)
+constexpr std::uint32_t kAllHeights = 1u << 1;   // MWFRS, buildings of all heights (Fig. 6-6)
+constexpr std::uint32_t kArchedMwfrs = 1u << 2;  // MWFRS, arched roofs
+constexpr std::uint32_t kDomedMwfrs = 1u << 3;   // MWFRS, domed roofs
+constexpr std::uint32_t kCladding611 = 1u << 4;  // cladding, Figs. 6-11 and 6-12
+constexpr std::uint32_t kCladding613 = 1u << 5;  // cladding, Fig. 6-13
+constexpr std::uint32_t kCladding614 = 1u << 6;  // cladding, Fig. 6-14
+constexpr std::uint32_t kCladding615 = 1u << 7;  // cladding, Fig. 6-15
+constexpr std::uint32_t kCladding617 = 1u << 8;  // cladding, h > 60 ft (Fig. 6-17)
+constexpr std::uint32_t kArchedCladding = 1u << 9;
+constexpr std::uint32_t kDomedCladding = 1u << 10;
+constexpr std::uint32_t kSimplifiedMwfrs = 1u << 11;
+constexpr std::uint32_t kSimplifiedCladding = 1u << 12;
+constexpr std::uint32_t kFreeRoofMwfrs = 1u << 13;     // Fig. 6-18
+constexpr std::uint32_t kFreeRoofCladding = 1u << 14;  // Fig. 6-19
+constexpr std::uint32_t kSigns = 1u << 15;             // Fig. 6-20
+constexpr std::uint32_t kChimneys = 1u << 16;          // Fig. 6-21
+constexpr std::uint32_t kLattice = 1u << 17;           // Fig. 6-22
+constexpr std::uint32_t kTowers = 1u << 18;            // Fig. 6-23
+constexpr std::uint32_t kSpecial = 1u << 19;           // the special case
+
+constexpr std::uint32_t kSimplified = kSimplifiedMwfrs | kSimplifiedCladding;
+constexpr std::uint32_t kAll = (1u << 20) - 1;
+constexpr std::uint32_t kAnalytical = kAll & ~kSimplified;
+constexpr std::uint32_t kBuildingMwfrs = kLowRise | kAllHeights | kArchedMwfrs | kDomedMwfrs;
+constexpr std::uint32_t kRoofCladding = kCladding611 | kCladding613 | kCladding614 | kCladding615;
+constexpr std::uint32_t kBuildingCladding =
+    kRoofCladding | kCladding617 | kArchedCladding | kDomedCladding;
+constexpr std::uint32_t kBuildings = kBuildingMwfrs | kBuildingCladding;
+constexpr std::uint32_t kFreeRoofs = kFreeRoofMwfrs | kFreeRoofCladding;
+constexpr std::uint32_t kOtherStructures = kSigns | kChimneys | kLattice | kTowers | kSpecial;
+constexpr std::uint32_t kOpen = kFreeRoofs | kOtherStructures;
+constexpr std::uint32_t kArched = kArchedMwfrs | kArchedCladding;
+constexpr std::uint32_t kDomed = kDomedMwfrs | kDomedCladding;
+
+// The report the design choices select (as the dispatch does), 0 for none.
+std::uint32_t KindOf(const data::DesignParameters& p) {
+  if (p.useSimplified) return p.system == 0 ? kSimplifiedMwfrs : kSimplifiedCladding;
+  switch (p.system) {
+    case 0:
+      if (p.structure == 0) return kLowRise;
+      if (p.structure != 1 && p.structure != 2) return 0;
+      return p.figure == 1   ? kAllHeights
+             : p.figure == 8 ? kArchedMwfrs
+             : p.figure == 9 ? kDomedMwfrs
+                             : 0;
+    case 1:
+      if (p.structure == 1) return kCladding617;
+      if (p.structure == 2) return p.figure == 8 ? kArchedCladding : kDomedCladding;
+      if (p.structure != 0) return 0;
+      return p.figure == 3   ? kCladding611
+             : p.figure == 4 ? kCladding613
+             : p.figure == 5 ? kCladding614
+             : p.figure == 6 ? kCladding615
+                             : 0;
+    case 2:
+      switch (p.table) {
+        case 0:
+        case 1:
+          return kFreeRoofMwfrs;
+        case 2:
+          return kFreeRoofCladding;
+        case 3:
+          return kSigns;
+        case 4:
+          return kChimneys;
+        case 5:
+          return kLattice;
+        case 6:
+          return kTowers;
+        case 7:
+          return kSpecial;
+        default:
+          return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+// ---- the rules ----
+
+// When a rule applies within the reports that read the input.
+enum class When {
+  Always,
+  Hill,      // a topographic feature is chosen (the hill's dimensions are read)
+  Flexible,  // the gust factor of a flexible structure (natural frequency, damping)
+  Fig63Qi,   // qi = qz at the height of the highest opening, per figure family
+  Fig68Qi,
+  T65Qi,
+  Parapet,        // the project has a parapet
+  UserIntervals,  // the user's own interval lengths
+  Note5,          // note 5 of Fig. 6-11 (the walls' own effective areas)
+  SpecialKd       // the special case's own Kd, once one is typed
+};
+
+enum class Shape {
+  Number,  // one number, checked against the rule string
+  Code,    // a whole number from `low` to `high`
+  List,    // a per-interval list: every value checked against the rule string
+};
+
 struct InputRule {
   const char* name;   // the named cell
   const char* label;  // as the engineer knows it
-  double low, high;   // inclusive; infinities for none
-  bool lowOpen;       // "greater than" instead of "at least"
+  std::uint32_t kinds;
+  Shape shape;
+  const char* rules;  // the dialogs' rule string (Number, List)
+  int low, high;      // the codes a dialog offers (Code)
+  When when;
+  const char* hint = nullptr;  // what to do instead, after the rule
 };
 
-constexpr double kNone = HUGE_VAL;
+constexpr InputRule N(const char* name, const char* label, std::uint32_t kinds, const char* rules,
+                      When when = When::Always) {
+  return {name, label, kinds, Shape::Number, rules, 0, 0, when};
+}
+constexpr InputRule C(const char* name, const char* label, std::uint32_t kinds, int low, int high) {
+  return {name, label, kinds, Shape::Code, "", low, high, When::Always};
+}
+constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, const char* rules,
+                      When when = When::Always) {
+  return {name, label, kinds, Shape::List, rules, 0, 0, when};
+}
 
-// The ranges of the design-parameters dialog's boxes for the inputs every report reads.
+// Every input a report reads, the reports that read it and what the dialogs accept for it: the
+// dialogs' own rule strings, tightened where a value they let through breaks a formula (a
+// natural frequency of 1/3600 Hz or less leaves no peak factor gR; an effective area below
+// 1 sq ft has no coefficient). Angles, coefficients and other inputs where the standard allows
+// negative values or 0 keep them.
 constexpr InputRule kRules[] = {
-    {"WindSpeed", "Basic wind speed V (mph)", 0, 500, true},
-    {"MeanSeaLevel", "Mean sea level (ft)", 0, 10000, false},
-    {"Height", "Height h (ft)", 1, 2000, false},
-    {"Width", "Width B (ft)", 1, kNone, false},
+    // Wind data.
+    N("WindSpeed", "Basic wind speed V (mph)", kAnalytical, ">0,<=500"),
+    N("WindSpeed", "Basic wind speed V (mph)", kSimplified, ">=85,<=170"),
+    N("MeanSeaLevel", "Mean sea level (ft)", kAnalytical, ">=0,<=10000"),
+    C("Category", "Occupancy category code", kAll, 0, 4),
+    C("Exposure", "Exposure code", kAll, 0, 3),
+    // Kd switch: 1 applies the directionality factor of the structure's kind, 0 takes 1.
+    C("Kd", "Directionality factor switch", kAnalytical, 0, 1),
+    // The special case keeps its own Kd beside its lists (none typed means 1).
+    N("B115", "Directionality factor Kd of the special case", kSpecial, ">0,<=1", When::SpecialKd),
+    C("UseMinWindPressure", "Minimum design pressure switch", kAll, 0, 1),
+    C("Pressure", "Pressure unit code", kAll, 0, 1),
+    C("Force", "Force unit code", kAll, 0, 1),
+    C("Moment", "Moment unit code", kAll, 0, 1),
+    // Topography.
+    C("HillType", "Topographic feature code", kAll, 0, 4),
+    N("HillHeight", "Height of hill or escarpment H (ft)", kAll, ">=1", When::Hill),
+    N("HillLh", "Distance upwind of crest Lh (ft)", kAll, ">=1", When::Hill),
+    N("HillX", "Distance from crest x (ft)", kAll, ">=0", When::Hill),
+    // The structure.
+    N("Height", "Height h (ft)", kAll, ">=1,<=2000"),
+    N("Width", "Width B (ft)", kAnalytical, ">=1"),
+    C("OKPressedOnGeometryForm", "Outline confirmed switch", kAnalytical, 0, 1),
+    N("Depth", "Depth L (ft)", kAnalytical & ~kSigns, ">=1"),
+    // A sign's or wall's depth may be below 1 ft.
+    N("Depth", "Depth L (ft)", kSigns, ">0"),
+    C("GustType", "Gust effect factor method code", kAll, 0, 3),
+    // gR = sqrt(2 ln(3600 n1)) + 0.577 / sqrt(2 ln(3600 n1)) needs 3600 n1 > 1.
+    N("Frequency", "Natural frequency n1 (Hz)", kAnalytical, ">0.00027778,<=100", When::Flexible),
+    N("Damping", "Damping ratio", kAnalytical, ">=0.000001,<=0.5", When::Flexible),
+    C("Interval", "Height interval scheme code", kAll, 0, 5),
+    C("Order", "Height interval order code", kAll, 0, 1),
+    L("UserIntervals", "Height interval lengths (ft)", kAll, ">0", When::UserIntervals),
+    // Internal pressure.
+    C("Table64", "Enclosure classification code", kBuildings | kSimplified, 0, 3),
+    C("Table64Exp", "Exposure B siting code", kBuildings | kSimplified, 0, 1),
+    C("Fig63UseQi", "qi = qz switch", kAllHeights | kArchedMwfrs | kDomedMwfrs, 0, 1),
+    N("Fig63Z", "Height of the highest opening z (ft)", kAllHeights | kArchedMwfrs | kDomedMwfrs,
+      ">=0,<=2000", When::Fig63Qi),
+    C("Fig68UseQi", "qi = qz switch", kCladding617, 0, 1),
+    N("Fig68Z", "Height of the highest opening z (ft)", kCladding617, ">=0,<=2000", When::Fig68Qi),
+    C("T65UseQi", "qi = qz switch", kArchedCladding, 0, 1),
+    N("T65Z", "Height of the highest opening z (ft)", kArchedCladding, ">=0,<=2000", When::T65Qi),
+    // Fig. 6-6 and the walls of arched and domed roofs.
+    N("Figure63LB", "L/B of the leeward wall", kAllHeights, ">=0,<=1000"),
+    N("Figure63WinAng", "Windward roof angle (deg)", kAllHeights, ">=0,<=90"),
+    N("Figure63LeeAng", "Leeward roof angle (deg)", kAllHeights, ">=0,<=90"),
+    N("Figure63Area", "Roof area (sq ft)", kAllHeights | kArchedMwfrs | kDomedMwfrs, ">=1,<=10000"),
+    N("Figure63HL", "h/L of the roof", kAllHeights | kArchedMwfrs, ">=0,<=1000"),
+    N("Figure68LB", "L/B of the leeward wall", kArchedMwfrs | kDomedMwfrs, ">=0,<=1000"),
+    // Fig. 6-10.
+    N("Figure64Angle", "Roof angle (deg)", kLowRise, ">=0,<=90"),
+    // Cladding of buildings: wall zones, then the roofs of each figure.
+    N("Figure65AZone4", "Effective area of wall zone 4 (sq ft)", kRoofCladding, ">=1"),
+    N("Figure65AZone5", "Effective area of wall zone 5 (sq ft)", kRoofCladding, ">=1"),
+    N("Figure65BZone1", "Effective area of roof zone 1 (sq ft)", kCladding611 | kArchedCladding,
+      ">=1,<=1000"),
+    N("Figure65BZone2", "Effective area of roof zone 2 (sq ft)", kCladding611 | kArchedCladding,
+      ">=1,<=1000"),
+    N("Figure65BZone3", "Effective area of roof zone 3 (sq ft)", kCladding611 | kArchedCladding,
+      ">=1,<=1000"),
+    N("Figure65BAngle", "Roof angle (deg)", kCladding611 | kArchedCladding, ">=0,<=45"),
+    C("Fig611Note5Applies", "Note 5 switch", kCladding611, 0, 1),
+    N("Fig611BZone4", "Effective area of wall zone 4, note 5 (sq ft)", kCladding611, ">=1",
+      When::Note5),
+    N("Fig611BZone5", "Effective area of wall zone 5, note 5 (sq ft)", kCladding611, ">=1",
+      When::Note5),
+    N("Figure66Angle", "Roof angle (deg)", kCladding613, ">=0,<=45"),
+    N("Figure66Zone1", "Effective area of roof zone 1 (sq ft)", kCladding613, ">=1,<=1000"),
+    N("Figure66Zone2", "Effective area of roof zone 2 (sq ft)", kCladding613, ">=1,<=1000"),
+    N("Figure66Zone3", "Effective area of roof zone 3 (sq ft)", kCladding613, ">=1,<=1000"),
+    N("Figure67AAngle", "Roof angle (deg)", kCladding614, ">=0,<=45"),
+    N("Figure67AZone1", "Effective area of roof zone 1 (sq ft)", kCladding614, ">=1,<=1000"),
+    N("Figure67AZone2", "Effective area of roof zone 2 (sq ft)", kCladding614, ">=1,<=1000"),
+    N("Figure67AZone3", "Effective area of roof zone 3 (sq ft)", kCladding614, ">=1,<=1000"),
+    N("Figure67AZ2p", "Effective area of roof zone 2' (sq ft)", kCladding614, ">=1,<=1000"),
+    N("Figure67AZ3p", "Effective area of roof zone 3' (sq ft)", kCladding614, ">=1,<=1000"),
+    N("Figure67BAngle", "Roof angle (deg)", kCladding615, ">=0,<=45"),
+    N("Figure67BZone1", "Effective area of roof zone 1 (sq ft)", kCladding615, ">=1,<=1000"),
+    N("Figure67BZone2", "Effective area of roof zone 2 (sq ft)", kCladding615, ">=1,<=1000"),
+    N("Figure67BZone3", "Effective area of roof zone 3 (sq ft)", kCladding615, ">=1,<=1000"),
+    N("Figure68Angle", "Roof angle (deg)", kCladding617, ">=0,<=45"),
+    N("Figure68Zone1", "Effective area of zone 1 (sq ft)", kCladding617, ">=1"),
+    N("Figure68Zone2", "Effective area of zone 2 (sq ft)", kCladding617, ">=1"),
+    N("Figure68Zone3", "Effective area of zone 3 (sq ft)", kCladding617, ">=1"),
+    N("Figure68Zone4", "Effective area of zone 4 (sq ft)", kCladding617, ">=1"),
+    N("Figure68Zone5", "Effective area of zone 5 (sq ft)", kCladding617, ">=1"),
+    // Parapets.
+    C("HasParapet", "Parapet switch", kLowRise | kAllHeights | kBuildingCladding, 0, 1),
+    N("ParapetHeight", "Parapet height (ft)", kLowRise | kAllHeights | kBuildingCladding,
+      ">=0,<=2000", When::Parapet),
+    N("ParapetElevation", "Parapet elevation (ft)", kLowRise | kAllHeights | kBuildingCladding,
+      ">=0,<=2000", When::Parapet),
+    C("ParapetGCpi", "Parapet enclosure code", kBuildingCladding, 0, 2),
+    // Arched roofs.
+    C("Table65", "Arched roof condition code", kArched, 0, 1),
+    N("Table65Ratio", "Rise to span ratio r of the arched roof", kArchedMwfrs, ">=0,<=0.6"),
+    N("T65Ratio", "Rise to span ratio r of the arched roof", kArchedCladding, ">=0,<=0.6"),
+    // Domed roofs: a rise f and a diameter D above 0.
+    N("DomeF", "Rise of the dome f (ft)", kDomed, ">0"),
+    N("DomehD", "Height of the dome's base hD (ft)", kDomed, ">=0"),
+    N("DomeD", "Diameter of the dome D (ft)", kDomed, ">0"),
+    // Simplified procedure.
+    N("SimplifiedAngle", "Roof angle (deg)", kSimplified, ">=0,<=45"),
+    C("EncClassSim", "Enclosure classification code", kSimplified, 0, 1),
+    N("Zone1Area", "Effective area of zone 1 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
+      ">=1"),
+    N("Zone2Area", "Effective area of zone 2 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
+      ">=1"),
+    N("Zone3Area", "Effective area of zone 3 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
+      ">=1"),
+    N("Zone4Area", "Effective area of zone 4 (sq ft)", kSimplifiedCladding, ">=1"),
+    N("Zone5Area", "Effective area of zone 5 (sq ft)", kSimplifiedCladding, ">=1"),
+    // Free roofs.
+    N("Table66Angle", "Roof angle (deg)", kFreeRoofs, ">=0,<=45"),
+    N("Dimension_a", "Zone dimension a (ft)", kFreeRoofCladding, ">0"),
+    // Walls and signs.
+    N("SignHorzDim", "Horizontal dimension of the sign B (ft)", kSigns, ">0"),
+    N("SignHeight", "Height to top of the sign h (ft)", kSigns, ">0"),
+    N("SignVertDim", "Vertical dimension of the sign s (ft)", kSigns, ">0"),
+    N("RatioOfSolidAreaToGrossArea", "Solidity ratio of the sign", kSigns, ">0,<=1"),
+    N("HorzDimOfReturnCorner", "Return corner Lr (ft)", kSigns, ">=0"),
+    // Chimneys and tanks.
+    C("Table67", "Cross-section code", kChimneys, 0, 6),
+    L("Table67Dia", "Diameters D (ft)", kChimneys, ">0"),
+    C("Use_6_5_15_1", "Rooftop structure switch", kChimneys, 0, 1),
+    N("AfBhRatio", "Af/Bh ratio", kChimneys, ">=0,<=1"),
+    // Open signs and lattice frameworks; trussed towers.
+    // Open signs have openings of at least 30 % of the gross area; a sign of solidity 0.7 or
+    // more is a solid sign, whose coefficients are those of solid signs.
+    {"Table69Ratio", "Ratio of solid area to gross area e of the open sign", kLattice,
+     Shape::Number, ">0,<0.7", 0, 0, When::Always,
+     "a sign with e of 0.7 or more is a solid sign: choose Solid Freestanding Walls & Solid "
+     "Signs, Figure 6-20"},
+    C("Table69Shape", "Member shape code", kLattice, 0, 1),
+    N("Table69Dia", "Member diameter D (ft)", kLattice, ">0,<=30"),
+    C("Table610Cross", "Tower cross-section code", kTowers, 0, 1),
+    C("Table610Shape", "Member shape code", kTowers, 0, 1),
+    C("Table610Dir", "Wind direction code", kTowers, 0, 1),
+    L("Table610Ratios", "Solidity ratios e", kTowers, ">0,<=1"),
+    // The special case: any force coefficient, positive areas.
+    L("TableSpecialProjAreas", "Projected areas (sq ft)", kSpecial, ">0"),
+    L("TableSpecialCoefficients", "Force coefficients Cf", kSpecial, ""),
 };
-constexpr InputRule kDepth = {"Depth", "Depth L (ft)", 1, kNone, false};
-// A freestanding wall or sign may be thinner than a foot: its depth only has to be positive.
-constexpr InputRule kSignDepth = {"Depth", "Depth L of the wall or sign (ft)", 0, kNone, true};
-
-// Table codes of other structures.
-constexpr int kSolidSigns = 3, kOpenSigns = 5;
 
 std::string Number(double v) { return data::FormatNumber(v, "0.######"); }
 
-// The value of a named cell when it is a single input cell; nullptr-like when the book lacks it.
+// The named input cell; false when the book lacks the name.
 bool ReadInput(const workbook::Book& wind, const char* name, workbook::Value& out) {
   int sheet, row, col;
   if (!data::ResolveNamedCell(wind, name, sheet, row, col)) return false;
@@ -45,76 +303,126 @@ bool ReadInput(const workbook::Book& wind, const char* name, workbook::Value& ou
   return true;
 }
 
-// Adds a line to `problems` when the rule's cell holds no number or one out of its range.
-void CheckRange(const workbook::Book& wind, const InputRule& rule,
-                std::vector<std::string>& problems) {
+// The number of an input for a condition; 0 when it holds none.
+double InputNumber(const workbook::Book& wind, const char* name) {
   workbook::Value v;
-  if (!ReadInput(wind, rule.name, v)) return;  // a missing name is reported where it is read
-  const std::string label = std::string(rule.label) + " = ";
-  if (!v.isNumber() || !(std::fabs(v.asNumber()) <= FLT_MAX)) {
-    problems.push_back(label +
-                       (v.isError() ? std::string(workbook::errorText(v.asError()))
-                                    : std::string("\"") + v.asText() + "\"") +
-                       " (must be a number)");
-    return;
-  }
-  const double x = v.asNumber();
-  const bool lowOk = rule.lowOpen ? x > rule.low : x >= rule.low;
-  const bool highOk = x <= rule.high;
-  if (lowOk && highOk) return;
-  std::string must =
-      rule.lowOpen ? "greater than " + Number(rule.low) : "at least " + Number(rule.low);
-  if (rule.high != kNone) must += " and at most " + Number(rule.high);
-  problems.push_back(label + Number(x) + " (must be " + must + ")");
+  return ReadInput(wind, name, v) && v.isNumber() ? v.asNumber() : 0.0;
 }
 
-// The cell of the rise-to-span ratio r of Fig. 6-8 that the chosen report reads: the MWFRS
-// arched-roof reports read Table65Ratio, the cladding one T65Ratio; no other report reads r.
-const char* ArchRatioCell(const data::DesignParameters& p) {
-  if (p.useSimplified || p.figure != 8) return nullptr;
-  if (p.system == 0 && (p.structure == 1 || p.structure == 2)) return "Table65Ratio";
-  if (p.system == 1 && p.structure == 2) return "T65Ratio";
-  return nullptr;
+bool Applies(When when, const workbook::Book& wind) {
+  switch (when) {
+    case When::Always:
+      return true;
+    case When::Hill:
+      return InputNumber(wind, "HillType") != 4;
+    case When::Flexible:
+      return InputNumber(wind, "GustType") == 2;
+    case When::Fig63Qi:
+      return InputNumber(wind, "Fig63UseQi") != 0;
+    case When::Fig68Qi:
+      return InputNumber(wind, "Fig68UseQi") != 0;
+    case When::T65Qi:
+      return InputNumber(wind, "T65UseQi") != 0;
+    case When::Parapet:
+      return InputNumber(wind, "HasParapet") != 0;
+    case When::UserIntervals:
+      return InputNumber(wind, "Interval") == 5;
+    case When::Note5:
+      return InputNumber(wind, "Fig611Note5Applies") != 0;
+    case When::SpecialKd: {
+      workbook::Value kd;
+      return InputNumber(wind, "Kd") == 1 && ReadInput(wind, "B115", kd) &&
+             !(kd.isEmpty() || (kd.isText() && kd.asText().empty()));
+    }
+  }
+  return true;
+}
+
+// "greater than 0 and at most 500" for ">0,<=500"; "a number" for no rule.
+std::string RuleWords(const char* rules) {
+  std::string words;
+  for (const auto& token : data::TokenizeToCollection(rules)) {
+    const std::string op = data::GetRuleOperator(token);
+    const std::string limit = token.substr(op.size());
+    const char* word = op == ">"    ? "greater than "
+                       : op == ">=" ? "at least "
+                       : op == "<"  ? "less than "
+                       : op == "<=" ? "at most "
+                       : op == "="  ? "equal to "
+                                    : "different from ";
+    words += (words.empty() ? "" : " and ") + std::string(word) + limit;
+  }
+  return words.empty() ? "a number up to 3.4E+38 in size" : words;
+}
+
+// What a cell holds, for the message: the number, the text in quotes or the error value.
+std::string Shown(const workbook::Value& v) {
+  if (v.isNumber()) return Number(data::AsTyped(v.asNumber()));
+  if (v.isError()) return std::string(workbook::errorText(v.asError()));
+  if (v.isText()) return "\"" + v.asText() + "\"";
+  if (v.isBoolean()) return v.asBoolean() ? "TRUE" : "FALSE";
+  return "empty";
+}
+
+// The problem with one input, or "" when it is acceptable.
+std::string Problem(const InputRule& rule, const workbook::Value& v) {
+  const std::string label = std::string(rule.label) + " = ";
+  if (rule.shape == Shape::List) {
+    const std::string text = v.isText() ? v.asText() : v.isNumber() ? Number(v.asNumber()) : "";
+    const auto values = data::TokenizeToCollection(data::FormatTokenList(text, 0));
+    if (values.empty())
+      return label + "no values (must list numbers " + RuleWords(rule.rules) + ")";
+    for (const auto& item : values) {
+      const auto x = data::ParseNumber(item);
+      if (!x || !data::NumberMeetsRules(rule.rules, *x))
+        return label + "\"" + text + "\" (" + item + ": each value must be " +
+               RuleWords(rule.rules) + ")";
+    }
+    return {};
+  }
+  // An empty cell reads as 0 in every formula.
+  const bool number = v.isNumber() || v.isEmpty();
+  const double x = v.isNumber() ? v.asNumber() : 0.0;
+  if (rule.shape == Shape::Code) {
+    if (number && x == std::floor(x) && x >= rule.low && x <= rule.high) return {};
+    return label + Shown(v) + " (must be one of the codes " + std::to_string(rule.low) + " to " +
+           std::to_string(rule.high) + ")";
+  }
+  // A stored single is compared with the limits as the number typed (0.6 typed is 0.6).
+  if (number && data::NumberMeetsRules(rule.rules, data::AsTyped(x))) return {};
+  return label + Shown(v) + " (must be " + RuleWords(rule.rules) +
+         (rule.hint ? std::string("; ") + rule.hint : std::string()) + ")";
 }
 
 }  // namespace
 
 std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
   std::vector<std::string> problems;
-  for (const InputRule& rule : kRules) CheckRange(wind, rule, problems);
-  const data::DesignParameters design = data::ReadDesignParametersQuietly(wind);
-  const bool otherStructure = design.system == 2 && !design.useSimplified;
-  CheckRange(wind, otherStructure && design.table == kSolidSigns ? kSignDepth : kDepth, problems);
-  // Open signs have openings of at least 30 % of the gross area; a sign of solidity 0.7 or more
-  // is a solid sign, whose coefficients are those of solid signs.
-  workbook::Value ratio;
-  if (otherStructure && design.table == kOpenSigns && ReadInput(wind, "Table69Ratio", ratio) &&
-      ratio.isNumber() && data::AsTyped(ratio.asNumber()) >= 0.7)
-    problems.push_back("Ratio of solid area to gross area e of the open sign = " +
-                       Number(data::AsTyped(ratio.asNumber())) +
-                       " (must be less than 0.7; a sign with e of 0.7 or more is a solid sign: "
-                       "choose Solid Freestanding Walls & Solid Signs, Figure 6-20)");
-  // Fig. 6-8 gives no windward coefficient for r above 0.6 (the report would show Cp 0 there);
-  // the arched-roof dialogs accept 0 to 0.6. r is kept as typed, so 0.6 is 0.6.
-  if (const char* archRatio = ArchRatioCell(design))
-    CheckRange(wind, {archRatio, "Rise to span ratio r of the arched roof", 0, 0.6, false},
-               problems);
-  // A flexible structure's gust factor divides by its natural frequency.
-  workbook::Value gust, frequency;
-  if (ReadInput(wind, "GustType", gust) && gust.isNumber() && gust.asNumber() == 2 &&
-      ReadInput(wind, "Frequency", frequency) &&
-      !(frequency.isNumber() && frequency.asNumber() > 0 && frequency.asNumber() <= FLT_MAX))
-    problems.push_back(
-        "Natural frequency n1 (Hz) = " +
-        (frequency.isNumber() ? Number(frequency.asNumber()) : std::string("not a number")) +
-        " (must be greater than 0 for a flexible structure)");
+  const std::uint32_t kind = KindOf(data::ReadDesignParametersQuietly(wind));
+  if (kind == 0) return problems;  // no report: the dispatch says why
+  for (const InputRule& rule : kRules) {
+    if (!(rule.kinds & kind) || !Applies(rule.when, wind)) continue;
+    workbook::Value v;
+    if (!ReadInput(wind, rule.name, v)) continue;  // a missing name is reported where it is read
+    if (std::string p = Problem(rule, v); !p.empty()) problems.push_back(std::move(p));
+  }
   return problems;
+}
+
+std::vector<std::string> CheckedInputs(const workbook::Book& wind) {
+  std::vector<std::string> names;
+  const std::uint32_t kind = KindOf(data::ReadDesignParametersQuietly(wind));
+  for (const InputRule& rule : kRules) {
+    if (!(rule.kinds & kind) || !Applies(rule.when, wind)) continue;
+    if (names.empty() || names.back() != rule.name) names.emplace_back(rule.name);
+  }
+  return names;
 }
 
 std::string InputsOutOfRangeMessage(const std::vector<std::string>& problems) {
   std::string text = "The project holds inputs that this report does not accept:\n";
   for (const auto& p : problems) text += "    " + p + "\n";
-  text += "The report has been cleared. Correct these inputs in the Design Parameters dialog.";
+  text += "The report has been cleared. Correct these inputs in the dialogs that set them.";
   return text;
 }
 

@@ -16,6 +16,10 @@ namespace tolvane::report {
 // empty when every input is acceptable.
 std::vector<std::string> InputsOutOfRange(const workbook::Book& wind);
 
+// The named inputs the check covers for the report the project's design choices select, as
+// they apply now (the hill's dimensions only with a feature, and so on); each name once.
+std::vector<std::string> CheckedInputs(const workbook::Book& wind);
+
 // The message shown when the report is cleared for them.
 std::string InputsOutOfRangeMessage(const std::vector<std::string>& problems);
 

@@ -744,7 +744,8 @@ void Book::setColumnWidth(int sheet, int col1, int col2, double width) {
   if (col1 > col2) std::swap(col1, col2);
   checkCell(1, col1);
   checkCell(1, col2);
-  if (!(width >= 0) || width > 255) throw WorkbookError(kErrBadArgument, "column width");
+  if (!(width >= 0) || width > kMaxColumnWidth)
+    throw WorkbookError(kErrBadArgument, "column width");
   if (s.widths.size() < static_cast<size_t>(col2)) s.widths.resize(col2, 0.0);
   for (int c = col1; c <= col2; ++c) s.widths[c - 1] = width;
   notify();

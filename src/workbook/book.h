@@ -130,6 +130,7 @@ class Book {
   double columnWidth(int sheet, int col) const;  // in characters of the default font
   void setColumnWidth(int sheet, int col1, int col2, double width);
   static constexpr double kDefaultColumnWidth = 9.0;
+  static constexpr double kMaxColumnWidth = 255.0;  // setColumnWidth refuses wider
   bool rowHidden(int sheet, int row) const;
   int lastHiddenRow(int sheet) const;  // 0 when no row is hidden (for writers)
   void setRowsHidden(int sheet, int row1, int row2, bool hidden);

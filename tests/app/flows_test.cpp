@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include "modal_driver.h"
 
@@ -310,6 +311,39 @@ TEST_F(Flows, AFigureSixSixReportPrintsEachSheetOnOnePage) {
   workbook::WriteFile(*book, path("RIGID.VXP"));
   // Its first page's legend ends "qz for windward wall, qh otherwise".
   checkOnePagePerSheet(*this, *window, path("RIGID.VXP"), "otherwise");
+}
+
+// Nothing that fails inside an event ends the program: the program's application object reports
+// it, the project stays open and Save still writes it.
+TEST_F(Flows, AFailureInAnEventOrACommandIsReportedAndTheProjectCanStillBeSaved) {
+  QTimer::singleShot(0, [] { throw std::runtime_error("the test's own failure"); });
+  QApplication::processEvents();
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find("could not be completed: the test's own failure"),
+            std::string::npos)
+      << messages.records[0].text;
+  EXPECT_NE(messages.records[0].text.find("can be saved"), std::string::npos);
+  EXPECT_EQ(messages.records[0].title, "Error");
+
+  // A command that fails half-way names itself and leaves the project as it was before it.
+  messages.records.clear();
+  window->setCommand("mnuFileNew", [this] {
+    setNamed("WindSpeed", 150);
+    throw std::runtime_error("half-way");
+  });
+  window->runCommand("mnuFileNew");
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find("\"New...\" could not be completed: half-way"),
+            std::string::npos)
+      << messages.records[0].text;
+  EXPECT_EQ(named("WindSpeed"), 90);
+  EXPECT_NE(reportRow("Basic Wind Speed").find("90.00 mph"), std::string::npos);
+
+  answerSave(path("After.vxp"), 0);
+  state().ProjectModified = true;
+  window->runCommand("mnuFileSave");
+  workbook::Book saved("", false);
+  EXPECT_NO_THROW(workbook::ReadFile(saved, path("After.vxp")));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tolvane::test {
 namespace {
 
@@ -492,6 +494,107 @@ TEST_F(ProjectFiles, AnArchedRoofRatioTheDialogsRefuseBuildsNoReport) {
 
 // Nothing the user made is lost: a save that is cancelled or fails stops the command that asked
 // for it, for Open, New, the recent-file menu and Exit.
+// Another program or a second copy of the program writes the project's file after it was
+// opened or saved here: Save says so and offers to keep either version, never overwriting the
+// other one after only the usual question.
+TEST_F(ProjectFiles, AFileChangedOnDiskSinceItWasSavedHereIsNotReplacedUnasked) {
+  start();
+  answerSave(path("C.vxp"), 0);
+  ASSERT_TRUE(app::SaveProjectAs(*project));
+  auto windSpeedIn = [](const std::string& file) {
+    workbook::Book book("", false);
+    workbook::ReadFile(book, file);
+    const auto r = book.nameRange("WindSpeed");
+    return book.value(r.sheet, r.row1, r.col1).asNumber();
+  };
+  const std::string changedOnDisk = "This file has been changed on disk";
+
+  // The other instance saves 140 mph; this one has 101 and answers Cancel: nothing is written.
+  writeProject("C.vxp", {{"WindSpeed", 140}});
+  setNamed("WindSpeed", 101);
+  messages.answers = {Answer::Cancel};
+  EXPECT_FALSE(app::SaveProject(*project));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find(changedOnDisk), std::string::npos)
+      << messages.records[0].text;
+  EXPECT_EQ(messages.records[0].buttons, ui::Buttons::YesNoCancel);
+  EXPECT_EQ(windSpeedIn(path("C.vxp")), 140);
+
+  // No keeps the file on disk and saves this project under another name.
+  messages.records.clear();
+  messages.answers = {Answer::No};
+  answerSave(path("D.vxp"), 0);
+  EXPECT_TRUE(app::SaveProject(*project));
+  EXPECT_EQ(windSpeedIn(path("C.vxp")), 140);
+  EXPECT_EQ(windSpeedIn(path("D.vxp")), 101);
+  EXPECT_EQ(state().ProjectPath, path("D.vxp"));
+
+  // Yes replaces the other version; the next Save writes in place without a question again.
+  writeProject("D.vxp", {{"WindSpeed", 150}});
+  messages.records.clear();
+  messages.answers = {Answer::Yes};
+  EXPECT_TRUE(app::SaveProject(*project));
+  EXPECT_EQ(windSpeedIn(path("D.vxp")), 101);
+  EXPECT_TRUE(app::SaveProject(*project));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find(changedOnDisk), std::string::npos);
+
+  // A project opened from a file is watched the same way.
+  const std::string other = writeProject("E.vxp", {{"WindSpeed", 120}});
+  answerOpen(other);
+  ASSERT_TRUE(app::OpenProject(*project));
+  writeProject("E.vxp", {{"WindSpeed", 130}});
+  messages.records.clear();
+  messages.answers = {Answer::Cancel};
+  EXPECT_FALSE(app::SaveProject(*project));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find(changedOnDisk), std::string::npos);
+  EXPECT_EQ(windSpeedIn(other), 130);
+}
+
+// A full disk is named as such (the system's text for it is "Unknown error"), and the project
+// file that was there is left whole. The test needs a small file system of its own: a tmpfs it
+// can mount (as root), otherwise it is skipped.
+TEST_F(ProjectFiles, ADiskThatIsFullIsNamedAndTheOldFileStaysWhole) {
+  start();
+  const std::string folder = path("small");
+  QDir().mkpath(QString::fromStdString(folder));
+  const std::string mount = "mount -t tmpfs -o size=64k tmpfs '" + folder + "' 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "no tmpfs can be mounted here";
+  struct Unmount {
+    std::string folder;
+    ~Unmount() { std::system(("umount '" + folder + "'").c_str()); }
+  } unmount{folder};
+  // A project file that fits, then a larger one that does not.
+  const std::string file = folder + "/Job.vxp";
+  answerSave(file, 0);
+  const bool fits = app::SaveProjectAs(*project);
+  if (!fits) {
+    // The whole book is larger than the file system: its message is the one under test.
+    ASSERT_EQ(messages.records.size(), 1u);
+  } else {
+    // Filling the rest of the file system leaves no room for the next save.
+    QFile filler(QString::fromStdString(folder + "/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    setNamed("WindSpeed", 111);
+    messages.answers = {Answer::Yes};
+    state().ProjectModified = true;
+    answerSave(file, 0);
+    EXPECT_FALSE(app::SaveProjectAs(*project));
+    // The file written before is still there, whole.
+    workbook::Book back("", false);
+    EXPECT_NO_THROW(workbook::ReadFile(back, file));
+  }
+  ASSERT_FALSE(messages.records.empty());
+  const std::string& text = messages.records.back().text;
+  EXPECT_NE(text.find("the disk is full"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Unknown error"), std::string::npos) << text;
+}
+
 TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
   start();
   const std::string other = writeProject("Other.vxp", {{"WindSpeed", 150}});

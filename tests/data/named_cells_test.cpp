@@ -72,8 +72,11 @@ TEST(NamedCells, IntegerRoundsHalvesToEvenWithin16Bits) {
     EXPECT_EQ(GetNamedInteger(*book, "Interval"), c.expected) << c.stored;
     EXPECT_EQ(ReadNamedInteger(*book, "Interval"), c.expected) << c.stored;
     ASSERT_EQ(msgs.records.size(), c.message ? 2u : 0u) << c.stored;
+    // The message names the cell and the value that does not fit a 16-bit integer.
     for (const auto& r : msgs.records) {
-      EXPECT_EQ(r.text, "Invalid defined name ");
+      EXPECT_EQ(r.text, "Invalid defined name: Interval (its value " +
+                            std::to_string(static_cast<int>(c.stored)) +
+                            " is not a whole number from -32768 to 32767)");
       EXPECT_EQ(r.title, "Error");
       EXPECT_EQ(r.icon, ui::Icon::Critical);
     }
@@ -126,9 +129,13 @@ TEST(NamedCells, UnknownNamesShowTheMessageAndChangeNothing) {
   EXPECT_EQ(ReadNamedInteger(*book, "NoSuchName"), 0);
   EXPECT_EQ(ReadNamedSingle(*book, "NoSuchName"), 0.0f);
   ASSERT_EQ(msgs.records.size(), 9u);
-  EXPECT_EQ(msgs.records[0].text, "Invalid defined name: NoSuchName");
-  EXPECT_EQ(msgs.records[6].text, "Invalid defined name: NoSuchName");
-  for (size_t i : {1, 2, 3, 4, 5, 7, 8}) EXPECT_EQ(msgs.records[i].text, "Invalid defined name ");
+  // Each message names the name and why; a write also names the value it did not write.
+  const std::string missing =
+      "Invalid defined name: NoSuchName (the project data have no such name";
+  for (size_t i : {0, 1, 2, 6, 7, 8}) EXPECT_EQ(msgs.records[i].text, missing + ")");
+  EXPECT_EQ(msgs.records[3].text, missing + "; \"x\" was not written)");
+  EXPECT_EQ(msgs.records[4].text, missing + "; 1 was not written)");
+  EXPECT_EQ(msgs.records[5].text, missing + "; 1 was not written)");
   for (const auto& r : msgs.records) {
     EXPECT_EQ(r.title, "Error");
     EXPECT_EQ(r.icon, ui::Icon::Critical);

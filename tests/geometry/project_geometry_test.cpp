@@ -75,8 +75,9 @@ TEST(ProjectGeometry, MissingNamesAreReportedAndGiveNeutralValues) {
   EXPECT_EQ(in.scheme, 0);
   EXPECT_EQ(in.userIntervals, "");
   ASSERT_EQ(msgs.records.size(), 4u);
-  EXPECT_EQ(msgs.records[0].text, "Invalid defined name ");
-  EXPECT_EQ(msgs.records[3].text, "Invalid defined name: UserIntervals");
+  EXPECT_EQ(msgs.records[0].text.rfind("Invalid defined name: ", 0), 0u) << msgs.records[0].text;
+  EXPECT_EQ(msgs.records[3].text,
+            "Invalid defined name: UserIntervals (the project data have no such name)");
   EXPECT_EQ(msgs.records[3].title, "Error");
 }
 

@@ -356,3 +356,20 @@ TEST(CreateReport, WorkbookErrorsAreShownExceptSilentCodes) {
   EXPECT_EQ(messages.records[0].title, "Error");
   EXPECT_EQ(messages.records[0].icon, tolvane::ui::Icon::Critical);
 }
+
+// A number too wide for any column (about 1E+190 and up in "0.00") no longer stops the
+// finishing steps: its column stays at the widest the engine keeps, where the painter shows #s,
+// and the columns of ordinary numbers are widened as before.
+TEST(CreateReport, ANumberTooWideForAnyColumnKeepsTheColumnAtItsLimit) {
+  Fixture f;
+  f.report.clear();
+  f.report.setNumberFormat(1, 2, 2, 3, 3, "0.00");
+  f.report.setNumber(1, 2, 2, 1e300);
+  f.report.setNumber(1, 3, 2, -1e190);
+  f.report.setNumber(1, 2, 3, 123456789012.0);
+  EXPECT_NO_THROW(FinishReportBook(f.report, *f.wind));
+  EXPECT_EQ(f.report.columnWidth(1, 2), Book::kMaxColumnWidth);
+  // "123456789012.00": fifteen characters, so wider than the default nine and far below 255.
+  EXPECT_GT(f.report.columnWidth(1, 3), Book::kDefaultColumnWidth);
+  EXPECT_LT(f.report.columnWidth(1, 3), 30);
+}

@@ -507,7 +507,7 @@ TEST(OpenSigns, SolidityOf07OrMoreIsRefusedAsASolidSign) {
     ASSERT_EQ(p.messages.records.size(), 1u);
     const std::string& text = p.messages.records[0].text;
     EXPECT_NE(text.find("e of the open sign = " + std::string(c.ratio > 0.8 ? "0.9" : "0.7") +
-                        " (must be less than 0.7"),
+                        " (must be greater than 0 and less than 0.7"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("Figure 6-20"), std::string::npos) << text;

@@ -1,7 +1,12 @@
 #include "workbook/io/book_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 #include "workbook/book.h"
 #include "workbook/error.h"
@@ -12,6 +17,19 @@ namespace {
 
 [[noreturn]] void WriteFailed(const std::string& path, const std::string& why) {
   throw WorkbookError(kErrFileWrite, "\"" + path + "\" " + why);
+}
+
+// Why a write failed, in words the user can act on. A full disk reaches Qt's file classes as a
+// failed flush whose text is "Unknown error": the system's error number or the free space of
+// the target's file system tells it apart.
+std::string WriteFailureReason(const QFileDevice& file, int error, const std::string& path,
+                               qint64 bytes) {
+  const QStorageInfo storage(QFileInfo(QString::fromStdString(path)).absoluteDir());
+  const bool full = error == ENOSPC || error == EDQUOT ||
+                    (storage.isValid() && storage.bytesAvailable() >= 0 &&
+                     storage.bytesAvailable() < bytes + 4096);
+  if (full) return "the disk is full (" + std::to_string(bytes) + " bytes to write)";
+  return file.errorString().toStdString();
 }
 
 std::vector<excel5::Sheet> Excel5Sheets(const Book& book) {
@@ -92,16 +110,20 @@ void WriteFile(const Book& book, const std::string& path, int type) {
     default:
       WriteFailed(path, "cannot be written as " + TypeName(type));
   }
+  const auto size = static_cast<qint64>(bytes.size());
   QSaveFile file(QString::fromStdString(path));
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly))
-    WriteFailed(path, "cannot be written: " + file.errorString().toStdString());
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    std::string why = file.errorString().toStdString();
+    WriteFailed(path, "cannot be written: " + WriteFailureReason(file, errno, path, size));
+  errno = 0;
+  if (file.write(bytes.data(), size) != size || !file.flush()) {
+    const std::string why = WriteFailureReason(file, errno, path, size);
     file.cancelWriting();
     WriteFailed(path, "cannot be written: " + why);
   }
-  if (!file.commit()) WriteFailed(path, "cannot be written: " + file.errorString().toStdString());
+  errno = 0;
+  if (!file.commit())
+    WriteFailed(path, "cannot be written: " + WriteFailureReason(file, errno, path, size));
 }
 
 void ReadFile(Book& book, const std::string& path, int type) {

@@ -1,0 +1,48 @@
+#pragma once
+// The program's application object: no exception leaves an event handler (a command, a dialog's
+// button, a slot, a timer). Qt cannot carry an exception through its event loop; one that got
+// there would end the program with the user's unsaved work. The last-resort handler says what
+// failed and lets the program go on; the project stays open and can be saved.
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+
+namespace tolvane::ui {
+
+class GuardedApplication : public QApplication {
+ public:
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs `deliver` (one event's handling); an exception it throws is reported by
+// ReportUnexpectedFailure and counts as an event not handled.
+bool DeliverGuarded(const std::function<bool()>& deliver);
+
+// Shows the critical message "<action> could not be completed: <what>" (the action being the one
+// ActionInProgress names, when there is one) with the reassurance that the project is still
+// open, and counts the failure.
+void ReportUnexpectedFailure(const std::string& what);
+
+// The text of an exception caught with catch (...): its what() or "an unexpected error".
+std::string FailureText(std::exception_ptr failure);
+
+// Failures reported since the program started; a command compares the count before and after
+// to learn that something inside it failed.
+int UnexpectedFailureCount();
+
+// Names what the user asked for while it runs ("Wind Data...", "OK of the Design Parameters
+// dialog"), so a failure message can say what did not happen. Nested actions: the outermost
+// names it, as the user sees it.
+class ActionInProgress {
+ public:
+  explicit ActionInProgress(std::string what);
+  ~ActionInProgress();
+  ActionInProgress(const ActionInProgress&) = delete;
+  ActionInProgress& operator=(const ActionInProgress&) = delete;
+};
+
+}  // namespace tolvane::ui
