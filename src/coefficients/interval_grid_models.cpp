@@ -42,7 +42,8 @@ Figure619State LoadFigure619(workbook::Book& wind, workbook::Book& grid,
 
 std::string ValidateFigure619(const Figure619State& s, workbook::Book& grid) {
   if (CheckGridNotBlank(grid, 1, s.rows, kValueCol, kValueCol, false)) return kGridControl;
-  if (CheckGridNumbers(grid, s.rows, kValueCol, [](double d) { return d > 0; }))
+  if (CheckGridNumbers(grid, s.rows, kValueCol,
+                       [](double d) { return data::NumberMeetsRules(">0", d); }))
     return kGridControl;
   // The Af/Bh box is open only while the box is ticked.
   return CheckBoxes({{"AfBhRatioEditBox", s.afbh, ">=0.0,<=1.0", s.rooftop}});
@@ -80,7 +81,8 @@ Figure622State LoadFigure622(workbook::Book& wind, workbook::Book& grid,
 
 std::string ValidateFigure622(const Figure622State& s, workbook::Book& grid) {
   if (CheckGridNotBlank(grid, 1, s.rows, kValueCol, kValueCol, false)) return kGridControl;
-  if (CheckGridNumbers(grid, s.rows, kValueCol, [](double e) { return e > 0 && e <= 1; }))
+  if (CheckGridNumbers(grid, s.rows, kValueCol,
+                       [](double e) { return data::NumberMeetsRules(">0,<=1", e); }))
     return kGridControl;
   return {};
 }
@@ -117,9 +119,11 @@ TableSpecialState LoadTableSpecial(workbook::Book& wind, workbook::Book& grid,
 std::string ValidateTableSpecial(const TableSpecialState& s, workbook::Book& grid) {
   for (int col : {kValueCol, kValueCol + 1})
     if (CheckGridNotBlank(grid, 1, s.rows, col, col, true)) return kGridControl;
-  if (CheckGridNumbers(grid, s.rows, kValueCol, [](double a) { return a > 0; }))
+  if (CheckGridNumbers(grid, s.rows, kValueCol,
+                       [](double a) { return data::NumberMeetsRules(">0", a); }))
     return kGridControl;
-  if (CheckGridNumbers(grid, s.rows, kValueCol + 1, [](double) { return true; }))
+  if (CheckGridNumbers(grid, s.rows, kValueCol + 1,
+                       [](double cf) { return data::NumberMeetsRules("", cf); }))
     return kGridControl;
   // Kd scales every pressure: a directionality factor lies above 0 and at most 1.
   return CheckBoxes({{"Text1", s.kd, ">0,<=1"}});

@@ -190,6 +190,7 @@ DxfContents ReadDxfText(std::string_view text) {
     if (slot < 0) continue;  // Z (30, 31), layer, colour and the rest
     const std::optional<double> v = data::ParseNumber(value);
     if (!v) return out;
+    if (!data::NumberMeetsRules("", *v)) ++out.coordinatesOutOfRange;
     if (entity.seen[slot]) entity.repeated = true;
     entity.seen[slot] = true;
     entity.value[slot] = *v;
@@ -300,6 +301,12 @@ DxfImport ImportDxfGeometryText(std::string_view text, const std::string& path,
   }
   if (contents.incompleteLines > 0) {
     fileError(messages, kIncomplete, "File Error");
+    return import;
+  }
+  if (contents.coordinatesOutOfRange > 0) {
+    fileError(messages,
+              "The DXF file holds coordinates beyond 3.4E+38 in size.\r\nNo outline was read.",
+              "File Error");
     return import;
   }
   const ChainResult chain = SortLines(contents.segments);

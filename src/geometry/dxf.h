@@ -35,6 +35,8 @@ struct DxfContents {
   bool readable = false;
   std::vector<DxfSegment> segments;
   std::size_t incompleteLines = 0;
+  // Coordinates beyond a single's range (3.4E+38): the project stores none such.
+  std::size_t coordinatesOutOfRange = 0;
 };
 DxfContents ReadDxfText(std::string_view text);
 

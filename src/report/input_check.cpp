@@ -173,7 +173,7 @@ constexpr InputRule kRules[] = {
     C("OKPressedOnGeometryForm", "Outline confirmed switch", kAnalytical, 0, 1),
     N("Depth", "Depth L (ft)", kAnalytical & ~kSigns, ">=1"),
     // A sign's or wall's depth may be below 1 ft.
-    N("Depth", "Depth L (ft)", kSigns, ">0"),
+    N("Depth", "Depth L of the wall or sign (ft)", kSigns, ">0"),
     C("GustType", "Gust effect factor method code", kAll, 0, 3),
     // gR = sqrt(2 ln(3600 n1)) + 0.577 / sqrt(2 ln(3600 n1)) needs 3600 n1 > 1.
     N("Frequency", "Natural frequency n1 (Hz)", kAnalytical, ">0.00027778,<=100", When::Flexible),
@@ -405,6 +405,19 @@ std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
     workbook::Value v;
     if (!ReadInput(wind, rule.name, v)) continue;  // a missing name is reported where it is read
     if (std::string p = Problem(rule, v); !p.empty()) problems.push_back(std::move(p));
+  }
+  // The structure's outline, where a confirmed one gives the areas: numbers a single holds.
+  const int outline = wind.sheetIndex("Sheet2");
+  if ((kind & kAnalytical) && outline && InputNumber(wind, "OKPressedOnGeometryForm") != 0) {
+    for (int r = 1; r <= wind.lastUsedRow(outline); ++r)
+      for (int c = 1; c <= 2; ++c) {
+        const workbook::Value v = wind.value(outline, r, c);
+        if (v.isError() || (v.isNumber() && !data::NumberMeetsRules("", v.asNumber()))) {
+          problems.push_back("Outline point " + std::to_string(r) + (c == 1 ? " X" : " Y") +
+                             " (ft) = " + Shown(v) + " (must be " + RuleWords("") + ")");
+          return problems;
+        }
+      }
   }
   return problems;
 }

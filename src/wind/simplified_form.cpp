@@ -52,7 +52,9 @@ const char* SimplifiedBoxRules(SimplifiedBox box) {
     case SimplifiedBox::Text1:
       return ">=85.00,<=170.00";
     case SimplifiedBox::Text2:
-      return "";
+      // The mean roof height, as the design-parameters dialog takes it (at most 60 ft is
+      // checked by OK itself with its own message).
+      return ">=1.00,<=2000.00";
     case SimplifiedBox::Text6:
       break;
   }

@@ -340,17 +340,10 @@ bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
                         box == Box::InternalVolume || (box == Box::Frequency && gustType_ == 2);
   if (!positive) return true;
   // The speed and the frequency are stored as singles: a number too small for one would be
-  // stored as 0, so it is refused as 0 is.
-  const auto v = data::ParseNumber(text);
-  const bool storedAsZero = (box == Box::WindSpeed || box == Box::Frequency) && v && *v > 0 &&
-                            !(static_cast<float>(*v) > 0);
-  if (storedAsZero) {
-    messages.show(std::string(caption) + ": " + text +
-                      " is out of range.\nValid value must be greater than 0",
-                  data::kRangeErrorTitle, ui::Icon::Critical, ui::Buttons::Ok);
-    return false;
-  }
-  return data::CheckValueAgainstRules(">0", text, messages, caption);
+  // stored as 0, and the rule check refuses it as 0. A flexible structure's peak factor gR
+  // takes the logarithm of 3600 n1, which must exceed 1.
+  const char* lowest = box == Box::Frequency ? ">0.00027778" : ">0";
+  return data::CheckValueAgainstRules(lowest, text, messages, caption);
 }
 
 bool WindPropForm::KeepsProjectValue(Box box) const {

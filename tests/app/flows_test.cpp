@@ -346,5 +346,83 @@ TEST_F(Flows, AFailureInAnEventOrACommandIsReportedAndTheProjectCanStillBeSaved)
   EXPECT_NO_THROW(workbook::ReadFile(saved, path("After.vxp")));
 }
 
+// Projects holding a number no dialog takes (1E+308) in an input their report reads, each opened
+// in the main window and then the design dialog's OK: the program says which input, shows no
+// report built from it and saves the project as it is.
+TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
+  struct Case {
+    const char* input;
+    std::vector<std::pair<const char*, double>> choice;
+    const char* label;  // as the message names the input
+  };
+  const Case cases[] = {
+      {"Table67Dia", {{"System", 2}, {"Table", 4}, {"GustType", 0}}, "Diameters D (ft)"},
+      {"Zone1Area", {{"System", 1}}, "Effective area of zone 1"},
+      {"HillHeight", {{"HillType", 0}}, "Height of hill or escarpment H"},
+      {"Table66Angle",
+       {{"System", 2}, {"Table", 1}, {"GustType", 0}, {"Table66RoofType", 1}, {"Note5Applies", 0}},
+       "Roof angle (deg)"},
+      {"DomeF", {{"System", 0}, {"Structure", 1}, {"Figure", 9}}, "Rise of the dome f"},
+      {"Figure65AZone4",
+       {{"System", 1}, {"Structure", 0}, {"Figure", 3}},
+       "Effective area of wall zone 4"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
+    for (const auto& [name, v] : c.choice) data::SetNamedInteger(*book, name, std::int16_t(v));
+    if (std::string(c.input) == "Zone1Area") book->setNumber(1, 124, 2, 1);  // simplified
+    const auto r = book->nameRange(c.input);
+    if (std::string(c.input) == "Table67Dia")
+      book->setText(r.sheet, r.row1, r.col1, "1e308,1e308,1e308,1e308,1e308,1e308,1e308,");
+    else
+      book->setNumber(r.sheet, r.row1, r.col1, 1e308);
+    const std::string file = path("HUGE" + std::to_string(++n) + ".VXP");
+    workbook::WriteFile(*book, file);
+
+    messages.records.clear();
+    answerOpen(file);
+    state().ProjectModified = false;
+    window->runCommand("mnuFileOpen");
+    auto named = [&](const std::string& label) {
+      for (const auto& m : messages.records)
+        if (m.text.find(label) != std::string::npos &&
+            m.text.find("The report has been cleared") != std::string::npos)
+          return true;
+      return false;
+    };
+    EXPECT_TRUE(named(c.label)) << (messages.records.empty() ? "" : messages.records[0].text);
+    EXPECT_EQ(state().ReportBook->lastUsedRow(1), 0) << "no report built from it";
+
+    messages.records.clear();
+    withModal([&] { window->runCommand("mnuPropertiesWind"); },
+              [&](QWidget* d) {
+                press(d, "Command1");
+                // A box of the dialog itself may refuse the value: then Cancel.
+                if (d->isVisible()) press(d, "Command2");
+              });
+    // The design dialog's OK returns to the analytical procedure, whose report (Fig. 6-6 here)
+    // does not read the simplified procedure's areas: it is built, clean. The others say why.
+    if (std::string(c.input) != "Zone1Area")
+      EXPECT_FALSE(messages.records.empty()) << "a message says why";
+    const workbook::Book& report = *state().ReportBook;
+    for (int s = 1; s <= report.sheetCount(); ++s)
+      for (int row = 1; row <= report.lastUsedRow(s); ++row)
+        for (int col = 1; col <= report.lastUsedCol(s); ++col)
+          ASSERT_FALSE(report.value(s, row, col).isError()) << row << "," << col;
+
+    const std::string saved = path("SAVED" + std::to_string(n) + ".VXP");
+    answerSave(saved, 0);
+    state().ProjectModified = true;
+    window->runCommand("mnuFileSave");
+    workbook::Book back("", false);
+    ASSERT_NO_THROW(workbook::ReadFile(back, saved));
+    const auto b = back.nameRange(c.input);
+    EXPECT_EQ(back.value(b.sheet, b.row1, b.col1), book->value(r.sheet, r.row1, r.col1))
+        << "the project is saved as it is";
+  }
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -108,6 +108,11 @@ TEST(Dxf, TableOfFiles) {
        "Error", "Unable to Read DXF File : drawing.dxf"},
       {"a coordinate that is not a number", file(line("0", "0", "1x", "0") + kRectangle), "",
        "Error", "Unable to Read DXF File : drawing.dxf"},
+      {"coordinates too large for the project (1E+308)",
+       file(line("0", "0", "1e308", "0") + line("1e308", "0", "1e308", "20") +
+            line("1e308", "20", "0", "0")),
+       "", "File Error",
+       "The DXF file holds coordinates beyond 3.4E+38 in size.\r\nNo outline was read."},
       {"a single LINE", file(line("0", "0", "1", "0")), "", "Error",
        "Unable to Read DXF File : drawing.dxf"},
       {"no LINE at all", file(polyline), "", "Error", "Unable to Read DXF File : drawing.dxf"},

@@ -291,9 +291,11 @@ TEST_F(Form, OkChecksTheBoxesInOrderAndBringsTheFailingTabForward) {
       {Box::Frequency, "1e-50", range,
        "Natural Frequency (Hz): 101 is out of range.\n"
        "Valid values are numbers from 0.000 to 100.000"},
-      // A frequency too small for the stored single would be stored as 0.
+      // A flexible structure's frequency leaves a peak factor gR only above 1/3600 Hz (and a
+      // frequency too small for the stored single would be stored as 0).
       {Box::Frequency, "1", range,
-       "Natural Frequency (Hz): 1e-50 is out of range.\nValid value must be greater than 0"},
+       "Natural Frequency (Hz): 1e-50 is out of range.\nValid value must be greater than "
+       "0.00027778"},
       {Box::Elevation, "0", range,
        "Elevation (ft above sea level): 10001 is out of range.\n"
        "Valid values are numbers from 0.000 to 10000.000"},
