@@ -412,12 +412,15 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
         for (int col = 1; col <= report.lastUsedCol(s); ++col)
           ASSERT_FALSE(report.value(s, row, col).isError()) << row << "," << col;
 
-    const std::string saved = path("SAVED" + std::to_string(n) + ".VXP");
-    answerSave(saved, 0);
-    state().ProjectModified = true;
+    // Save writes the project back to its file, as it is (a heading typed since shows that it
+    // was written).
+    data::SetNamedText(wind(), "Company", "Saved after the refusal");
     window->runCommand("mnuFileSave");
     workbook::Book back("", false);
-    ASSERT_NO_THROW(workbook::ReadFile(back, saved));
+    ASSERT_NO_THROW(workbook::ReadFile(back, file));
+    const auto company = back.nameRange("Company");
+    EXPECT_EQ(back.value(company.sheet, company.row1, company.col1),
+              workbook::Value(std::string("Saved after the refusal")));
     const auto b = back.nameRange(c.input);
     EXPECT_EQ(back.value(b.sheet, b.row1, b.col1), book->value(r.sheet, r.row1, r.col1))
         << "the project is saved as it is";
