@@ -189,6 +189,22 @@ bool ValidateGeometryForm(const GeometryFormState& state, Book& grid,
   return true;
 }
 
+bool ValidateOutlineGrid(Book& outlineGrid, ui::MessageService& messages) {
+  const int last = outlineGrid.lastUsedRow(1);
+  for (int r = 1; r <= last; ++r)
+    for (int c = 1; c <= 2; ++c) {
+      const workbook::Value v = outlineGrid.value(1, r, c);
+      if (!v.isNumber() || data::NumberMeetsRules("", v.asNumber())) continue;
+      outlineGrid.setSelection(1, r, c, r, c);
+      outlineGrid.setActiveCell(1, r, c);
+      messages.show(std::string(c == 1 ? "X" : "Y") + " of point " + std::to_string(r) +
+                        " of the outline: a coordinate may be at most 3.4E+38 in size.",
+                    "Range Error", ui::Icon::Critical, ui::Buttons::Ok);
+      return false;
+    }
+  return true;
+}
+
 void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
                        const Book& outlineGrid, Book& project) {
   data::SetNamedInteger(project, "Interval", static_cast<std::int16_t>(state.scheme));

@@ -70,6 +70,11 @@ void WriteSchemeForChildDialog(workbook::Book& project, GeometryFormState& state
 bool ValidateGeometryForm(const GeometryFormState& state, workbook::Book& intervalGrid,
                           ui::MessageService& messages);
 
+// The outline grid's check of OK: every coordinate it holds as a number lies within the range the
+// project keeps (a single's, |x| <= 3.4E+38), so that no area or force becomes infinite. The first
+// coordinate beyond it is made the active cell and named in one message; false then.
+bool ValidateOutlineGrid(workbook::Book& outlineGrid, ui::MessageService& messages);
+
 // Sum of the length column (rows 1 to 100), in single precision as the project keeps `Height`.
 float SumIntervalLengths(const workbook::Book& intervalGrid);
 

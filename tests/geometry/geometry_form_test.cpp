@@ -301,3 +301,21 @@ TEST(ChartSeries, PolylinesOfTheOutlineGrid) {
   EXPECT_EQ((*series)[0][2].y, "60");
   EXPECT_EQ((*series)[1].size(), 4u);
 }
+
+TEST(GeometryForm, OutlineCoordinatesBeyondASinglesRangeAreRefusedAtOk) {
+  Form f;
+  f.load();
+  PasteOutlineRows(f.outline,
+                   {{"0", "0"}, {"0", "40"}, {"1e308", "40"}, {"1e308", "0"}, {"0", "0"}});
+  ScopedRecordingMessages messages;
+  EXPECT_FALSE(ValidateOutlineGrid(f.outline, messages));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_EQ(messages.records.back().text,
+            "X of point 3 of the outline: a coordinate may be at most 3.4E+38 in size.");
+  EXPECT_EQ(f.outline.activeRow(1), 3);
+  EXPECT_EQ(f.outline.activeCol(1), 1);
+
+  // The largest a single holds, negative values and texts left to the later checks pass here.
+  PasteOutlineRows(f.outline, {{"0", "0"}, {"-3.4e38", "40"}, {"3.4e38", "40"}, {"x", "0"}});
+  EXPECT_TRUE(ValidateOutlineGrid(f.outline, tolvane::ui::silentMessages()));
+}

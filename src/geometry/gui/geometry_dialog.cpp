@@ -254,6 +254,12 @@ void GeometryDialog::accept() {
     intervalView_->setFocus();
     return;
   }
+  if (!ValidateOutlineGrid(*outlineGrid_, services_.uiServices.messages())) {
+    tabs_->setCurrentIndex(1);
+    outlineView_->refresh();
+    outlineView_->setFocus();
+    return;
+  }
   state_.ignoreAreas = ui::GetCheckValue(ignoreAreas_);
   StoreGeometryForm(state_, *intervalGrid_, *outlineGrid_, project_);
   auto& app = *services_.state;
