@@ -1,7 +1,7 @@
 // A number's shown text is kept from its formatting for the next read, and follows every change
 // of the number or of its format: a constant written again, a formula's precedent changed, a
 // format changed on the cell or on a range around it, the book cleared, a copy changed apart
-// from the original.
+// from the book it was copied from.
 
 #include <gtest/gtest.h>
 
