@@ -1,12 +1,16 @@
 #pragma once
 // The floor of the report's build and export: a plain program that computes the three tables
-// of the 2,000-interval Fig. 6-6 report (the windward wall's pressures and the forces of p+ and
-// p-, with their totals) in loops over arrays, and writes the export's tab text byte for byte.
-// Its inputs are what the report starts from: the heights and areas of the intervals and the
-// project's values the formulas read (taken from a built report once); the text around the
-// tables (the other pages, the headings) is copied as it stands. Numbers are written as the
-// report shows them: their 15 significant digits rounded half away from zero at the place, with
-// thousands separators where the column has them.
+// of the 2,000-interval Fig. 6-6 report in loops over arrays and writes the export's tab text
+// byte for byte. The tables: the windward wall's pressures (qz, p+ and p-); the along-wind forces
+// (windward wall p = qz G Cp and leeward wall p = qh G Cp, external pressures only, their forces
+// and total, shear, F * Ybar and moment) with their totals; the minimum load case (the minimum
+// design wind load on each interval's area) likewise. Under each forces table: the base shear
+// and moment of both load cases and the one that governs each. Its inputs are what the report
+// starts from: the heights and areas of the intervals and the project's values the formulas
+// read (taken from a built report once); the text around the tables (the other pages, the
+// headings) is copied as it stands. Numbers are written as the report shows them: their 15
+// significant digits rounded half away from zero at the place, with thousands separators where
+// the column has them.
 
 #include <charconv>
 #include <cmath>
@@ -73,32 +77,40 @@ struct Inputs {
   bool kztOne = true;
   double k1 = 0, k2 = 0, k3 = 0, lh = 1;
   double qiPlus = 0, qiMinus = 0, cp = 0, gust = 0, gcpPlus = 0, gcpMinus = 0;
+  double qh = 0, cpLeeward = 0, minimumPressure = 0;
   double uForce = 0, uMoment = 0;
-  // The text: pieces between the computed lines, and the totals lines around their numbers.
-  std::vector<std::string> pieces;  // before table 1, between 1 and 2, ..., after the last
-  std::string totalsBefore[2][3], totalsAfter[2][3];
-  std::size_t windwardPad = 0, forcesPad = 0;  // TABs after a row's last cell
+  // The text: pieces between the computed lines; the lines under each forces table (totals,
+  // load cases, the governing one) as the text around their computed cells.
+  std::vector<std::string> pieces;  // before table 1, between 1 and 2, between 2 and 3, after 3
+  std::vector<std::vector<std::string>> under[2];
+  std::size_t windwardPad = 0, alongPad = 0, minimumPad = 0;  // TABs after a row's last cell
 };
+
+// The lines under each forces table, from the one after its last row, and how many computed
+// cells each holds: three blank lines, the totals (area, base shear, base moment), a blank line,
+// the load cases' heading, the along-wind loads and the minimum load case (base shear and moment
+// each), the line naming the governing load case.
+inline constexpr int kUnderCells[] = {0, 0, 0, 1, 1, 1, 0, 0, 2, 2, 1};
+inline constexpr int kUnderLines = 11;
 
 // The tables' own text from the inputs.
 inline std::string Text(const Inputs& in) {
   const int n = in.rows;
-  std::vector<double> kz(n), kzt(n), qz(n), p[2];
-  p[0].resize(n);
-  p[1].resize(n);
-  const double gcp[2] = {in.gcpPlus, in.gcpMinus}, qi[2] = {in.qiPlus, in.qiMinus};
+  std::vector<double> kz(n), kzt(n), qz(n), pPlus(n), pMinus(n), pWindward(n);
   for (int i = 0; i < n; ++i) {
     const double z = in.top[i];
     kz[i] = 2.01 * std::pow((z < 15 ? 15 : z) / in.zg, 2 / in.alpha);
     kzt[i] = in.kztOne ? 1 : std::pow(1 + in.k1 * in.k2 * std::exp(-in.k3 * z / in.lh), 2);
     qz[i] =
         in.constant * kz[i] * kzt[i] * in.kd * std::pow(in.speed, 2) * in.importance * in.uPressure;
-    for (int k = 0; k < 2; ++k) {
-      p[k][i] = qz[i] * in.gust * in.cp - qi[k] * gcp[k];
-    }
+    pWindward[i] = qz[i] * in.gust * in.cp;
+    pPlus[i] = pWindward[i] - in.qiPlus * in.gcpPlus;
+    pMinus[i] = pWindward[i] - in.qiMinus * in.gcpMinus;
   }
+  const double pLeeward = in.qh * in.gust * in.cpLeeward;
+
   std::string out;
-  out.reserve(in.pieces[0].size() * 2 + static_cast<std::size_t>(n) * 330);
+  out.reserve(in.pieces[0].size() * 2 + static_cast<std::size_t>(n) * 420);
   out += in.pieces[0];
   const auto cell = [&out](double x, int decimals, bool group = false) {
     out += '\t';
@@ -120,38 +132,88 @@ inline std::string Text(const Inputs& in) {
     cell(in.cp, 2);
     cell(in.gcpPlus, 3);
     cell(in.gcpMinus, 3);
-    pressure(p[0][i]);
-    pressure(p[1][i]);
+    pressure(pPlus[i]);
+    pressure(pMinus[i]);
     out.append(in.windwardPad, '\t');
     out += "\r\n";
   }
+
+  // The forces tables: k = 0 the along-wind loads (windward and leeward walls and their total),
+  // k = 1 the minimum load case. Shear and F * Ybar accumulate from the top row down.
+  std::vector<double> windward(n), leeward(n), force[2], shear[2], lever[2], moment[2];
+  double totalArea[2] = {}, baseShear[2] = {}, baseMoment[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    force[k].resize(n);
+    shear[k].resize(n);
+    lever[k].resize(n);
+    moment[k].resize(n);
+    double sh = 0, fy = 0, area = 0;
+    for (int i = 0; i < n; ++i) {
+      const double bottom = std::max(0.0, in.bottom[i] - 0.01);
+      if (k == 0) {
+        windward[i] = in.area[i] * pWindward[i] * in.uForce;
+        leeward[i] = -in.area[i] * pLeeward * in.uForce;
+        force[k][i] = windward[i] + leeward[i];
+      } else {
+        force[k][i] = in.area[i] * in.minimumPressure * in.uForce;
+      }
+      sh = force[k][i] + sh;
+      fy = force[k][i] * (in.top[i] + bottom) / 2 + fy;
+      shear[k][i] = sh;
+      lever[k][i] = fy;
+      moment[k][i] = (fy - sh * bottom) * in.uMoment;
+      area += in.area[i];
+    }
+    totalArea[k] = area;
+    baseShear[k] = shear[k][n - 1];
+    baseMoment[k] = moment[k][n - 1];
+  }
+  const auto governs = [&](const double* of) {
+    return of[1] > of[0] ? "the minimum load case" : "the along-wind loads";
+  };
+  const std::string governing = std::string("Governs: base shear, ") + governs(baseShear) +
+                                "; base moment, " + governs(baseMoment);
   for (int k = 0; k < 2; ++k) {
     out += in.pieces[1 + k];
-    double shear = 0, lever = 0, area = 0, moment = 0;
     for (int i = 0; i < n; ++i) {
-      const double force = in.area[i] * p[k][i] * in.uForce;
-      const double bottom = std::max(0.0, in.bottom[i] - 0.01);
-      shear = force + shear;
-      lever = force * (in.top[i] + bottom) / 2 + lever;
-      moment = (lever - shear * bottom) * in.uMoment;
-      area += in.area[i];
       cell(in.bottom[i], 1);
       cell(in.top[i], 1);
       cell(in.area[i], 2, true);
-      pressure(p[k][i]);
-      cell(force, 2, true);
-      cell(shear, 2, true);
-      cell(lever, 2, true);
-      cell(moment, 2, true);
-      out.append(in.forcesPad, '\t');
+      if (k == 0) {
+        pressure(pWindward[i]);
+        cell(windward[i], 2, true);
+        pressure(pLeeward);
+        cell(leeward[i], 2, true);
+      } else {
+        pressure(in.minimumPressure);
+      }
+      cell(force[k][i], 2, true);
+      cell(shear[k][i], 2, true);
+      cell(lever[k][i], 2, true);
+      cell(moment[k][i], 2, true);
+      out.append(k == 0 ? in.alongPad : in.minimumPad, '\t');
       out += "\r\n";
     }
-    out += in.pieces[3 + 2 * k];
-    const double totals[3] = {area, shear, moment};
-    for (int t = 0; t < 3; ++t) {
-      out += in.totalsBefore[k][t];
-      appendNumber(out, totals[t], 0, true);
-      out += in.totalsAfter[k][t];
+    const double numbers[kUnderLines][2] = {{},
+                                            {},
+                                            {},
+                                            {totalArea[k]},
+                                            {baseShear[k]},
+                                            {baseMoment[k]},
+                                            {},
+                                            {},
+                                            {baseShear[0], baseMoment[0]},
+                                            {baseShear[1], baseMoment[1]}};
+    for (int l = 0; l < kUnderLines; ++l) {
+      const auto& parts = in.under[k][static_cast<std::size_t>(l)];
+      out += parts[0];
+      for (int j = 0; j < kUnderCells[l]; ++j) {
+        if (l + 1 == kUnderLines)
+          out += governing;
+        else
+          appendNumber(out, numbers[l][j], 0, true);
+        out += parts[static_cast<std::size_t>(j) + 1];
+      }
     }
   }
   out += in.pieces.back();
@@ -189,19 +251,19 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
   using detail::Named;
   Inputs in;
   // The tables' first rows, where the builder anchors them.
-  const auto wwStart = report.nameRange("Start"), plusStart = report.nameRange("Start2"),
-             minusStart = report.nameRange("Start3");
-  const int ww = wwStart.sheet, plus = plusStart.sheet, minus = minusStart.sheet;
-  const int wwRow = wwStart.row1, plusRow = plusStart.row1, minusRow = minusStart.row1;
-  if (!ww || !plus || !minus) throw std::runtime_error("the report's tables are not anchored");
+  const auto wwStart = report.nameRange("Start"), alongStart = report.nameRange("Start2"),
+             minimumStart = report.nameRange("Start3");
+  const int ww = wwStart.sheet, along = alongStart.sheet, minimum = minimumStart.sheet;
+  const int wwRow = wwStart.row1, alongRow = alongStart.row1, minimumRow = minimumStart.row1;
+  if (!ww || !along || !minimum) throw std::runtime_error("the report's tables are not anchored");
   int n = 0;
   while (report.value(ww, wwRow + n, 2).isNumber()) ++n;
   in.rows = n;
   for (int i = 0; i < n; ++i) {
     in.bottom.push_back(report.value(ww, wwRow + i, 2).asNumber());
     in.top.push_back(report.value(ww, wwRow + i, 3).asNumber());
-    in.area.push_back(report.value(plus, plusRow + i, 4).asNumber());
-    if (report.value(minus, minusRow + i, 4).asNumber() != in.area.back())
+    in.area.push_back(report.value(along, alongRow + i, 4).asNumber());
+    if (report.value(minimum, minimumRow + i, 4).asNumber() != in.area.back())
       throw std::runtime_error("the forces tables' areas differ");
   }
   in.zg = Named(report, "Zg");
@@ -219,9 +281,16 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
   in.gust = Named(report, "Gust");
   in.gcpPlus = report.value(ww, wwRow, 11).asNumber();
   in.gcpMinus = report.value(ww, wwRow, 12).asNumber();
+  in.qh = Named(report, "qh");
+  in.cpLeeward = Named(report, "Cp_Leeward");
+  in.minimumPressure = Named(wind, "MinPressure") * in.uPressure;
   in.uForce = Named(wind, "U_Force");
   in.uMoment = Named(wind, "U_Moment");
   if (Named(wind, "Order") != 0) throw std::runtime_error("the floor writes tables from the top");
+  if (Named(wind, "UseMinWindPressure") == 0)
+    throw std::runtime_error("the floor writes the minimum load case");
+  if (Named(wind, "Force") != 0 || Named(wind, "Moment") != 0)
+    throw std::runtime_error("the floor writes totals without decimals");
 
   // The text's lines, and where the computed ones stand.
   std::vector<std::string_view> lines;
@@ -231,14 +300,16 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
     lines.emplace_back(text.data() + at, end - at);
     at = end + 2;
   }
+  const auto last = static_cast<int>(lines.size());
+  const auto ending = [&](int l) { return l + 1 < last ? "\r\n" : ""; };
   const int wwFirst = detail::LineOf(report, ww, wwRow);
-  const int forcesFirst[2] = {detail::LineOf(report, plus, plusRow),
-                              detail::LineOf(report, minus, minusRow)};
+  const int forcesFirst[2] = {detail::LineOf(report, along, alongRow),
+                              detail::LineOf(report, minimum, minimumRow)};
   const auto join = [&](int from, int to) {  // lines [from, to), each followed by CR LF
     std::string s;
     for (int l = from; l < to; ++l) {
       s += lines.at(static_cast<std::size_t>(l));
-      if (l + 1 < static_cast<int>(lines.size())) s += "\r\n";
+      s += ending(l);
     }
     return s;
   };
@@ -248,27 +319,34 @@ inline Inputs FromReport(const Book& wind, const Book& report, const std::string
     return k;
   };
   in.windwardPad = tabsAtEnd(lines.at(static_cast<std::size_t>(wwFirst)));
-  in.forcesPad = tabsAtEnd(lines[static_cast<std::size_t>(forcesFirst[0])]);
-  // Pieces: 0 before the windward rows, 1 before the p+ rows, 2 before the p- rows (after the
-  // p+ totals), 3 and 5 between the p+ and p- rows and their totals, 6 after the p- totals.
-  int totals[2];
-  for (int k = 0; k < 2; ++k) totals[k] = forcesFirst[k] + n - 1 + 4;  // the builder's rows T..T+2
-  in.pieces.resize(7);
-  in.pieces[0] = join(0, wwFirst);
-  in.pieces[1] = join(wwFirst + n, forcesFirst[0]);
-  in.pieces[2] = join(totals[0] + 3, forcesFirst[1]);
-  in.pieces[3] = join(forcesFirst[0] + n, totals[0]);
-  in.pieces[5] = join(forcesFirst[1] + n, totals[1]);
-  in.pieces[6] = join(totals[1] + 3, static_cast<int>(lines.size()));
+  in.alongPad = tabsAtEnd(lines.at(static_cast<std::size_t>(forcesFirst[0])));
+  in.minimumPad = tabsAtEnd(lines.at(static_cast<std::size_t>(forcesFirst[1])));
+  // The lines under each forces table, from the one after its last row.
+  int under[2];
+  for (int k = 0; k < 2; ++k) under[k] = forcesFirst[k] + n;
+  // Pieces: 0 before the windward rows, 1 before the along-wind rows, 2 before the minimum load
+  // case's rows, 3 after the lines under it.
+  in.pieces = {join(0, wwFirst), join(wwFirst + n, forcesFirst[0]),
+               join(under[0] + kUnderLines, forcesFirst[1]), join(under[1] + kUnderLines, last)};
+  // The text around the computed cells (in columns D and F; B for the governing load case).
+  constexpr int kCellColumns[kUnderLines][2] = {{}, {}, {},     {3},    {3}, {3},
+                                                {}, {}, {3, 5}, {3, 5}, {1}};
   for (int k = 0; k < 2; ++k)
-    for (int t = 0; t < 3; ++t) {
-      const std::string_view line = lines[static_cast<std::size_t>(totals[k] + t)];
-      std::size_t cellStart = 0;
-      for (int tab = 0; tab < 3; ++tab) cellStart = line.find('\t', cellStart) + 1;
-      const std::size_t cellEnd = line.find('\t', cellStart);
-      in.totalsBefore[k][t] = std::string(line.substr(0, cellStart));
-      in.totalsAfter[k][t] = std::string(line.substr(cellEnd));
-      if (totals[k] + t + 1 < static_cast<int>(lines.size())) in.totalsAfter[k][t] += "\r\n";
+    for (int l = 0; l < kUnderLines; ++l) {
+      const int at = under[k] + l;
+      const std::string_view line = lines.at(static_cast<std::size_t>(at));
+      std::vector<std::string> parts;
+      std::size_t from = 0;
+      for (int j = 0; j < kUnderCells[l]; ++j) {
+        std::size_t cellStart = 0;
+        for (int tab = 0; tab < kCellColumns[l][j]; ++tab)
+          cellStart = line.find('\t', cellStart) + 1;
+        parts.emplace_back(line.substr(from, cellStart - from));
+        from = line.find('\t', cellStart);
+      }
+      parts.emplace_back(line.substr(from));
+      parts.back() += ending(at);
+      in.under[k].push_back(std::move(parts));
     }
   return in;
 }
