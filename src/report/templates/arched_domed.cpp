@@ -154,10 +154,9 @@ void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
   p.line(18, "Zone B:", "=" + WindData("DomeZoneB"), "(Figure 6-7)", "0.000");
   p.line(19, "Zone C:", "=" + WindData("DomeZoneC"), "(Figure 6-7)", "0.000");
   // The roof takes q at the top of the dome, hD + f, with Kz and Kzt at that height.
-  p.line(21, "Kz @ hD + f", "=2.01*(MAX(G12+G11,15)/Zg)^(2/Alpha)", {}, "0.000");
+  p.line(21, "Kz @ hD + f", "=" + KzAtLeast15("G12+G11"), {}, "0.000");
   p.line(22, "Kzt @ hD + f", "=[WindData]Sheet4!DomeKzt", {}, "0.000");
-  p.line(23, "q(hD + f)", "=Constant*G21*G22*Kd*WindSpeed^2*Importance*" + WindData("U_Pressure"),
-         {}, kPressureFormat);
+  p.line(23, "q(hD + f)", "=" + VelocityPressure("G21", "G22"), {}, kPressureFormat);
   p.formula("H23", kUnitP);
   doc.define("qDome", page, "G23");
   p.text("B25", "Design Wind Pressure, p, " + eq, true);

@@ -5,19 +5,15 @@
 
 #include "report/curved_roof_cp.h"
 #include "report/templates/families.h"
+#include "report/templates/internal_pressure.h"
 
 namespace tolvane::report::templates {
 
 namespace {
 
-const std::string kVelocity = "*Kd*WindSpeed^2*Importance*[WindData]Sheet1!U_Pressure";
-
 // Kz in the components-and-cladding form at the height expression `z`: z raised to 100 ft in
 // exposure A, 30 ft in exposure B and 15 ft otherwise (no formula sign).
-std::string CladdingKz(const std::string& z) {
-  return "2.01*((IF(AND(" + z + "<100,Category=\"A\"),100,IF(AND(" + z +
-         "<30,Category=\"B\"),30,IF(" + z + "<15,15," + z + "))))/Zg)^(2/Alpha)";
-}
+std::string CladdingKz(const std::string& z) { return Kz(z, KzFloor::Cladding); }
 
 // A pressure under the minimum rule, or "-" when its coefficient cell is not a number.
 std::string Pressure(const std::string& gcpCell, const std::string& expr, const std::string& min) {
@@ -97,11 +93,6 @@ void ZoneOneOverhang(TemplatePage& p, const std::string& q) {
 
 // ---- Parapets (Equation 6-24) ----
 
-// GCpi of the parapet's own enclosure (open, partially enclosed, enclosed), + or -.
-std::string ParapetGCpi(bool plus) {
-  return "=CHOOSE(" + S1("ParapetGCpi") + (plus ? "+1,0,0.55,0.18)" : "+1,0,-0.55,-0.18)");
-}
-
 // How qp and p of a parapet are found, in four lines from `row`.
 void ParapetLegend(TemplatePage& w, int row) {
   w.text("B" + R(row), "kp = 2.01·(Parapet Elevation / Zg) ^ (2/Alpha) ");
@@ -131,7 +122,7 @@ int ParapetTable(TemplatePage& w, int row, const char* title, const std::vector<
     w.formula("C" + q, "=" + entry.gcp, "0.00");
     w.formula("D" + q, "=" + CladdingKz(S1("ParapetElevation")), "0.000");
     w.formula("E" + q, "=" + S1("Parapetkzt"), "0.000");
-    w.formula("F" + q, "=Constant*D" + q + "*E" + q + kVelocity, kP);
+    w.formula("F" + q, "=" + VelocityPressure("D" + q, "E" + q), kP);
     w.formula("G" + q, gcpiPlus, "0.00").formula("H" + q, gcpiMinus, "0.00");
     w.formula("I" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-G" + q + ")", "MinP_2"), kP);
     w.formula("J" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-H" + q + ")", "MinP_2"), kP);
@@ -234,7 +225,6 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
   // Kh in the components-and-cladding form.
   p.formula("G14", "=" + CladdingKz("'Page 1'!G49"), "0.000");
 
-  const std::string t64 = S1("Table64");
   p.text("B" + R(row), "Internal Pressure Coefficient, GCpi, Figure 6-5", true);
   p.text("B" + R(row + 1), "The internal pressure coefficients are given in Figure 6-5");
   const std::string h = R(row + 3), v = R(row + 4);
@@ -245,17 +235,11 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
       .text("H" + h, "Ri ", true)
       .text("I" + h, arched ? "GCpi (+)" : "GCpi+", true)
       .text("J" + h, arched ? "GCpi (-)" : "GCpi-", true);
-  p.formula("B" + v, "=CHOOSE(" + t64 +
-                         "+1,\"Open buildings\",\"Partially enclosed buildings\",\" Enclosed "
-                         "Buildings\",\"Non-classified buildings\")");
-  // Code 3 (non-classified) takes the enclosed pair, as the project data's own table does.
-  p.formula("E" + v, "=CHOOSE(" + t64 + "+1,0,0.55,0.18,0.18)", "0.00");
-  p.formula("G" + v, "=CHOOSE(" + t64 + "+1,0,-0.55,-0.18,-0.18)", "0.00");
-  const std::string cond = "AND(" + t64 + "=1,[WindData]Sheet1!B148=1)";
-  p.formula("H" + v,
-            "=IF(" + cond +
-                ",MIN(1,0.5*(1+1/SQRT(1+[WindData]Sheet1!B150/(22800*[WindData]Sheet1!B149)))),1)",
-            "0.0000");
+  p.formula("B" + v, "=" + EnclosureName());
+  p.formula("E" + v, "=" + InternalGCpi(true), "0.00");
+  p.formula("G" + v, "=" + InternalGCpi(false), "0.00");
+  const std::string cond = RiComputed();
+  p.formula("H" + v, "=IF(" + cond + "," + ReductionFactorRi() + ",1)", "0.0000");
   p.formula("I" + v, "=E" + v + "*H" + v, "0.000");
   p.formula("J" + v, "=G" + v + "*H" + v, "0.000");
   doc.define("GCpiPlus", 2, "I" + v);
@@ -280,7 +264,7 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
   whileReduced("K" + R(ri), "\"(Section 6.5.11.1.1)\"");
 
   int r = ri + 4;
-  p.line(r, "qh", "=Constant*Kh*Kzth" + kVelocity, {}, kP);
+  p.line(r, "qh", "=" + VelocityPressure("Kh", "Kzth"), {}, kP);
   p.formula("H" + R(r), kUnitP);
   doc.define("qh", 2, "G" + R(r));
   ++r;
@@ -292,7 +276,7 @@ int CladdingPageTwo(TemplateDoc& doc, Kind kind, int row) {
     p.line(r + 1, "z", "=IF(" + use + "," + z + ",\"Not Used\")", {}, "0.00\\ \"ft\"");
     p.line(r + 2, "Kzt @ z", "=IF(" + use + "," + KztAt(z) + ",\"Not Used\")", {}, "0.000");
     doc.define("kzt_z", 2, "G" + R(r + 2));
-    p.line(r + 3, "qi+", "=IF(" + use + ",Constant*kz*kzt_z" + kVelocity + ",qh)", {}, kP);
+    p.line(r + 3, "qi+", "=IF(" + use + "," + VelocityPressure("kz", "kzt_z") + ",qh)", {}, kP);
     p.formula("H" + R(r + 3), kUnitP);
     doc.define("qiPlus", 2, "G" + R(r + 3));
     r += 4;
@@ -506,8 +490,8 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
   w.line(16, "Elevation", "=" + S1("ParapetElevation"), {}, "0.00\\ \"ft\"");
   w.line(17, "Enclosure Classification",
          "=CHOOSE(" + S1("ParapetGCpi") + "+1,\"Open\",\"Partially Enclosed\",\"Enclosed\")");
-  w.line(18, "+GCpi", ParapetGCpi(true), {}, "0.00");
-  w.line(19, "-GCpi", ParapetGCpi(false), {}, "0.00");
+  w.line(18, "+GCpi", "=" + ParapetGCpi(true), {}, "0.00");
+  w.line(19, "-GCpi", "=" + ParapetGCpi(false), {}, "0.00");
   const std::string c3 = "'Page 3'!";
   auto zoneCell = [&](const std::string& label, bool plus) {
     for (int i = 0; i < n; ++i)
@@ -631,8 +615,9 @@ void TallPages(TemplateDoc& doc) {
                                          {"=\"5 - Front\"", c3 + "F17"},
                                          {"=\"4 - Back\"", c3 + "E16"},
                                          {"=\"5 - Back\"", c3 + "E17"}};
-  int r = ParapetTable(w, 16, "Load Case A", caseA, ParapetGCpi(true), ParapetGCpi(false));
-  r = ParapetTable(w, r, "Load Case B", caseB, ParapetGCpi(true), ParapetGCpi(false));
+  const std::string gcpiPlus = "=" + ParapetGCpi(true), gcpiMinus = "=" + ParapetGCpi(false);
+  int r = ParapetTable(w, 16, "Load Case A", caseA, gcpiPlus, gcpiMinus);
+  r = ParapetTable(w, r, "Load Case B", caseB, gcpiPlus, gcpiMinus);
   w.formula("B" + R(r), "=IF(" + relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
 
   // Pages 5 and 6: windward walls per height interval, zones 4 and 5.
@@ -798,8 +783,8 @@ void DomedPage(TemplateDoc& doc) {
   Equation622Title(doc, 3, 21);
   // q at the top of the dome, hD + f, with the components-and-cladding floors.
   p.line(25, "q(hD+f)",
-         "=Constant*" + CladdingKz("(" + S1("DomehD") + "+" + S1("DomeF") + ")") + "*" +
-             S1("DomeKzt") + kVelocity,
+         "=" + VelocityPressure(CladdingKz("(" + S1("DomehD") + "+" + S1("DomeF") + ")"),
+                                S1("DomeKzt")),
          {}, kP);
   p.formula("H25", kUnitP);
   doc.define("qTop", 3, "G25");

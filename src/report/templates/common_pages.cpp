@@ -5,27 +5,10 @@
 
 #include "report/headings.h"
 #include "report/templates/families.h"
+#include "report/templates/gust_effect.h"
+#include "report/templates/internal_pressure.h"
 
 namespace tolvane::report::templates {
-
-namespace {
-
-std::string FlooredHeight(const std::string& z, KzFloor floor) {
-  if (floor == KzFloor::ExposureB30)
-    return "IF(AND(" + z + "<30,Category=\"B\"),30,IF(" + z + "<15,15," + z + "))";
-  return "IF(" + z + "<15,15," + z + ")";
-}
-
-}  // namespace
-
-std::string KzFormula(const std::string& z, KzFloor floor) {
-  return "=2.01*((" + FlooredHeight(z, floor) + ")/Zg)^(2/Alpha)";
-}
-
-std::string KztAt(const std::string& z) {
-  return "IF(" + S1("HillType") + "=4,1,IF(" + S3("IsKztOne") + ",1,(1+" + S3("K1Mult") + "*" +
-         S3("K2Mult") + "*EXP(-" + S3("K3Mult") + "*(" + z + ")/" + S3("Lh") + "))^2))";
-}
 
 void Heading(TemplatePage& p, int rightLabel) {
   const std::string L = ColumnLetters(rightLabel), V = ColumnLetters(rightLabel + 1);
@@ -108,14 +91,11 @@ TitleTexts TitleFor(const Context& c) {
 
 }  // namespace
 
-void PageOne(Context& c) {
-  auto& p = c.doc.page(1);
-  Heading(p);
+namespace {
+
+// Page 1's title, section, system and structure types and the equation legend.
+void TitleBlock(const Context& c, TemplatePage& p) {
   const auto& e = c.e;
-  if (e.family == Family::Simplified) {
-    if (!e.titleLine.empty()) p.text("B8", e.titleLine, true);
-    return;
-  }
   // "Equation 6-17 (ASCE 7-05)" -> "Design Wind Pressure, p, Equation 6-17  (ASCE 7-05)".
   std::string line = e.titleLine;
   if (auto pos = line.find(" (ASCE"); pos != std::string::npos) line.insert(pos, " ");
@@ -136,8 +116,12 @@ void PageOne(Context& c) {
     else
       p.literal("H" + R(14 + int(i)), meaning);
   }
+}
 
-  // Velocity-pressure block.
+// Page 1's velocity-pressure block: the equation, the constant, the importance factor, the
+// exposure constants and the structure's dimensions.
+void VelocityPressureBlock(Context& c, TemplatePage& p) {
+  const auto& e = c.e;
   std::string heading = "Velocity Pressure Calculations, qz";
   if (c.singleHeight)
     heading = "Velocity Pressure Calculations, qh";
@@ -154,26 +138,21 @@ void PageOne(Context& c) {
   p.text("B29", "Where :");
   p.line(30, "Constant", "Numerical constant", "(Section C6.5.10)");
   p.text("G31", "0.5 · (air density / 32.2) · (5280/3600) ²");
-  p.text("F32", "=").formula("G32", "=ROUND(0.5*((G35/32.2))*(5280/3600)^2,5)", "0.00000");
+  p.text("F32", "=").formula("G32", "=" + VelocityConstant("G35"), "0.00000");
   p.cells[{32, 6}].kind = CellEntry::Kind::Text;
   c.doc.define("Constant", 1, "G32");
   p.line(34, "Mean Sea Level", "=" + S1("MeanSeaLevel"), {}, "0.00\\ \"ft\"");
-  p.line(35, "Air Density @ MSL", "=ROUND(EXP(-1*G34/33396.1454325)/13.0762982115,4)",
-         "(Table C6-13)", "0.0000\\ \"lb/cu ft\"");
-  p.line(37, "Category", "=CHOOSE(" + S1("category") + "+1,\"I\",\"II\",\"III\",\"IV\",\"I\")",
-         "(Table 1-1)");
-  p.line(38, "Importance Factor", "=CHOOSE(" + S1("category") + "+1,0.87,1,1.15,1.15,0.77)",
-         "(Table 6-1)", "0.00");
+  p.line(35, "Air Density @ MSL", "=" + AirDensity("G34"), "(Table C6-13)",
+         "0.0000\\ \"lb/cu ft\"");
+  p.line(37, "Category", "=" + CategoryNumeral(), "(Table 1-1)");
+  p.line(38, "Importance Factor", "=" + ImportanceFactor(), "(Table 6-1)", "0.00");
   c.doc.define("Importance", 1, "G38");
-  p.line(40, "Exposure Category", "=CHOOSE(" + S1("Exposure") + "+1,\"A\",\"B\",\"C\",\"D\")");
-  p.formula("H40", "=CHOOSE(" + S1("Exposure") +
-                       "+1,\"(Large city center)\",\"(Urban areas)\",\"(Open terrain)\",\"(Flat "
-                       "terrain, open water)\")");
+  p.line(40, "Exposure Category", "=" + ExposureLetter());
+  p.formula("H40", "=" + ExposureDescription());
   c.doc.define("Category", 1, "G40");
-  p.line(41, "Alpha", "=CHOOSE(" + S1("Exposure") + "+1,5,7,9.5,11.5)", "(Table 6-2)");
+  p.line(41, "Alpha", "=" + ExposureAlpha(), "(Table 6-2)");
   c.doc.define("Alpha", 1, "G41");
-  p.line(42, "Zg", "=CHOOSE(" + S1("Exposure") + "+1,1500,1200,900,700)", "(Table 6-2)",
-         "0\\ \"ft\"");
+  p.line(42, "Zg", "=" + ExposureZg(), "(Table 6-2)", "0\\ \"ft\"");
   c.doc.define("Zg", 1, "G42");
   p.line(44, "Basic Wind Speed", "=" + S1("windspeed"), "(Figure 6-1)", "0.00\\ \"mph\"");
   c.doc.define("WindSpeed", 1, "G44");
@@ -195,23 +174,36 @@ void PageOne(Context& c) {
     // Free roofs take qh at the roof height; cladding of free roofs floors z at 30 ft in exposure
     // B.
     const bool cladding = e.control.rfind("Fig619", 0) == 0;
-    p.line(50, "Kz", KzFormula("G49", cladding ? KzFloor::ExposureB30 : KzFloor::Mwfrs), {},
+    p.line(50, "Kz", "=" + Kz("G49", cladding ? KzFloor::ExposureB30 : KzFloor::Mwfrs), {},
            "0.000");
   }
 }
 
-int PageTwo(Context& c) {
-  auto& p = c.doc.page(2);
+}  // namespace
+
+void PageOne(Context& c) {
+  auto& p = c.doc.page(1);
   Heading(p);
   const auto& e = c.e;
-  p.text("B8", "Velocity Pressure Calculations, qz (Cont.)", true);
+  if (e.family == Family::Simplified) {
+    if (!e.titleLine.empty()) p.text("B8", e.titleLine, true);
+    return;
+  }
+  TitleBlock(c, p);
+  VelocityPressureBlock(c, p);
+}
+
+namespace {
+
+// Page 2's Kz and Kzt lines, with Kh and Kzt at h where the family takes them.
+void KzAndKztLines(Context& c, TemplatePage& p) {
   p.line(10, "Kz", "Velocity pressure coefficient at height z", "(Eq. C6-4a)");
   p.text("G11", "2.01·( Z/Zg) ^ (2/Alpha) for 15 ft <= Z <= Zg").text("K11", "(Eq. C6-4b)");
   p.text("G12", "2.01 · (15/Zg) ^ (2/Alpha) for Z < 15 ft");
   if (!c.singleHeight) p.text("G13", "See wind pressure calculation table");
   if (c.singleHeight || c.mwfrsBuilding) {
     const KzFloor floor = c.singleHeight ? KzFloor::ExposureB30 : KzFloor::Mwfrs;
-    p.line(14, "Kh @ h", KzFormula(kP1Height, floor), {}, "0.000");
+    p.line(14, "Kh @ h", "=" + Kz(kP1Height, floor), {}, "0.000");
     c.doc.define("Kh", 2, "G14");
   }
   p.line(15, "Kzt", "Topographic factor obtained from Fig. 6-4", "(Fig. 6-4)");
@@ -221,9 +213,12 @@ int PageTwo(Context& c) {
     p.line(18, "Kzt @ h", "=" + S1("kzt"), {}, "0.000");
     c.doc.define("Kzth", 2, "G18");
   }
-  // The topography block: the label row and the nine rows under it. It shows the values Kzt was
-  // computed with: above H/Lh = 0.5, K1 takes H/Lh = 0.5 and X/Lh and K3 take Lh = 2H, shown
-  // beside the Lh typed. Without a hill Kzt is 1 and the block shows no hill values.
+}
+
+// The topography block: the label row 19 and the nine rows under it. It shows the values Kzt
+// was computed with: above H/Lh = 0.5, K1 takes H/Lh = 0.5 and X/Lh and K3 take Lh = 2H, shown
+// beside the Lh typed. Without a hill Kzt is 1 and the block shows no hill values.
+void TopographyBlock(const Context& c, TemplatePage& p) {
   const std::string none = S1("HillType") + "=4";
   // H/Lh of the project data: the ratio of the numbers typed, to six significant digits, so
   // that 2.3 over 11.5 is the 0.2 it is.
@@ -252,18 +247,30 @@ int PageTwo(Context& c) {
     hillLine(28, "K3 @ h", S1("k3_z"), "0.000");
   else
     hillLine(28, "K3", "\"Varies with height z\"", {});
+}
 
+// The directionality factor Kd on row 31: the special case takes the factor the user typed,
+// chimneys and tanks theirs by cross-section.
+void KdLine(Context& c, TemplatePage& p) {
+  const auto& e = c.e;
   p.line(30, "Kd", "Wind directionality factor obtained from Table 6-4", "(Table 6-4)");
-  std::string kd = "=IF([WindData]Sheet1!B18=1,0.85,1)";
-  if (e.builder == BuilderKind::Figure619)
-    kd = "=IF([WindData]Sheet1!B18=1,CHOOSE([WindData]Sheet1!Table67+1,0.9,0.9,0.95,0.95,0.95,0.95,"
-         "0.95),1)";
-  if (e.builder == BuilderKind::TableSpecial)
-    kd = "=IF([WindData]Sheet1!B18=1,(IF([WindData]Sheet1!B115=\"\",1,[WindData]Sheet1!B115)),1)";
-  p.text("F31", "=").formula("G31", kd, "0.00");
+  std::string kd = KdBuildings();
+  if (e.builder == BuilderKind::Figure619) kd = KdChimneys();
+  if (e.builder == BuilderKind::TableSpecial) kd = KdUserEntered();
+  p.text("F31", "=").formula("G31", "=" + kd, "0.00");
   p.cells[{31, 6}].kind = CellEntry::Kind::Text;
   c.doc.define("Kd", 2, "G31");
+}
 
+}  // namespace
+
+int PageTwo(Context& c) {
+  auto& p = c.doc.page(2);
+  Heading(p);
+  p.text("B8", "Velocity Pressure Calculations, qz (Cont.)", true);
+  KzAndKztLines(c, p);
+  TopographyBlock(c, p);
+  KdLine(c, p);
   int row = 33;
   if (c.gust == GustKind::Rigid085) {
     p.text("B33", "Gust Effect Factor, G", true);
@@ -279,110 +286,138 @@ int PageTwo(Context& c) {
   return row;
 }
 
-std::string ByExposure(const char* a, const char* b, const char* cc, const char* d) {
-  return "=CHOOSE(" + S1("exposure") + "+1," + a + "," + b + "," + cc + "," + d + ")";
+namespace {
+
+// The cells the gust-effect-factor lines read: the constants of Table 6-2 (those of the flexible
+// page 3 without a page name) and the structure's quantities on page 1.
+struct GustInputs {
+  std::string zmin, epsilon, ell, c, bBar, alphaBar;
+  const std::string h = kP1Height, b = kP1Width, l = kP1Depth, n1 = kP1Freq, beta = kP1Damping,
+                    v = kP1Speed;
+};
+
+// The heading and the constants zmin, epsilon-bar and l from `row` of `p` (page 2 for a flexible
+// structure, `pageRef` its name, else page 3); returns the row after them.
+int GustHeadingAndConstants(TemplatePage& p, int row, const std::string& pageRef, GustInputs& in) {
+  p.text("B" + R(row), "Gust Effect Factor, Gf, Obtained by Rational Analysis", true);
+  p.text("B" + R(row + 1),
+         "The gust effect factor Gf obtained by rational analysis uses the dynamic properties "
+         "of the system");
+  p.text("B" + R(row + 3), "Factor K1", true);
+  p.text("B" + R(row + 4), "Values Obtained from Table 6-2");
+  const int zminRow = row + 5, epsRow = row + 6, lRow = row + 7;
+  p.line(zminRow, "Zmin", "=" + TableZmin(), "(Table 6-2)", "0.00\\ \"ft\"");
+  p.line(epsRow, "e", "=" + TableEpsilon(), "(Table 6-2)", "0.0000");
+  p.line(lRow, "l", "=" + TableEll(), "(Table 6-2)", "0.00\\ \"ft\"");
+  in.zmin = pageRef + "G" + R(zminRow);
+  in.epsilon = pageRef + "G" + R(epsRow);
+  in.ell = pageRef + "G" + R(lRow);
+  return lRow + 1;
 }
+
+// The constants c (and for a flexible structure b, alpha of both kinds) on page 3 from `r`;
+// returns the row after them.
+int GustPageConstants(TemplatePage& p, int r, bool flexible, GustInputs& in) {
+  in.c = "G" + R(r);
+  p.line(r++, "c", "=" + TableC(), "(Table 6-2)", "0.00");
+  if (flexible) {
+    in.bBar = "G" + R(r);
+    p.line(r++, "b(-)", "=" + TableBBar(), "(Table 6-2)", "0.00");
+    in.alphaBar = "G" + R(r);
+    p.line(r++, "Alpha (-)", "=" + TableAlphaBar(), "(Table 6-2)", "0.0000");
+    p.line(r++, "b (^)", "=" + TableBHat(), "(Table 6-2)", "0.00");
+    p.line(r++, "Alpha (^)", "=" + TableAlphaHat(), "(Table 6-2)", "0.0000");
+  }
+  return r;
+}
+
+// The cells of the background part, shared by G and Gf.
+struct Background {
+  std::string z, iz, lz, q;
+};
+
+// z, Iz, Lz and Q from `r`, which moves past them.
+Background BackgroundLines(TemplatePage& p, int& r, const GustInputs& in) {
+  Background bg;
+  bg.z = "G" + R(r);
+  p.line(r++, "z", "=" + EquivalentHeight(in.h, in.zmin), "(Section 6.5.8.1)", "0.00\\ \"ft\"");
+  bg.iz = "G" + R(r);
+  p.line(r++, "Iz", "=" + TurbulenceIntensity(in.c, bg.z), "(Eq. 6-5)", "0.0000");
+  bg.lz = "G" + R(r);
+  p.line(r++, "Lz", "=" + IntegralLengthScale(in.ell, bg.z, in.epsilon), "(Eq. 6-7)",
+         "0.00\\ \"ft\"");
+  bg.q = "G" + R(r);
+  p.line(r++, "Q", "=" + BackgroundResponse(in.b, in.h, bg.lz), "(Eq. 6-6)", "0.0000");
+  return bg;
+}
+
+// G of a rigid structure by complete analysis from `r`.
+void RigidGustLines(Context& c, TemplatePage& p, int r, const Background& bg) {
+  p.line(r++, "gq", std::string("=") + kPeakFactor, {}, "0.00");
+  const std::string gq = "G" + R(r - 1);
+  p.line(r++, "gv", std::string("=") + kPeakFactor, {}, "0.00");
+  const std::string gv = "G" + R(r - 1);
+  p.line(r, "G", "=" + RigidGustFactor(gq, bg.iz, bg.q, gv), "(Eq. 6-4)", "0.000");
+  c.doc.define("Gust", 3, "G" + R(r));
+}
+
+// Gf of a flexible structure from `r`: the resonant response and the peak factors.
+void FlexibleGustLines(Context& c, TemplatePage& p, int r, const GustInputs& in,
+                       const Background& bg) {
+  const std::string vz = "G" + R(r);
+  p.line(r++, "Vz", "=" + MeanHourlySpeed(in.bBar, bg.z, in.alphaBar, in.v), "(Eq. 6-14)",
+         "0.00\\ \"ft/s\"");
+  const std::string n1 = "G" + R(r);
+  p.line(r++, "N1", "=" + ReducedFrequency(in.n1, bg.lz, vz), "(Eq. 6-12)", "0.0000");
+  const std::string rn = "G" + R(r);
+  p.line(r++, "Rn", "=" + ResonantRn(n1), "(Eq. 6-11)", "0.0000");
+  auto eta = [&](const char* label, const char* factor, const std::string& dimension) {
+    const std::string ref = "G" + R(r);
+    p.line(r++, label, "=" + Eta(factor, in.n1, dimension, vz), {}, "0.0000");
+    return ref;
+  };
+  const std::string etaH = eta("Eta h", "4.6", in.h), etaB = eta("Eta b", "4.6", in.b),
+                    etaL = eta("Eta L", "15.4", in.l);
+  auto rl = [&](const char* label, const std::string& et) {
+    const std::string ref = "G" + R(r);
+    p.line(r++, label, "=" + ResonantRl(et), "(Eq. 6-13a)", "0.0000");
+    return ref;
+  };
+  const std::string rh = rl("Rh", etaH), rb = rl("Rb", etaB), rL = rl("RL", etaL);
+  const std::string resonant = "G" + R(r);
+  p.line(r++, "R", "=" + ResonantResponse(in.beta, rn, rh, rb, rL), "(Eq. 6-10)", "0.0000");
+  p.line(r++, "g", std::string("=") + kFlexiblePeakFactor, {}, "0.00");
+  const std::string gq = "G" + R(r);
+  p.line(r++, "gq", std::string("=") + kPeakFactor, {}, "0.00");
+  const std::string gv = "G" + R(r);
+  p.line(r++, "gv", std::string("=") + kPeakFactor, {}, "0.00");
+  const std::string gr = "G" + R(r);
+  p.line(r++, "gR", "=" + ResonantPeakFactor(in.n1), "(Eq. 6-9)", "0.000");
+  p.line(r, "Gf", "=" + FlexibleGustFactor(bg.iz, gq, bg.q, gr, resonant, gv), {}, "0.000");
+  p.formula("K" + R(r), "=" + FlexibleGustEquation());
+  c.doc.define("Gust", 3, "G" + R(r));
+}
+
+}  // namespace
 
 void GustPages(Context& c, int page2Row) {
   const bool flexible = c.gust == GustKind::Flexible;
-  auto& p3 = c.doc.page(3);
-  TemplatePage& first = flexible ? c.doc.page(2) : p3;
-  const std::string firstName = flexible ? "'Page 2'!" : "";
-  int r = flexible ? page2Row : 8;
-  first.text("B" + R(r), "Gust Effect Factor, Gf, Obtained by Rational Analysis", true);
-  first.text("B" + R(r + 1),
-             "The gust effect factor Gf obtained by rational analysis uses the dynamic properties "
-             "of the system");
-  first.text("B" + R(r + 3), "Factor K1", true);
-  first.text("B" + R(r + 4), "Values Obtained from Table 6-2");
-  const int zminRow = r + 5, epsRow = r + 6, lRow = r + 7;
-  first.line(zminRow, "Zmin", ByExposure("60", "30", "15", "7"), "(Table 6-2)", "0.00\\ \"ft\"");
-  first.line(epsRow, "e", ByExposure("0.5", "0.3333", "0.2", "0.125"), "(Table 6-2)", "0.0000");
-  first.line(lRow, "l", ByExposure("180", "320", "500", "650"), "(Table 6-2)", "0.00\\ \"ft\"");
-  const std::string zmin = firstName + "G" + R(zminRow), eps = firstName + "G" + R(epsRow),
-                    ell = firstName + "G" + R(lRow);
-  r = flexible ? 8 : lRow + 1;
-  auto& p = p3;
-  const std::string cRef = "G" + R(r);
-  p.line(r++, "c", ByExposure("0.45", "0.3", "0.2", "0.15"), "(Table 6-2)", "0.00");
-  std::string bbar, abar;
-  if (flexible) {
-    bbar = "G" + R(r);
-    p.line(r++, "b(-)", ByExposure("0.3", "0.45", "0.65", "0.8"), "(Table 6-2)", "0.00");
-    abar = "G" + R(r);
-    p.line(r++, "Alpha (-)", ByExposure("0.3333", "0.25", "0.1538", "0.1111"), "(Table 6-2)",
-           "0.0000");
-    p.line(r++, "b (^)", ByExposure("0.64", "0.84", "1", "1.07"), "(Table 6-2)", "0.00");
-    p.line(r++, "Alpha (^)", ByExposure("0.2", "0.1429", "0.1053", "0.087"), "(Table 6-2)",
-           "0.0000");
-  }
+  auto& p = c.doc.page(3);
+  GustInputs in;
+  const int afterConstants = flexible
+                                 ? GustHeadingAndConstants(c.doc.page(2), page2Row, "'Page 2'!", in)
+                                 : GustHeadingAndConstants(p, 8, "", in);
+  int r = GustPageConstants(p, flexible ? 8 : afterConstants, flexible, in);
   ++r;
   p.text("B" + R(r++), "Calculated Values", true);
   p.line(r++, "Analysis",
          flexible ? "Category III : Flexible or Dynamically Sensitive Structures"
                   : "Category II : Rigid Structure-Complete Analysis");
-  const std::string h = kP1Height, B = kP1Width, L = kP1Depth, n1 = kP1Freq, beta = kP1Damping,
-                    V = kP1Speed;
-  const std::string z = "G" + R(r);
-  p.line(r++, "z", "=MAX(0.6*" + h + "," + zmin + ")", "(Section 6.5.8.1)", "0.00\\ \"ft\"");
-  const std::string Iz = "G" + R(r);
-  p.line(r++, "Iz", "=" + cRef + "*(33/" + z + ")^(1/6)", "(Eq. 6-5)", "0.0000");
-  const std::string Lz = "G" + R(r);
-  p.line(r++, "Lz", "=" + ell + "*(" + z + "/33)^" + eps, "(Eq. 6-7)", "0.00\\ \"ft\"");
-  const std::string Q = "G" + R(r);
-  p.line(r++, "Q", "=SQRT(1/(1+0.63*((" + B + "+" + h + ")/" + Lz + ")^0.63))", "(Eq. 6-6)",
-         "0.0000");
-  if (!flexible) {
-    p.line(r++, "gq", "=3.4", {}, "0.00");
-    const std::string gq = "G" + R(r - 1);
-    p.line(r++, "gv", "=3.4", {}, "0.00");
-    const std::string gv = "G" + R(r - 1);
-    p.line(r, "G", "=0.925*((1+1.7*" + gq + "*" + Iz + "*" + Q + ")/(1+1.7*" + gv + "*" + Iz + "))",
-           "(Eq. 6-4)", "0.000");
-    c.doc.define("Gust", 3, "G" + R(r));
-    return;
-  }
-  const std::string Vz = "G" + R(r);
-  p.line(r++, "Vz", "=" + bbar + "*(" + z + "/33)^" + abar + "*" + V + "*(88/60)", "(Eq. 6-14)",
-         "0.00\\ \"ft/s\"");
-  const std::string N1 = "G" + R(r);
-  p.line(r++, "N1", "=" + n1 + "*" + Lz + "/" + Vz, "(Eq. 6-12)", "0.0000");
-  const std::string Rn = "G" + R(r);
-  p.line(r++, "Rn", "=7.47*" + N1 + "/(1+10.3*" + N1 + ")^(5/3)", "(Eq. 6-11)", "0.0000");
-  auto eta = [&](const char* label, const std::string& coeff, const std::string& dim) {
-    const std::string ref = "G" + R(r);
-    p.line(r++, label, "=" + coeff + "*" + n1 + "*" + dim + "/" + Vz, {}, "0.0000");
-    return ref;
-  };
-  const std::string etaH = eta("Eta h", "4.6", h), etaB = eta("Eta b", "4.6", B),
-                    etaL = eta("Eta L", "15.4", L);
-  auto rl = [&](const char* label, const std::string& et, const char* eq) {
-    const std::string ref = "G" + R(r);
-    p.line(r++, label, "=IF(" + et + "=0,1,1/" + et + "-(1-EXP(-2*" + et + "))/(2*" + et + "^2))",
-           eq, "0.0000");
-    return ref;
-  };
-  const std::string Rh = rl("Rh", etaH, "(Eq. 6-13a)"), Rb = rl("Rb", etaB, "(Eq. 6-13a)"),
-                    RL = rl("RL", etaL, "(Eq. 6-13a)");
-  const std::string Rr = "G" + R(r);
-  p.line(r++, "R",
-         "=SQRT((1/" + beta + ")*" + Rn + "*" + Rh + "*" + Rb + "*(0.53+0.47*" + RL + "))",
-         "(Eq. 6-10)", "0.0000");
-  p.line(r++, "g", "=3.5", {}, "0.00");
-  const std::string gq = "G" + R(r);
-  p.line(r++, "gq", "=3.4", {}, "0.00");
-  const std::string gv = "G" + R(r);
-  p.line(r++, "gv", "=3.4", {}, "0.00");
-  const std::string gR = "G" + R(r);
-  p.line(r++, "gR", "=SQRT(2*LN(3600*" + n1 + "))+0.577/SQRT(2*LN(3600*" + n1 + "))", "(Eq. 6-9)",
-         "0.000");
-  p.line(r, "Gf",
-         "=0.925*((1+1.7*" + Iz + "*SQRT(" + gq + "^2*" + Q + "^2+" + gR + "^2*" + Rr +
-             "^2))/(1+1.7*" + gv + "*" + Iz + "))",
-         {}, "0.000");
-  p.formula("K" + R(r),
-            "=CHOOSE(" + S1("GustType") + "+1,\"(Eq. 6-8)\",\"(Eq. 6-4)\",\"(Eq. 6-8)\")");
-  c.doc.define("Gust", 3, "G" + R(r));
+  const Background bg = BackgroundLines(p, r, in);
+  if (flexible)
+    FlexibleGustLines(c, p, r, in, bg);
+  else
+    RigidGustLines(c, p, r, bg);
 }
 
 // The per-interval velocity-pressure columns on `page` with the data row `row` (column B and C
@@ -394,16 +429,10 @@ void IntervalColumns(TemplatePage& p, int row) {
   p.text("F" + h, "Kd", true).text("G" + h, "q = qz", true);
   p.text("B" + u, "(feet)").formula("G" + u, kUnitP);
   p.number("B" + r, 0.0, "0.0").number("C" + r, 1.0, "0.0");
-  p.formula("D" + r,
-            "=IF([WindData]Sheet1!System=1,2.01*((IF(AND(" + z +
-                "<100,Category=\"A\"),100,IF(AND(" + z + "<30,Category=\"B\"),30,IF(" + z +
-                "<15,15," + z + "))))/Zg)^(2/Alpha),2.01*((IF(" + z + "<15,15," + z +
-                "))/Zg)^(2/Alpha))",
-            "0.000");
+  p.formula("D" + r, "=" + KzBySystem(z), "0.000");
   p.formula("E" + r, "=" + KztAt(z), "0.000");
   p.formula("F" + r, "=Kd", "0.00");
-  p.formula("G" + r,
-            "=Constant*D" + r + "*E" + r + "*Kd*WindSpeed^2*Importance*" + S1("U_Pressure"), kP);
+  p.formula("G" + r, "=" + VelocityPressure("D" + r, "E" + r), kP);
 }
 
 namespace {
@@ -602,22 +631,15 @@ int InternalPressure(TemplateDoc& doc, int row) {
   p.text("B" + R(row + 1), "The internal pressure coefficients are given in Figure 6-5");
   int r = row + 3;
   const std::string t64 = S1("Table64");
-  p.line(r, "Enclosure",
-         "=CHOOSE(" + t64 +
-             "+1,\"Open buildings\",\"Partially enclosed buildings\",\" Enclosed "
-             "Buildings\",\"Non-classified buildings\")");
+  p.line(r, "Enclosure", "=" + EnclosureName());
   const std::string gp = "G" + R(r + 1), gm = "G" + R(r + 2);
-  // Code 3 (non-classified) takes the enclosed pair, as the project data's own table does.
-  p.line(r + 1, "GCpi+", "=CHOOSE(" + t64 + "+1,0,0.55,0.18,0.18)", "(Figure 6-5)", "0.00");
-  p.line(r + 2, "GCpi-", "=CHOOSE(" + t64 + "+1,0,-0.55,-0.18,-0.18)", "(Figure 6-5)", "0.00");
-  const std::string cond = "AND(" + t64 + "=1,[WindData]Sheet1!B148=1)";
+  p.line(r + 1, "GCpi+", "=" + InternalGCpi(true), "(Figure 6-5)", "0.00");
+  p.line(r + 2, "GCpi-", "=" + InternalGCpi(false), "(Figure 6-5)", "0.00");
+  const std::string cond = RiComputed();
   const std::string ri = "G" + R(r + 3);
   // Ri is shown whether computed or not, so the section never holds a blank block.
   p.text("D" + R(r + 3), "Reduction Factor, Ri");
-  p.formula(ri,
-            "=IF(" + cond +
-                ",MIN(1,0.5*(1+1/SQRT(1+[WindData]Sheet1!B150/(22800*[WindData]Sheet1!B149)))),1)",
-            "0.000");
+  p.formula(ri, "=IF(" + cond + "," + ReductionFactorRi() + ",1)", "0.000");
   p.text("K" + R(r + 3), "(Section 6.5.11.1.1)");
   p.formula("D" + R(r + 4),
             "=IF(" + cond + ",\"Aog (sq ft)\",IF(" + t64 +
@@ -657,10 +679,9 @@ void ParapetBlock(TemplatePage& p, int row, KzFloor floor) {
     const std::string r = R(h + 2 + i);
     p.text("B" + r, i == 0 ? "Windward" : "Leeward ");
     p.number("C" + r, i == 0 ? 1.5 : -1.0, "0.00");
-    p.formula("D" + r, KzFormula(elev, floor), "0.000");
+    p.formula("D" + r, "=" + Kz(elev, floor), "0.000");
     p.formula("E" + r, "=" + KztAt(elev), "0.000");
-    p.formula("F" + r,
-              "=Constant*D" + r + "*E" + r + "*Kd*WindSpeed^2*Importance*" + S1("U_Pressure"), kP);
+    p.formula("F" + r, "=" + VelocityPressure("D" + r, "E" + r), kP);
     p.formula("G" + r, "=C" + r + "*F" + r, kP);
   }
   p.formula("B" + R(h + 4), "=\"Parapet top elevation = \"&" + elev + "&\" ft\"");
@@ -668,13 +689,12 @@ void ParapetBlock(TemplatePage& p, int row, KzFloor floor) {
 
 int VelocityAtHeights(TemplateDoc& doc, int row, bool withQi) {
   auto& p = doc.page(2);
-  p.line(row, "qh", "=Constant*Kh*Kzth*Kd*WindSpeed^2*Importance*" + S1("U_Pressure"), {}, kP);
+  p.line(row, "qh", "=" + VelocityPressure("Kh", "Kzth"), {}, kP);
   p.formula("H" + R(row), kUnitP);
   doc.define("qh", 2, "G" + R(row));
   if (!withQi) return row + 2;
   const std::string use = S1("Fig63UseQi") + "=1";
-  p.line(row + 1, "Kz @ z",
-         "=IF(" + use + ",2.01*(MAX(" + S1("Fig63Z") + ",15)/Zg)^(2/Alpha),\"Not Used\")", {},
+  p.line(row + 1, "Kz @ z", "=IF(" + use + "," + KzAtLeast15(S1("Fig63Z")) + ",\"Not Used\")", {},
          "0.000");
   p.text("I" + R(row + 1), "z = highest opening affecting pressure");
   doc.define("kz", 2, "G" + R(row + 1));
@@ -683,9 +703,7 @@ int VelocityAtHeights(TemplateDoc& doc, int row, bool withQi) {
   p.line(row + 3, "Kzt @ z", "=IF(" + use + "," + KztAt(S1("Fig63Z")) + ",\"Not Used\")", {},
          "0.000");
   doc.define("kzt_z", 2, "G" + R(row + 3));
-  p.line(row + 4, "qi+",
-         "=IF(" + use + ",Constant*kz*kzt_z*Kd*WindSpeed^2*Importance*" + S1("U_Pressure") + ",qh)",
-         {}, kP);
+  p.line(row + 4, "qi+", "=IF(" + use + "," + VelocityPressure("kz", "kzt_z") + ",qh)", {}, kP);
   p.formula("H" + R(row + 4), kUnitP);
   doc.define("qz", 2, "G" + R(row + 4));
   return row + 6;

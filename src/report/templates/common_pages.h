@@ -10,13 +10,10 @@
 #include "report/catalogue.h"
 #include "report/template_doc.h"
 #include "report/templates.h"
+#include "report/templates/project_refs.h"
+#include "report/templates/velocity_pressure.h"
 
 namespace tolvane::report::templates {
-
-// External references into the project data book. Defined names are book-wide there, so the
-// sheet part only documents where the quantity lives.
-inline std::string S1(const std::string& name) { return "[WindData]Sheet1!" + name; }
-inline std::string S3(const std::string& name) { return "[WindData]Sheet3!" + name; }
 
 inline const std::string kUnitP = "=[WindData]Sheet1!U_Str_Pressure";
 inline const std::string kUnitF = "=[WindData]Sheet1!U_Str_Force";
@@ -34,17 +31,6 @@ inline const std::string kP1Depth = "'Page 1'!G46";
 inline const std::string kP1Freq = "'Page 1'!G47";
 inline const std::string kP1Damping = "'Page 1'!G48";
 inline const std::string kP1Height = "'Page 1'!G49";
-
-// How Kz floors a height: plain MWFRS (15 ft), low-rise MWFRS and cladding (30 ft in exposure B).
-enum class KzFloor { Mwfrs, ExposureB30 };
-
-// "=2.01*((z floored)/Zg)^(2/Alpha)".
-std::string KzFormula(const std::string& z, KzFloor floor);
-// Kzt at height z: 1 without a topographic feature (no division is made then), else
-// (1 + K1 K2 K3(z))^2 with K3 decaying with z.
-std::string KztAt(const std::string& z);
-// One constant of Table 6-2 as a CHOOSE over the exposure.
-std::string ByExposure(const char* a, const char* b, const char* cc, const char* d);
 
 // The template being built and the choices every page builder reads.
 struct Context {

@@ -195,7 +195,7 @@ void LabelCell(TemplatePage& p, const std::string& a1, const std::string& label)
 
 // Kz at the roof height h (in $C$14); cladding floors h at 30 ft in exposure B.
 std::string KzAtRoof(bool cladding) {
-  return KzFormula("$C$14", cladding ? KzFloor::ExposureB30 : KzFloor::Mwfrs);
+  return Kz("$C$14", cladding ? KzFloor::ExposureB30 : KzFloor::Mwfrs);
 }
 
 // One table: heading row, column headings, one row per entry. Returns the row after it.
@@ -220,19 +220,11 @@ int WriteTable(TemplatePage& p, int row, const std::string& heading, const Figur
   for (const auto& r : rows) {
     const std::string n = R(row);
     for (int i = 0; i < labels; ++i) LabelCell(p, ColumnLetters(2 + i) + n, r.labels[i]);
-    p.formula(kz + n, KzAtRoof(f.claddingFloor), "0.000");
-    p.formula(k3 + n,
-              "=IF(" + S1("HillType") + "=4,1,EXP(-" + S3("K3mult") + "*$C$14/" + S3("Lh") + "))",
-              "0.000");
-    p.formula(kzt + n,
-              "=IF(" + S3("IsKztOne") + ",1,(1+" + S3("K1mult") + "*" + S3("K2mult") + "*" + k3 +
-                  n + ")^2)",
-              "0.000");
+    p.formula(kz + n, "=" + KzAtRoof(f.claddingFloor), "0.000");
+    p.formula(k3 + n, "=" + K3AtLowerCase("$C$14"), "0.000");
+    p.formula(kzt + n, "=" + KztOfK3LowerCase(k3 + n), "0.000");
     p.formula(kd + n, "=Kd", "0.00");
-    p.formula(qh + n,
-              "=Constant*" + kz + n + "*" + kzt + n + "*" + kd + n + "*WindSpeed^2*Importance*" +
-                  S1("U_Pressure"),
-              kPressureFormat);
+    p.formula(qh + n, "=" + VelocityPressure(kz + n, kzt + n, kd + n), kPressureFormat);
     if (r.cn.rfind("=", 0) == 0)
       p.formula(cn + n, r.cn, "0.00");
     else

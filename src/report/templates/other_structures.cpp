@@ -217,26 +217,6 @@ void CoefficientSection(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   }
 }
 
-// ---- the velocity pressure at one height ----
-
-std::string KzAt(const std::string& z) {
-  return "=2.01*((IF(" + z + "<15,15," + z + "))/Zg)^(2/Alpha)";
-}
-
-// K3 decays with the height above the feature; without a feature it is not used (Kzt is 1).
-std::string K3At(const std::string& z) {
-  return "=IF(" + S1("HillType") + "=4,1,EXP(-" + S3("K3Mult") + "*" + z + "/" + S3("Lh") + "))";
-}
-
-std::string KztFrom(const std::string& k3) {
-  return "=IF(" + S1("HillType") + "=4,1,IF(" + S3("IsKztOne") + ",1,(1+" + S3("K1Mult") + "*" +
-         S3("K2Mult") + "*" + k3 + ")^2))";
-}
-
-std::string QFrom(const std::string& kz, const std::string& kzt) {
-  return "=Constant*" + kz + "*" + kzt + "*Kd*WindSpeed^2*Importance*" + S1("U_Pressure");
-}
-
 // ---- walls and solid signs ----
 
 // The gust effect factor of a wall or sign takes the sign's own dimensions: h its height to the
@@ -295,11 +275,11 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
   p.text("B23", "Cases A and B", true);
   headings(24, "Case");
   p.text("B26", "A & B");
-  p.formula("C26", KzAt(h), "0.000");
-  p.formula("D26", K3At(h), "0.000");
-  p.formula("E26", KztFrom("D26"), "0.000");
+  p.formula("C26", "=" + Kz(h, KzFloor::Mwfrs), "0.000");
+  p.formula("D26", "=" + K3At(h), "0.000");
+  p.formula("E26", "=" + KztOfK3("D26"), "0.000");
   p.formula("F26", "=Kd", "0.00");
-  p.formula("G26", QFrom("C26", "E26"), kP);
+  p.formula("G26", "=" + VelocityPressure("C26", "E26"), kP);
   const double bounds[] = {0.05, 0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 30, 45};
   std::string cf;
   for (int k = 0; k < 12; ++k) {
@@ -399,11 +379,11 @@ void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   p.text("F" + h, "Kzt", true).text("G" + h, "Kd", true).text("H" + h, "qz", true);
   p.text("B" + u, "(feet)").formula("H" + u, kUnitP);
   p.number("B" + r, 0.0, "0.0").number("C" + r, 1.0, "0.0");
-  p.formula("D" + r, KzAt(z), "0.000");
-  p.formula("E" + r, K3At(z), "0.000");
-  p.formula("F" + r, KztFrom("E" + r), "0.000");
+  p.formula("D" + r, "=" + Kz(z, KzFloor::Mwfrs), "0.000");
+  p.formula("E" + r, "=" + K3At(z), "0.000");
+  p.formula("F" + r, "=" + KztOfK3("E" + r), "0.000");
   p.formula("G" + r, "=Kd", "0.00");
-  p.formula("H" + r, QFrom("D" + r, "F" + r), kP);
+  p.formula("H" + r, "=" + VelocityPressure("D" + r, "F" + r), kP);
   const std::string qz = "H" + r, gust = "Gust";
   std::string pCol;
   switch (kind) {

@@ -46,14 +46,10 @@ void SiteLines(TemplatePage& p, const std::string& title, bool mwfrs) {
   Line(p, 10, "Building Height", "=" + S1("Height"), {}, "0.00\\ \"ft\"");
   Line(p, 11, "Roof Angle", "=" + S1("SimplifiedAngle"), {}, "0.00\\ \"deg\"");
   Line(p, 12, "Basic Wind Speed", "=" + S1("windspeed"), "(Figure 6-1)", "0.00\\ \"mph\"");
-  Line(p, 13, "Category", "=CHOOSE(" + S1("category") + "+1,\"I\",\"II\",\"III\",\"IV\",\"I\")",
-       "(Table 1-1)");
-  Line(p, 14, "Importance Factor (I)", "=CHOOSE(" + S1("category") + "+1,0.87,1,1.15,1.15,0.77)",
-       "(Table 6-1)", "0.00");
-  Line(p, 15, "Exposure Category", "=CHOOSE(" + S1("Exposure") + "+1,\"A\",\"B\",\"C\",\"D\")");
-  p.formula("H15", "=CHOOSE(" + S1("Exposure") +
-                       "+1,\"(Large city center)\",\"(Urban areas)\",\"(Open terrain)\",\"(Flat "
-                       "terrain, open water)\")");
+  Line(p, 13, "Category", "=" + CategoryNumeral(), "(Table 1-1)");
+  Line(p, 14, "Importance Factor (I)", "=" + ImportanceFactor(), "(Table 6-1)", "0.00");
+  Line(p, 15, "Exposure Category", "=" + ExposureLetter());
+  p.formula("H15", "=" + ExposureDescription());
   if (mwfrs) {
     // The value runs on into H; its reference stands one column further.
     Line(p, 16, "Enclosure Category", "Enclosed Buildings");
