@@ -83,7 +83,6 @@ struct AppState {
   std::string DataPath;             // per-user data folder: NORMAL.VXT and template copies
   std::string MainCaption;          // the main window's caption
   std::int16_t ProjectCounter = 1;  // number of the next default project name
-  static constexpr const char* LfCr = "\n\r";
 
   // ---- geometry ----
   std::vector<IntervalBand> HeightIntervals;
