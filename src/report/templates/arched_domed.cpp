@@ -1,6 +1,8 @@
 // Arched roofs (Fig. 6-8) and domed roofs (Fig. 6-7), MWFRS: the roof page (coefficients and
 // pressures), the walls with the windward wall per interval, and its two forces pages.
 #include "report/curved_roof_cp.h"
+#include "report/templates/building_cp.h"
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -57,9 +59,10 @@ void PressureRow(TemplatePage& p, int row, const std::string& label, const std::
   p.formula("H" + r, cell(cp), "0.000");
   p.formula("I" + r, cell("GCpiPlus"), "0.000");
   p.formula("J" + r, cell("GCpiMinus"), "0.000");
-  const std::string qgc = "D" + r + "*G" + r + "*H" + r;
-  p.formula("K" + r, cell(qgc + "-E" + r + "*I" + r), kPressureFormat);
-  p.formula("L" + r, cell(qgc + "-F" + r + "*J" + r), kPressureFormat);
+  p.formula("K" + r, cell(BuildingPressure("D" + r, "G" + r, "H" + r, "E" + r, "I" + r)),
+            kPressureFormat);
+  p.formula("L" + r, cell(BuildingPressure("D" + r, "G" + r, "H" + r, "F" + r, "J" + r)),
+            kPressureFormat);
 }
 
 // Fig. 6-8: the coefficients, the pressures across the arch, the pressures for wind parallel to
@@ -110,7 +113,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
       {"H/2 to H", "[WindData]Sheet3!Cp_Figure63PR2"},
       {"H to 2H", "[WindData]Sheet3!Cp_Figure63PR3"},
       {"> 2H", "[WindData]Sheet3!Cp_Figure63PR4"},
-      {"Alternate, -0.18", "-0.18"}};
+      {"Alternate, -0.18", kAlternateRoofCp}};
   for (int i = 0; i < 5; ++i) PressureRow(p, 39 + i, parallel[i].first, parallel[i].second, "qh");
   Footnotes(p, 45);
 
@@ -129,9 +132,10 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
     const std::string rr = R(57 + i);
     p.text("B" + rr, parallel[i].first);
     p.formula("D" + rr, "=H" + R(39 + i), "0.000");
-    p.number("E" + rr, 0.8, "0.00");
+    p.number("E" + rr, 0.8, "0.00");  // kUndersideCp
     p.formula("F" + rr, "=qh", kPressureFormat).formula("G" + rr, "=Gust", "0.000");
-    p.formula("H" + rr, "=F" + rr + "*G" + rr + "*(D" + rr + "-E" + rr + ")", kPressureFormat);
+    p.formula("H" + rr, "=" + OverhangPressure("F" + rr, "G" + rr, "D" + rr, "E" + rr),
+              kPressureFormat);
   }
 }
 
@@ -183,9 +187,10 @@ void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
       p.formula("F" + rr, "=qDome", kPressureFormat);
       p.formula("G" + rr, "=qz", kPressureFormat).formula("H" + rr, "=qh", kPressureFormat);
       p.formula("I" + rr, "=Gust", "0.000");
-      const std::string qgc = "F" + rr + "*I" + rr + "*C" + rr;
-      p.formula("J" + rr, "=" + qgc + "-G" + rr + "*D" + rr, kPressureFormat);
-      p.formula("K" + rr, "=" + qgc + "-H" + rr + "*E" + rr, kPressureFormat);
+      p.formula("J" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "G" + rr, "D" + rr),
+                kPressureFormat);
+      p.formula("K" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "H" + rr, "E" + rr),
+                kPressureFormat);
     }
     Footnotes(p, r + 1);
     return r + 5;
@@ -205,13 +210,16 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::s
   w.text("B8", "Wall Pressure Coefficients, Cp (Figure 6-6)", true);
   w.text("B9", "Surface", true).text("D9", "L/B", true).text("E9", "Cp", true);
   w.text("F9", "Use With", true);
-  w.text("B10", "Windward").text("D10", "All Values").number("E10", 0.8, "0.00").text("F10", "qz");
+  w.text("B10", "Windward")
+      .text("D10", "All Values")
+      .number("E10", kWindwardWallCp, "0.00")
+      .text("F10", "qz");
   doc.define("Cp_Wall", page, "E10");
   w.text("B11", "Leeward ").formula("D11", "=" + WindData("Figure68LB"), "0.00");
-  w.formula("E11", "=IF(D11<=1,-0.5,IF(D11<=2,0.2*D11-0.7,IF(D11<=4,0.05*D11-0.4,-0.2)))", "0.00");
+  w.formula("E11", "=" + LeewardWallCp("D11", ProductOrder::FactorFirst), "0.00");
   doc.define("Cp_Leeward", page, "E11");
   w.text("F11", "qh");
-  w.text("B12", "Side walls").text("D12", "All Values").number("E12", -0.7, "0.00");
+  w.text("B12", "Side walls").text("D12", "All Values").number("E12", kSideWallCp, "0.00");
   w.text("F12", "qh");
   PressureHeadings(w, 14, "Surface", "q = qh");
   PressureRow(w, 16, "Leeward wall", "$E$11", "qh");
@@ -230,8 +238,10 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::s
   w.formula("H" + r, "=qz", kPressureFormat).formula("I" + r, "=qh", kPressureFormat);
   w.formula("J" + r, "=Cp_Wall", "0.00");
   w.formula("K" + r, "=GCpiPlus", "0.000").formula("L" + r, "=GCpiMinus", "0.000");
-  w.formula("M" + r, "=G" + r + "*Gust*J" + r + "-H" + r + "*K" + r, kPressureFormat);
-  w.formula("N" + r, "=G" + r + "*Gust*J" + r + "-I" + r + "*L" + r, kPressureFormat);
+  w.formula("M" + r, "=" + BuildingPressure("G" + r, "Gust", "J" + r, "H" + r, "K" + r),
+            kPressureFormat);
+  w.formula("N" + r, "=" + BuildingPressure("G" + r, "Gust", "J" + r, "I" + r, "L" + r),
+            kPressureFormat);
   doc.define("Start", page, e.anchor("Start")->range);
   doc.define("TopRow", page, e.anchor("TopRow")->range);
 

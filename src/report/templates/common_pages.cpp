@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "report/headings.h"
+#include "report/templates/building_cp.h"
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
 #include "report/templates/gust_effect.h"
 #include "report/templates/internal_pressure.h"
@@ -578,9 +580,9 @@ void AlongWindForcesPage(TemplateDoc& doc, int page, const std::string& qzRef,
   ForceColumnHeadings(p, 14, 16, 9);
   const std::string n = R(r);
   p.number("B" + n, 0.0, "0.0").number("C" + n, 1.0, "0.0").number("D" + n, 1.0, "#,##0.00");
-  p.formula("E" + n, "=" + qzRef + "*Gust*Cp_Wall", kP);
+  p.formula("E" + n, "=" + ExternalPressure(qzRef, "Gust", "Cp_Wall"), kP);
   p.formula("F" + n, "=D" + n + "*E" + n + "*" + S1("U_Force"), "#,##0.00");
-  p.formula("G" + n, "=qh*Gust*" + leewardCp, kP);
+  p.formula("G" + n, "=" + ExternalPressure("qh", "Gust", leewardCp), kP);
   p.formula("H" + n, "=-D" + n + "*G" + n + "*" + S1("U_Force"), "#,##0.00");
   p.formula("I" + n, "=F" + n + "+H" + n, "#,##0.00");
   ShearAndMoment(p, r, 9);
@@ -678,11 +680,11 @@ void ParapetBlock(TemplatePage& p, int row, KzFloor floor) {
   for (int i = 0; i < 2; ++i) {
     const std::string r = R(h + 2 + i);
     p.text("B" + r, i == 0 ? "Windward" : "Leeward ");
-    p.number("C" + r, i == 0 ? 1.5 : -1.0, "0.00");
+    p.number("C" + r, i == 0 ? kParapetGCpnWindward : kParapetGCpnLeeward, "0.00");
     p.formula("D" + r, "=" + Kz(elev, floor), "0.000");
     p.formula("E" + r, "=" + KztAt(elev), "0.000");
     p.formula("F" + r, "=" + VelocityPressure("D" + r, "E" + r), kP);
-    p.formula("G" + r, "=C" + r + "*F" + r, kP);
+    p.formula("G" + r, "=" + ParapetNetPressure("C" + r, "F" + r), kP);
   }
   p.formula("B" + R(h + 4), "=\"Parapet top elevation = \"&" + elev + "&\" ft\"");
 }
