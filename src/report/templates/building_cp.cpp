@@ -14,6 +14,11 @@ std::string LeewardWallCp(const std::string& lb, ProductOrder order) {
 
 std::string WallReductionFactor(const std::string& angle) { return "IF(" + angle + "<=10,0.9,1)"; }
 
+std::string GabledParapetNote5() {
+  return "AND(" + S1("HasParapet") + "=1," + S1("ParapetHeight") + ">=3," + S1("figure65bAngle") +
+         "<=7)";
+}
+
 std::string TallZoneWidth() { return "MAX(3,0.1*MIN(" + S1("Width") + "," + S1("Depth") + "))"; }
 
 std::string TallParapetRelief(const std::string& angle) {

@@ -30,6 +30,9 @@ inline constexpr double kParapetGCpnLeeward = -1.0;
 // Components and cladding, Fig. 6-11A Note 5: the walls' GCp reduced by 10 % on roofs of
 // 10 degrees or less (the roof angle in `angle`).
 std::string WallReductionFactor(const std::string& angle);
+// Fig. 6-11B Note 5: a parapet of 3 ft or more around a roof of 7 degrees or less. A Boolean
+// expression.
+std::string GabledParapetNote5();
 // Fig. 6-17: the zone width a, 10 % of the least horizontal dimension but not less than 3 ft.
 std::string TallZoneWidth();
 // Fig. 6-17 Note 7: a parapet of 3 ft or more around a roof of 10 degrees or less (`angle`) lets

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "report/curved_roof_cp.h"
+#include "report/templates/building_cp.h"
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
 #include "report/templates/internal_pressure.h"
 
@@ -71,9 +73,9 @@ void FourPressures(TemplatePage& p, const std::string& q, char first, const Pres
   const char gcps[] = {in.gcpPlus, in.gcpPlus, in.gcpMinus, in.gcpMinus};
   for (int i = 0; i < 4; ++i) {
     const bool p1 = i % 2 == 0;
-    const std::string expr = col(in.q) + "*" + col(gcps[i]) + "-" +
-                             col(p1 ? in.qiPlus : in.qiMinus) + "*" +
-                             col(p1 ? in.gcpiPlus : in.gcpiMinus);
+    const std::string expr =
+        CladdingPressure(col(in.q), col(gcps[i]), col(p1 ? in.qiPlus : in.qiMinus),
+                         col(p1 ? in.gcpiPlus : in.gcpiMinus));
     p.formula(col(static_cast<char>(first + i)), "=" + MinRule(expr, "MinP"), kP);
   }
 }
@@ -88,7 +90,9 @@ void P1P2Legend(TemplatePage& p, int row) {
 // overhang value, and without the minimum.
 void ZoneOneOverhang(TemplatePage& p, const std::string& q) {
   p.formula("C" + q, "=IF(ISNUMBER(D" + q + "),qh,\"-\")", kP);
-  p.formula("E" + q, "=IF(ISNUMBER(D" + q + "),C" + q + "*D" + q + ",\"-\")", kP);
+  p.formula("E" + q,
+            "=IF(ISNUMBER(D" + q + ")," + CladdingOverhangPressure("C" + q, "D" + q) + ",\"-\")",
+            kP);
 }
 
 // ---- Parapets (Equation 6-24) ----
@@ -124,8 +128,10 @@ int ParapetTable(TemplatePage& w, int row, const char* title, const std::vector<
     w.formula("E" + q, "=" + S1("Parapetkzt"), "0.000");
     w.formula("F" + q, "=" + VelocityPressure("D" + q, "E" + q), kP);
     w.formula("G" + q, gcpiPlus, "0.00").formula("H" + q, gcpiMinus, "0.00");
-    w.formula("I" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-G" + q + ")", "MinP_2"), kP);
-    w.formula("J" + q, Pressure("C" + q, "F" + q + "*(C" + q + "-H" + q + ")", "MinP_2"), kP);
+    w.formula("I" + q,
+              Pressure("C" + q, NetCoefficientPressure("F" + q, "C" + q, "G" + q), "MinP_2"), kP);
+    w.formula("J" + q,
+              Pressure("C" + q, NetCoefficientPressure("F" + q, "C" + q, "H" + q), "MinP_2"), kP);
   }
   return r + 1;
 }
@@ -311,12 +317,6 @@ std::string Angle(Kind kind) {
   }
 }
 
-// Note 5 of Fig. 6-11B: a parapet of 3 ft or more around a roof of 7 degrees or less.
-std::string Note5Condition() {
-  return "AND(" + S1("HasParapet") + "=1," + S1("ParapetHeight") + ">=3," + S1("figure65bAngle") +
-         "<=7)";
-}
-
 std::vector<ZoneRow> LowRiseRows(Kind kind) {
   const std::string a = Angle(kind);
   std::vector<ZoneRow> rows;
@@ -326,7 +326,8 @@ std::vector<ZoneRow> LowRiseRows(Kind kind) {
   };
   switch (kind) {
     case Kind::Gabled: {
-      const std::string note5 = "AND(" + S1("Fig611Note5Applies") + "=1," + Note5Condition() + ")";
+      const std::string note5 =
+          "AND(" + S1("Fig611Note5Applies") + "=1," + GabledParapetNote5() + ")";
       // No overhang value in zone 1 shows "-", as from 7 degrees on.
       roof("1", S1("figure65bzone1"), "=" + S3("J173"), "=" + S3("K173"));
       rows.back().overhang =
@@ -415,20 +416,22 @@ const char* WallNote(Kind kind) {
   }
 }
 
-void LowRisePages(TemplateDoc& doc, Kind kind) {
+// Page 3 from row 8: GCp of each zone, the wall factor and its notes. The zones' rows start at
+// kFirstZoneRow.
+constexpr int kFirstZoneRow = 13;
+
+void LowRiseCoefficients(TemplateDoc& doc, Kind kind, const std::vector<ZoneRow>& rows) {
   const bool gabled = kind == Kind::Gabled;
-  const auto rows = LowRiseRows(kind);
   const int n = static_cast<int>(rows.size());
   auto& p = doc.page(3);
   p.text("B8", CoefficientHeading(kind), true);
   // The wall factor of Fig. 6-11A Note 5: walls reduced by 10 % on roofs of 10 degrees or less.
-  p.text("D10", "f (walls) =").formula("E10", "=IF(" + Angle(kind) + "<=10,0.9,1)", "0.00");
+  p.text("D10", "f (walls) =").formula("E10", "=" + WallReductionFactor(Angle(kind)), "0.00");
   doc.define("WallF", 3, "E10");
   ZoneHeadings(p, 11, gabled);
-  const int first = 13;
   for (int i = 0; i < n; ++i) {
     const auto& z = rows[i];
-    const std::string r = R(first + i);
+    const std::string r = R(kFirstZoneRow + i);
     p.text("B" + r, z.label);
     Guarded(p, "C" + r, z.area, {}, "#,##0.00");
     Guarded(p, "D" + r, z.angle, {}, "0.00");
@@ -436,52 +439,66 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
     Guarded(p, "F" + r, z.minus, z.shownWhen, "0.00");
     if (gabled) Guarded(p, "G" + r, z.overhang.empty() ? "-" : z.overhang, {}, "0.00");
   }
-  int r = first + n + 1;
+  const int r = kFirstZoneRow + n + 1;
   p.formula("B" + R(r), "=IF(WallF<1,\"" + std::string(WallNote(kind)) + "\",\"\")");
   if (gabled)
-    p.formula("B" + R(r + 1), "=IF(" + Note5Condition() + ",\"Figure 6-11B Note 5 applies\",\"\")");
+    p.formula("B" + R(r + 1),
+              "=IF(" + GabledParapetNote5() + ",\"Figure 6-11B Note 5 applies\",\"\")");
+}
 
-  // Design pressures.
-  r = first + n + 4;
-  Equation622Title(doc, 3, r);
-  r += 4;
+// The pressures of each zone, qh ((GCp) - (GCpi)) under the minimum, from `row` (the title of
+// Equation 6-22); returns the row of the legend under them.
+int LowRisePressures(TemplateDoc& doc, const std::vector<ZoneRow>& rows, int row) {
+  const int n = static_cast<int>(rows.size());
+  auto& p = doc.page(3);
+  Equation622Title(doc, 3, row);
+  const int r = row + 4;
   Headings(p, r, {"Zone", "qh", "GCp+", "GCp-", "GCpi+", "GCpi-", "p1+", "p2+", "p1-", "p2-"});
   Units(p, r + 1, {"C", "H", "I", "J", "K"});
   const int pFirst = r + 2;
   for (int i = 0; i < n; ++i) {
-    const std::string q = R(pFirst + i), c = R(first + i);
+    const std::string q = R(pFirst + i), c = R(kFirstZoneRow + i);
     p.text("B" + q, rows[i].label);
     p.formula("C" + q, "=qh", kP);
     p.formula("D" + q, "=E" + c, "0.00").formula("E" + q, "=F" + c, "0.00");
     p.formula("F" + q, "=GCpiPlus", "0.000").formula("G" + q, "=GCpiMinus", "0.000");
-    p.formula("H" + q, Pressure("D" + q, "C" + q + "*(D" + q + "-F" + q + ")", "MinP"), kP);
-    p.formula("I" + q, Pressure("D" + q, "C" + q + "*(D" + q + "-G" + q + ")", "MinP"), kP);
-    p.formula("J" + q, Pressure("E" + q, "C" + q + "*(E" + q + "-F" + q + ")", "MinP"), kP);
-    p.formula("K" + q, Pressure("E" + q, "C" + q + "*(E" + q + "-G" + q + ")", "MinP"), kP);
+    const auto pressure = [&](const char* gcp, const char* gcpi) {
+      return Pressure(gcp + q, NetCoefficientPressure("C" + q, gcp + q, gcpi + q), "MinP");
+    };
+    p.formula("H" + q, pressure("D", "F"), kP);
+    p.formula("I" + q, pressure("D", "G"), kP);
+    p.formula("J" + q, pressure("E", "F"), kP);
+    p.formula("K" + q, pressure("E", "G"), kP);
   }
-  r = pFirst + n + 1;
-  P1P2Legend(p, r);
+  const int legend = pFirst + n + 1;
+  P1P2Legend(p, legend);
+  return legend;
+}
 
-  if (gabled) {
-    r += 3;
-    p.text("B" + R(r), "Roof overhang wind pressures", true);
-    Headings(p, r + 1, {"Zone", "qh", "GCp-", "p (R.O.)"});
-    p.text("D" + R(r + 2), "(R.O.)");
-    Units(p, r + 2, {"C", "E"});
-    for (int i = 0; i < 3; ++i) {
-      const std::string q = R(r + 3 + i), c = R(first + i);
-      p.text("B" + q, rows[i].label);
-      p.formula("D" + q, "=G" + c, "0.00");
-      if (i == 0) {
-        ZoneOneOverhang(p, q);
-      } else {
-        p.formula("C" + q, "=qh", kP);
-        p.formula("E" + q, Pressure("D" + q, "C" + q + "*D" + q, "MinP"), kP);
-      }
+// The gabled book's roof overhangs of zones 1 to 3 from `row`.
+void LowRiseOverhangs(TemplatePage& p, const std::vector<ZoneRow>& rows, int row) {
+  p.text("B" + R(row), "Roof overhang wind pressures", true);
+  Headings(p, row + 1, {"Zone", "qh", "GCp-", "p (R.O.)"});
+  p.text("D" + R(row + 2), "(R.O.)");
+  Units(p, row + 2, {"C", "E"});
+  for (int i = 0; i < 3; ++i) {
+    const std::string q = R(row + 3 + i), c = R(kFirstZoneRow + i);
+    p.text("B" + q, rows[i].label);
+    p.formula("D" + q, "=G" + c, "0.00");
+    if (i == 0) {
+      ZoneOneOverhang(p, q);
+    } else {
+      p.formula("C" + q, "=qh", kP);
+      p.formula("E" + q, Pressure("D" + q, CladdingOverhangPressure("C" + q, "D" + q), "MinP"), kP);
     }
   }
+}
 
-  // Page 4: the parapet (the builder deletes it when the building has none).
+// Page 4: the parapet (the builder deletes it when the building has none): its inputs, then
+// load cases A and B with the zones' GCp of page 3.
+void LowRiseParapetPage(TemplateDoc& doc, Kind kind, const std::vector<ZoneRow>& rows) {
+  const bool gabled = kind == Kind::Gabled;
+  const int n = static_cast<int>(rows.size());
   auto& w = doc.page(4);
   w.text("B8", "Design Wind Pressure of Parapet, p, Equation 6-24 - Load Case A", true);
   w.text("B9", "Zones 4 and 5 use values from Figure 6-11");
@@ -495,7 +512,7 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
   const std::string c3 = "'Page 3'!";
   auto zoneCell = [&](const std::string& label, bool plus) {
     for (int i = 0; i < n; ++i)
-      if (rows[i].label == label) return c3 + (plus ? "E" : "F") + R(first + i);
+      if (rows[i].label == label) return c3 + (plus ? "E" : "F") + R(kFirstZoneRow + i);
     return std::string();
   };
   // Wall values: with the 10 % reduction in the gabled book, straight from the figure otherwise.
@@ -522,85 +539,108 @@ void LowRisePages(TemplateDoc& doc, Kind kind) {
                                          {"5 - Back", wall(5, true)}};
   MinimumLine(doc, 4, 21, "MinP_2");
   // GCpi from the parapet's input lines above.
-  r = ParapetTable(w, 23, "Load Case A", caseA, "=G18", "=G19");
+  int r = ParapetTable(w, 23, "Load Case A", caseA, "=G18", "=G19");
   r = ParapetTable(w, r, "Load Case B", caseB, "=G18", "=G19");
   if (kind == Kind::Monoslope)
     w.text("B" + R(r),
            "2' and 3' only apply for roof angle greater than 3 and less than or equal to 10");
 }
 
+void LowRisePages(TemplateDoc& doc, Kind kind) {
+  const auto rows = LowRiseRows(kind);
+  const int n = static_cast<int>(rows.size());
+  LowRiseCoefficients(doc, kind, rows);
+  const int legend = LowRisePressures(doc, rows, kFirstZoneRow + n + 4);
+  if (kind == Kind::Gabled) LowRiseOverhangs(doc.page(3), rows, legend + 3);
+  LowRiseParapetPage(doc, kind, rows);
+}
+
 // ---- Buildings with h > 60 ft ----
 
-void TallPages(TemplateDoc& doc) {
-  const Kind kind = Kind::Tall;
-  const std::string angle = S1("figure68Angle");
-  const std::string use = UsesQz(kind), z = QzHeight(kind);
+// What the pages of a building above 60 ft share: qi = qz at the highest opening (`use`, at
+// height `z`) and the parapet relief of zone 3 (`relief`).
+struct TallChoices {
+  std::string angle = S1("figure68Angle");
+  std::string use = UsesQz(Kind::Tall), z = QzHeight(Kind::Tall);
   // With the parapet relief (a parapet of 3 ft or more on a roof of 10 degrees or less), zone 3
   // reads zone 2's curve at zone 3's own effective area (Figure68Zone3's zone 2 column).
-  const std::string relief =
-      "AND(" + S1("HasParapet") + "=1," + S1("ParapetHeight") + ">=3," + angle + "<=10)";
-  auto& p = doc.page(3);
+  std::string relief = TallParapetRelief(angle);
+};
+
+// Page 3, rows 8 to 18: the zone width a and GCp of zones 1 to 5.
+void TallCoefficients(TemplatePage& p, const TallChoices& t) {
   p.text("B8", "External Pressure Coefficient, GCp, Figure 6-17", true);
   p.text("B9", "Zone width a: 10% of least horizontal dimension, but not less than 3 ft");
-  p.text("H9", "a =")
-      .formula("I9", "=MAX(3,0.1*MIN(" + S1("Width") + "," + S1("Depth") + "))", "0.00\\ \"ft\"");
+  p.text("H9", "a =").formula("I9", "=" + TallZoneWidth(), "0.00\\ \"ft\"");
   ZoneHeadings(p, 11);
   const char* zones[] = {"1", "2", "3", "4", "5"};
   const std::string areas[] = {S1("figure68zone1"), S1("figure68zone2"), S1("figure68zone3"),
                                S1("figure68zone4"), S1("figure68zone5")};
   const std::string plus[] = {S3("I367"), S3("I379"), S3("I391"), S3("C341"), S3("C353")};
   const std::string minus[] = {S3("J367"), S3("J379"),
-                               "IF(" + relief + "," + S3("U379") + "," + S3("J391") + ")",
+                               "IF(" + t.relief + "," + S3("U379") + "," + S3("J391") + ")",
                                S3("D341"), S3("D353")};
   for (int i = 0; i < 5; ++i) {
     const std::string r = R(13 + i);
     if (i == 2)
-      p.formula("B" + r, "=IF(" + relief + ",\"3*\",\"3\")");
+      p.formula("B" + r, "=IF(" + t.relief + ",\"3*\",\"3\")");
     else
       p.text("B" + r, zones[i]);
     p.formula("C" + r, "=" + areas[i], "#,##0.00");
     if (i < 3)
-      p.formula("D" + r, "=" + angle, "0.00");
+      p.formula("D" + r, "=" + t.angle, "0.00");
     else
       p.text("D" + r, "All");
     // Roofs of 10 degrees or less have no positive coefficient.
     p.formula("E" + r, "=IF(ISNUMBER(" + plus[i] + ")," + plus[i] + ",\"-\")", "0.00");
     p.formula("F" + r, "=" + minus[i], "0.00");
   }
-  p.formula("B18", "=IF(" + relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
+  p.formula("B18", "=IF(" + t.relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
+}
 
-  // Negative coefficients with qh.
+// The headings of a pressure table of page 3 at `row`, units below.
+void TallPressureHeadings(TemplatePage& p, int row, const TallChoices& t) {
+  Headings(p, row, {"Zone", "q = qh", "", "qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
+  p.formula("D" + R(row), "=IF(" + t.use + ",\"qi+ = qz*\",\"qi+ = qh\")");
+  Units(p, row + 1, {"C", "D", "E", "I", "J"});
+}
+
+// One row of a pressure table of page 3: q GCp - qi GCpi under the minimum, with the GCp of the
+// cell `gcp`.
+void TallPressureRow(TemplatePage& p, int row, const std::string& label, const std::string& gcp) {
+  const std::string q = R(row);
+  p.formula("B" + q, label);
+  p.formula("C" + q, "=qh", kP).formula("D" + q, "=qiPlus", kP).formula("E" + q, "=qh", kP);
+  p.formula("F" + q, gcp, "0.00");
+  p.formula("G" + q, "=GCpiPlus", "0.000").formula("H" + q, "=GCpiMinus", "0.000");
+  p.formula("I" + q,
+            Pressure("F" + q, CladdingPressure("C" + q, "F" + q, "D" + q, "G" + q), "MinP"), kP);
+  p.formula("J" + q,
+            Pressure("F" + q, CladdingPressure("C" + q, "F" + q, "E" + q, "H" + q), "MinP"), kP);
+}
+
+// Page 3 from row 20: the pressures with the negative GCp of every zone, and the additional
+// table (anchor AddTable, B35:J40) with the positive roof coefficients above 10 degrees, which
+// the builder clears otherwise.
+void TallPressures(TemplateDoc& doc, const TallChoices& t) {
+  auto& p = doc.page(3);
   p.formula("B20",
             "=\"Design Wind Pressure, p. \"&" + S1("U_Str_Pressure") + "&\" , Equation 6-23  \"");
   p.text("B21", "Use qh with negative values of GCp");
   MinimumLine(doc, 3, 22, "MinP");
-  auto header = [&](int row) {
-    Headings(p, row, {"Zone", "q = qh", "", "qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
-    p.formula("D" + R(row), "=IF(" + use + ",\"qi+ = qz*\",\"qi+ = qh\")");
-    Units(p, row + 1, {"C", "D", "E", "I", "J"});
-  };
-  auto pressureRow = [&](int row, const std::string& label, const std::string& gcp) {
-    const std::string q = R(row);
-    p.formula("B" + q, label);
-    p.formula("C" + q, "=qh", kP).formula("D" + q, "=qiPlus", kP).formula("E" + q, "=qh", kP);
-    p.formula("F" + q, gcp, "0.00");
-    p.formula("G" + q, "=GCpiPlus", "0.000").formula("H" + q, "=GCpiMinus", "0.000");
-    p.formula("I" + q, Pressure("F" + q, "C" + q + "*F" + q + "-D" + q + "*G" + q, "MinP"), kP);
-    p.formula("J" + q, Pressure("F" + q, "C" + q + "*F" + q + "-E" + q + "*H" + q, "MinP"), kP);
-  };
-  header(24);
-  for (int i = 0; i < 5; ++i) pressureRow(26 + i, "=B" + R(13 + i), "=F" + R(13 + i));
+  TallPressureHeadings(p, 24, t);
+  for (int i = 0; i < 5; ++i) TallPressureRow(p, 26 + i, "=B" + R(13 + i), "=F" + R(13 + i));
   p.text("B31", "p+ uses GCpi+");
   p.text("E31", "p- uses GCpi- ");
-  p.formula("B32", "=IF(" + use + ",\"* qz, where z = \"&" + z + ",\"\")");
-  // The additional table (anchor AddTable, B35:J40): positive roof coefficients above 10
-  // degrees; the builder clears it otherwise.
+  p.formula("B32", "=IF(" + t.use + ",\"* qz, where z = \"&" + t.z + ",\"\")");
   p.text("B35", "Use qh with positive values of GCp when angle greater than 10 deg.", true);
-  header(36);
-  for (int i = 0; i < 3; ++i) pressureRow(38 + i, "=B" + R(13 + i), "=E" + R(13 + i));
+  TallPressureHeadings(p, 36, t);
+  for (int i = 0; i < 3; ++i) TallPressureRow(p, 38 + i, "=B" + R(13 + i), "=E" + R(13 + i));
   doc.define("AddTable", 3, "B35:J40");
+}
 
-  // Page 4: the parapet (the builder deletes it when the building has none).
+// Page 4: the parapet (the builder deletes it when the building has none).
+void TallParapetPage(TemplateDoc& doc, const TallChoices& t) {
   auto& w = doc.page(4);
   w.text("B8", "Design Wind Pressure of Parapet, p, Equation 6-24 - Load Case A", true);
   ParapetLegend(w, 9);
@@ -610,7 +650,7 @@ void TallPages(TemplateDoc& doc) {
       {"=\"4 - Front\"", c3 + "E16"},
       {"=\"5 - Front\"", c3 + "E17"},
       {"=\"2 - Back\"", c3 + "F14"},
-      {"=IF(" + relief + ",\"3 - Back*\",\"3 - Back\")", c3 + "F15"}};
+      {"=IF(" + t.relief + ",\"3 - Back*\",\"3 - Back\")", c3 + "F15"}};
   const std::vector<ParapetRow> caseB = {{"=\"4 - Front\"", c3 + "F16"},
                                          {"=\"5 - Front\"", c3 + "F17"},
                                          {"=\"4 - Back\"", c3 + "E16"},
@@ -618,63 +658,73 @@ void TallPages(TemplateDoc& doc) {
   const std::string gcpiPlus = "=" + ParapetGCpi(true), gcpiMinus = "=" + ParapetGCpi(false);
   int r = ParapetTable(w, 16, "Load Case A", caseA, gcpiPlus, gcpiMinus);
   r = ParapetTable(w, r, "Load Case B", caseB, gcpiPlus, gcpiMinus);
-  w.formula("B" + R(r), "=IF(" + relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
+  w.formula("B" + R(r), "=IF(" + t.relief + ",\"* Zone 3 is being treated as Zone 2 \",\"\")");
+}
 
-  // Pages 5 and 6: windward walls per height interval, zones 4 and 5.
-  for (int page : {5, 6}) {
-    auto& t = doc.page(page);
-    const std::string zone = page == 5 ? "4" : "5";
-    t.text("B8", "Design Windward Wall Wind Pressures, p, Equation 6-23 for Zone " + zone, true);
-    t.text("B9",
-           "Design wind pressures and forces are determined per equations given in table 6.5.12");
-    const std::string minName = "MinP_" + R(page);
-    MinimumLine(doc, page, 10, minName);
-    t.text("J10", "p+ uses GCpi+").text("J11", "p- uses GCpi- ");
-    t.formula("B11", "=IF(" + use + ",\"* qz, where z = \"&" + z + ",\"\")");
-    // Columns B to G: heights, Kz, Kzt at the row's height, Kd and qz.
-    IntervalColumns(t, 15);
-    t.formula("H13", "=IF(" + use + ",\" qi+ = qz*\",\"qi+ = qh\")");
-    Headings(t, 13, {"qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"}, 9);
-    Units(t, 14, {"H", "I", "M", "N"});
-    t.formula("H15", "=qiPlus", kP).formula("I15", "=qh", kP);
-    t.formula("J15", "=" + c3 + (page == 5 ? "$E$16" : "$E$17"), "0.00");
-    t.formula("K15", "=GCpiPlus", "0.000").formula("L15", "=GCpiMinus", "0.000");
-    t.formula("M15", "=" + MinRule("G15*J15-H15*K15", minName), kP);
-    t.formula("N15", "=" + MinRule("G15*J15-I15*L15", minName), kP);
-    const std::string s = page == 5 ? "" : "1";
-    doc.define("Start" + s, page, "B15");
-    doc.define("TopRow" + s, page, "D15:N15");
-  }
+// Pages 5 and 6: the windward wall per height interval, zones 4 and 5.
+void TallWindwardWallPage(TemplateDoc& doc, int page, const TallChoices& t) {
+  auto& w = doc.page(page);
+  const std::string zone = page == 5 ? "4" : "5";
+  w.text("B8", "Design Windward Wall Wind Pressures, p, Equation 6-23 for Zone " + zone, true);
+  w.text("B9",
+         "Design wind pressures and forces are determined per equations given in table 6.5.12");
+  const std::string minName = "MinP_" + R(page);
+  MinimumLine(doc, page, 10, minName);
+  w.text("J10", "p+ uses GCpi+").text("J11", "p- uses GCpi- ");
+  w.formula("B11", "=IF(" + t.use + ",\"* qz, where z = \"&" + t.z + ",\"\")");
+  // Columns B to G: heights, Kz, Kzt at the row's height, Kd and qz.
+  IntervalColumns(w, 15);
+  w.formula("H13", "=IF(" + t.use + ",\" qi+ = qz*\",\"qi+ = qh\")");
+  Headings(w, 13, {"qi- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"}, 9);
+  Units(w, 14, {"H", "I", "M", "N"});
+  w.formula("H15", "=qiPlus", kP).formula("I15", "=qh", kP);
+  w.formula("J15", "='Page 3'!" + std::string(page == 5 ? "$E$16" : "$E$17"), "0.00");
+  w.formula("K15", "=GCpiPlus", "0.000").formula("L15", "=GCpiMinus", "0.000");
+  w.formula("M15", "=" + MinRule(CladdingPressure("G15", "J15", "H15", "K15"), minName), kP);
+  w.formula("N15", "=" + MinRule(CladdingPressure("G15", "J15", "I15", "L15"), minName), kP);
+  const std::string s = page == 5 ? "" : "1";
+  doc.define("Start" + s, page, "B15");
+  doc.define("TopRow" + s, page, "D15:N15");
+}
+
+void TallPages(TemplateDoc& doc) {
+  const TallChoices t;
+  TallCoefficients(doc.page(3), t);
+  TallPressures(doc, t);
+  TallParapetPage(doc, t);
+  for (int page : {5, 6}) TallWindwardWallPage(doc, page, t);
 }
 
 // ---- Arched roofs ----
 
-void ArchedPage(TemplateDoc& doc) {
-  const Kind kind = Kind::Arched;
-  const std::string use = UsesQz(kind), z = QzHeight(kind);
-  const std::string r65 = S1("T65Ratio"), condition = S1("Table65");
+constexpr const char* kArchedAlternateLabel = "Alternate Windward";
+
+// Page 3, rows 8 to 17: Cp of Fig. 6-8 across the arch and GCp = 0.87 Cp. The ratio is named
+// ArchRatio; the page shows r to four decimals and takes the coefficients at that r.
+void ArchedCoefficients(TemplateDoc& doc, const std::string& condition,
+                        const std::string& alternate) {
   auto& p = doc.page(3);
   p.text("B8", "External Pressure Coefficient, GCp, Figure 6-8", true);
   p.text("B9", "The pressure coefficient is given in Figure 6-8 and is multiplied by 0.87");
   p.line(10, "Condition",
          "=IF(" + condition +
              "=0,\"Roof on elevated structure\",\"Roof springing from ground level\")");
-  // The page shows r to four decimals and takes the coefficients at that r.
-  p.line(11, "Ratio, r", "=ROUND(" + r65 + ",4)", {}, "0.000");
+  p.line(11, "Ratio, r", "=ROUND(" + S1("T65Ratio") + ",4)", {}, "0.000");
   doc.define("ArchRatio", 3, "G11");
   const std::string r = "ArchRatio";
-  const std::string alternate = ArchedAlternateApplies(condition, r);
   p.text("B13", "Roof Area", true).text("E13", "Cp", true).text("F13", "GCp", true);
   p.text("B14", "Windward Quarter").formula("E14", "=" + ArchedWindwardCp(condition, r), "0.000");
   p.text("B15", "Center Half").formula("E15", "=" + ArchedCenterCp(r), "0.000");
   p.text("B16", "Leeward Quarter").formula("E16", "=" + ArchedLeewardCp(), "0.000");
-  p.formula("B17", "=IF(" + alternate + ",\"Alternate Windward\",\"\")");
+  p.formula("B17", "=IF(" + alternate + ",\"" + kArchedAlternateLabel + "\",\"\")");
   p.formula("E17", "=IF(" + alternate + "," + ArchedAlternateCp(r) + ",\"\")", "0.000");
-  for (int row = 14; row <= 17; ++row) {
-    const std::string q = R(row);
-    p.formula("F" + q, "=IF(ISNUMBER(E" + q + "),0.87*E" + q + ",\"\")", "0.000");
-  }
+  for (int row = 14; row <= 17; ++row)
+    p.formula("F" + R(row), "=" + ArchedCladdingGCp("E" + R(row)), "0.000");
+}
 
+// Page 3, rows 19 to 26: GCp of the perimeter zones by Fig. 6-11 (zone 1 only for its
+// overhang).
+void ArchedPerimeterCoefficients(TemplatePage& p) {
   p.text("B19", "External Pressure Coefficient, GCp, Figure 6-11", true);
   p.text("B20", "The pressure force coefficient are given in Figure 6-11");
   p.text("B21", "Perimeters are defined in Figure 6-11");
@@ -696,8 +746,12 @@ void ArchedPage(TemplateDoc& doc) {
     }
     p.formula("G" + q, "=" + oh[i], "0.00");
   }
+}
 
-  // Design pressures on the roof areas of Fig. 6-8.
+// Page 3, rows 28 to 40: the design pressures on the roof areas of Fig. 6-8.
+void ArchedRoofPressures(TemplateDoc& doc, const std::string& use, const std::string& z,
+                         const std::string& alternate) {
+  auto& p = doc.page(3);
   p.text("B28", "Design Wind Pressure, p, Equation 6-17", true);
   MinimumLine(doc, 3, 29, "MinP");
   Headings(p, 31, {"Roof Area", "", "q = qh", "", "q- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
@@ -710,7 +764,7 @@ void ArchedPage(TemplateDoc& doc) {
     if (i < 3)
       p.text("B" + q, labels[i]);
     else
-      p.formula("B" + q, "=IF(" + alternate + ",\"Alternate Windward\",\"\")");
+      p.formula("B" + q, "=IF(" + alternate + ",\"" + kArchedAlternateLabel + "\",\"\")");
     auto cell = [&](const std::string& col, const std::string& f, const std::string& fmt) {
       p.formula(col + q, "=IF(" + shown + "," + f + ",\"\")", fmt);
     };
@@ -720,14 +774,16 @@ void ArchedPage(TemplateDoc& doc) {
     cell("G", "F" + src, "0.000");
     cell("H", "GCpiPlus", "0.000");
     cell("I", "GCpiMinus", "0.000");
-    cell("J", MinRule("D" + q + "*G" + q + "-E" + q + "*H" + q, "MinP"), kP);
-    cell("K", MinRule("D" + q + "*G" + q + "-F" + q + "*I" + q, "MinP"), kP);
+    cell("J", MinRule(CladdingPressure("D" + q, "G" + q, "E" + q, "H" + q), "MinP"), kP);
+    cell("K", MinRule(CladdingPressure("D" + q, "G" + q, "F" + q, "I" + q), "MinP"), kP);
   }
   p.text("B38", "p+ uses GCpi+");
   p.text("B39", "p- uses GCpi-");
   p.formula("B40", "=IF(" + use + ",\"* qz, where z = \"&" + z + ",\"\")");
+}
 
-  // The perimeter (Fig. 6-11).
+// Page 3, rows 42 to 49: the perimeter's pressures (Fig. 6-11).
+void ArchedPerimeterPressures(TemplatePage& p, const std::string& use) {
   p.text("B42", "Roof Perimeter wind pressures", true);
   Headings(p, 43,
            {"Zone", "q = qh", "", "qi- = qh", "GCp+", "GCp-", "GCpi+", "GCpi-", "p1+", "p2+", "p1-",
@@ -743,8 +799,10 @@ void ArchedPage(TemplateDoc& doc) {
     FourPressures(p, q, 'J', {'C', 'D', 'E', 'F', 'G', 'H', 'I'});
   }
   P1P2Legend(p, 48);
+}
 
-  // Overhangs.
+// Page 3, rows 51 to 59: the overhangs of zones 1 to 3.
+void ArchedOverhangs(TemplatePage& p) {
   p.text("B51", "Roof overhang wind pressures", true);
   Headings(p, 52, {"Zone", "q = qh", "GCp", "p"});
   p.text("D53", "(R.O.)");
@@ -757,12 +815,24 @@ void ArchedPage(TemplateDoc& doc) {
       ZoneOneOverhang(p, q);  // zone 1 lies inside the perimeter
     } else {
       p.formula("C" + q, "=qh", kP);
-      p.formula("E" + q, "=" + MinRule("C" + q + "*D" + q, "MinP"), kP);
+      p.formula("E" + q, "=" + MinRule(CladdingOverhangPressure("C" + q, "D" + q), "MinP"), kP);
     }
   }
   p.text("B58",
          "*According to the code, zone 1 is not part of the 'perimeter' but we have included ");
   p.text("B59", "the roof overhang pressures that fall within zone 1 for completeness.");
+}
+
+void ArchedPage(TemplateDoc& doc) {
+  const Kind kind = Kind::Arched;
+  const std::string use = UsesQz(kind), z = QzHeight(kind);
+  const std::string condition = S1("Table65");
+  const std::string alternate = ArchedAlternateApplies(condition, "ArchRatio");
+  ArchedCoefficients(doc, condition, alternate);
+  ArchedPerimeterCoefficients(doc.page(3));
+  ArchedRoofPressures(doc, use, z, alternate);
+  ArchedPerimeterPressures(doc.page(3), use);
+  ArchedOverhangs(doc.page(3));
 }
 
 // ---- Domed roofs ----
