@@ -36,5 +36,5 @@ inline std::unique_ptr<tolvane::workbook::Book> TallProject() {
 inline tolvane::report::BuildEnd BuildReport(tolvane::workbook::Book& wind,
                                              tolvane::workbook::Book& report) {
   static tolvane::data::AppState state;
-  return tolvane::report::CreateReport(wind, report, {tolvane::ui::Services(), state});
+  return tolvane::report::CreateReport(wind, report, {tolvane::ui::Services(), state}).end;
 }

@@ -401,9 +401,11 @@ void MainWindow::installDefaultHooks() {
   h.createReport = [this] {
     workbook::Book* wind = app_.WindBook;
     // The user's page setup survives every rebuild of the report.
-    if (wind && reportBook_ &&
-        report::CreateReport(*wind, *reportBook_, {messages(), statusPanels(), app_}) ==
-            report::BuildEnd::Finished)
+    if (!wind || !reportBook_) return;
+    const report::BuildResult built =
+        report::CreateReport(*wind, *reportBook_, {messages(), statusPanels(), app_});
+    report::RememberBuild(built, app_);
+    if (built.end == report::BuildEnd::Finished)
       report::ApplyPageSetupToSheets(*reportBook_, app_.PageSetup, printerLandscape(), true);
   };
   // The design-parameters dialog rebuilds the report and refreshes the status bar through

@@ -100,10 +100,16 @@ void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
   // complete analysis keeps it), unless it contradicts the type: a rigid building (Fig. 6-6,
   // 6-7, 6-8) or solid sign takes only a rigid method (0 or 1), or no report of the chosen type
   // exists.
-  const bool rigid = (p.system == 0 && p.structure == 1) || (p.system == 2 && p.structure == 0);
+  using data::FromCode;
+  const auto system = FromCode<data::System>(static_cast<std::int16_t>(p.system));
+  const auto structure = FromCode<data::Structure>(static_cast<std::int16_t>(p.structure));
+  const bool rigid =
+      (system == data::System::Mwfrs && structure == data::Structure::RigidAllHeights) ||
+      (system == data::System::OpenOrOther && structure == data::Structure::RigidStructure);
   if (gust == X && rigid) {
-    const int kept = data::GetNamedInteger(wind, data::cells::kGustType);
-    if (kept != 0 && kept != 1) gust = 0;
+    const auto kept = FromCode<data::GustType>(data::GetNamedInteger(wind, data::cells::kGustType));
+    if (kept != data::GustType::Rigid && kept != data::GustType::RigidComplete)
+      gust = data::CodeOf(data::GustType::Rigid);
   }
   setNamedInteger(wind, data::cells::kGustType, gust);
   setNamedInteger(wind, data::cells::kFigure, p.figure);
@@ -116,7 +122,9 @@ void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
   // Note 5 of Fig. 6-18 narrows the roof's height-to-length range from 0.25..1.0 to 0.05..0.25;
   // the preset height of 60 ft is meant for the standard range, so a template's Note 5 would
   // refuse the first free-roof report. A new free roof starts without it.
-  if (p.system == 2 && p.table == 1) setNamedInteger(wind, data::cells::kNote5Applies, 0);
+  if (system == data::System::OpenOrOther &&
+      FromCode<data::Table>(static_cast<std::int16_t>(p.table)) == data::Table::FreeRoofMwfrs)
+    setNamedInteger(wind, data::cells::kNote5Applies, 0);
   if (p.coefUpdated == 4) s.Table4CoefUpdated = 1;
   if (p.coefUpdated == 6) s.Table6CoefUpdated = 1;
 }

@@ -153,7 +153,9 @@ void Project::setView(ProjectView* view) { view_ = view ? view : &neutralView();
 void Project::buildReport() {
   workbook::Book* wind = state_.WindBook ? state_.WindBook : wind_.get();
   workbook::Book* report = state_.ReportBook ? state_.ReportBook : report_.get();
-  const report::BuildEnd end = report::CreateReport(*wind, *report, {services_, state_});
+  const report::BuildResult built = report::CreateReport(*wind, *report, {services_, state_});
+  report::RememberBuild(built, state_);
+  const report::BuildEnd end = built.end;
   if (end == report::BuildEnd::Refused) UpdateStatusBar(*this);
   if (end != report::BuildEnd::Finished) return;
   view_->reapplyZoom();

@@ -29,30 +29,39 @@ std::int16_t quietInteger(const workbook::Book& wind, const char* name) {
   return d >= -32768 && d <= 32767 ? static_cast<std::int16_t>(d) : 0;
 }
 
+// The one reading of the codes into their types; `integer` reads one named cell.
+template <class ReadInteger>
+void ReadChoices(DesignParameters& p, ReadInteger integer) {
+  p.table = FromCode<Table>(integer(cells::kTable));
+  p.figure = FromCode<Figure>(integer(cells::kFigure));
+  p.system = FromCode<System>(integer(cells::kSystem));
+  p.structure = FromCode<Structure>(integer(cells::kStructure));
+  p.gustType = FromCode<GustType>(integer(cells::kGustType));
+  p.freeRoofType = integer(cells::kFreeRoofType);
+  p.note5Applies = integer(cells::kNote5Applies);
+  p.useSimplified = integer(cells::kUseSimplified) != 0;
+}
+
 }  // namespace
 
 DesignParameters ReadDesignParameters(const workbook::Book& wind) {
   DesignParameters p;
-  p.table = ReadNamedInteger(wind, cells::kTable);
-  p.figure = ReadNamedInteger(wind, cells::kFigure);
-  p.system = ReadNamedInteger(wind, cells::kSystem);
-  p.structure = ReadNamedInteger(wind, cells::kStructure);
-  p.gustType = ReadNamedInteger(wind, cells::kGustType);
-  p.freeRoofType = ReadNamedInteger(wind, cells::kFreeRoofType);
-  p.note5Applies = ReadNamedInteger(wind, cells::kNote5Applies);
+  ReadChoices(p, [&](const char* name) { return ReadNamedInteger(wind, name); });
+  const bool ratioChecked = p.system == System::OpenOrOther && !p.useSimplified;
+  const auto single = [&](const char* name) {
+    return ratioChecked ? ReadNamedSingle(wind, name) : static_cast<float>(quietNumber(wind, name));
+  };
+  p.height = single(cells::kHeight);
+  p.width = single(cells::kWidth);
+  p.windSpeed = static_cast<float>(quietNumber(wind, cells::kWindSpeed));
+  p.category = quietInteger(wind, cells::kCategory);
+  p.exposure = quietInteger(wind, cells::kExposure);
   return p;
 }
 
 DesignParameters ReadDesignParametersQuietly(const workbook::Book& wind) {
   DesignParameters p;
-  p.system = quietInteger(wind, cells::kSystem);
-  p.structure = quietInteger(wind, cells::kStructure);
-  p.figure = quietInteger(wind, cells::kFigure);
-  p.table = quietInteger(wind, cells::kTable);
-  p.gustType = quietInteger(wind, cells::kGustType);
-  p.freeRoofType = quietInteger(wind, cells::kFreeRoofType);
-  p.note5Applies = quietInteger(wind, cells::kNote5Applies);
-  p.useSimplified = quietInteger(wind, cells::kUseSimplified) != 0;
+  ReadChoices(p, [&](const char* name) { return quietInteger(wind, name); });
   p.windSpeed = static_cast<float>(quietNumber(wind, cells::kWindSpeed));
   p.category = quietInteger(wind, cells::kCategory);
   p.exposure = quietInteger(wind, cells::kExposure);

@@ -62,19 +62,101 @@ inline constexpr const char* kMomentUnit = "Moment";                      // 0 l
 inline constexpr const char* kUseMinWindPressure = "UseMinWindPressure";  // 1: 10 psf applies
 }  // namespace cells
 
-// The design parameters report building and the status bar read, typed.
-struct DesignParameters {
-  std::int16_t system = 0, structure = 0, figure = 0, table = 0, gustType = 0;
-  std::int16_t freeRoofType = 0, note5Applies = 0;
-  bool useSimplified = false;
-  float windSpeed = 0;          // mph
-  std::int16_t category = 0;    // 0..4
-  std::int16_t exposure = 0;    // 0 A .. 3 D
-  float height = 0, width = 0;  // ft
+// The design choices, typed. Each enumerator's value is the code the project data store, so a
+// file reads and writes the same numbers; a code that no enumerator names (a hand-edited file)
+// keeps its value and chooses no report, as every switch over these types falls to its default.
+
+// What the loads are for (cell System).
+enum class System : std::int16_t {
+  Mwfrs = 0,        // main wind-force resisting system of enclosed and partially enclosed buildings
+  Cladding = 1,     // components and cladding of those buildings
+  OpenOrOther = 2,  // open buildings and other structures
 };
 
-// Through the named-cell readings of report building: a name the book lacks shows their message
-// and reads as 0; the selection stays where it is.
+// The structure type (cell Structure); the same code names a different type under each system.
+enum class Structure : std::int16_t {
+  // Under System::Mwfrs.
+  LowRise = 0,           // low-rise buildings, Fig. 6-10
+  RigidAllHeights = 1,   // rigid buildings of all heights, Figs. 6-6, 6-7, 6-8
+  FlexibleBuilding = 2,  // flexible buildings, the same figures
+  // Under System::Cladding.
+  CladdingLowRise = 0,  // low-rise buildings and buildings with h <= 60 ft, Figs. 6-11 to 6-15
+  CladdingTall = 1,     // walls and roofs with h > 60 ft, Fig. 6-17
+  CladdingCurved = 2,   // arched and domed roofs of all heights, Figs. 6-8 and 6-16
+  // Under System::OpenOrOther.
+  RigidStructure = 0,
+  FlexibleStructure = 1,
+};
+
+// The building figure (cell Figure).
+enum class Figure : std::int16_t {
+  AllHeights = 1,      // Fig. 6-6
+  LowRise = 2,         // Fig. 6-10
+  GableHipped = 3,     // Figs. 6-11B and 6-12
+  MultispanGable = 4,  // Fig. 6-13
+  Monoslope = 5,       // Fig. 6-14
+  Sawtooth = 6,        // Fig. 6-15
+  Tall = 7,            // Fig. 6-17, h > 60 ft
+  Arched = 8,          // Fig. 6-8
+  Domed = 9,           // Fig. 6-7 (MWFRS), Fig. 6-16 (components and cladding)
+};
+
+// The kind of open building or other structure (cell Table).
+enum class Table : std::int16_t {
+  Unset = 0,             // the initial code, taken as FreeRoofMwfrs
+  FreeRoofMwfrs = 1,     // Fig. 6-18
+  FreeRoofCladding = 2,  // Fig. 6-19
+  SolidWallsSigns = 3,   // Fig. 6-20
+  ChimneysTanks = 4,     // Fig. 6-21
+  OpenSignsLattice = 5,  // Fig. 6-22
+  TrussedTowers = 6,     // Fig. 6-23
+  SpecialCase = 7,
+};
+
+// The gust effect factor method (cell GustType).
+enum class GustType : std::int16_t {
+  Rigid = 0,          // rigid structure, G = 0.85
+  RigidComplete = 1,  // rigid structure, complete analysis
+  Flexible = 2,       // flexible or dynamically sensitive structure, Gf
+  Combined = 3,       // combined pressure coefficient and gust effect factor
+};
+
+// The one conversion between a stored code and its type, both ways.
+template <class Choice>
+constexpr Choice FromCode(std::int16_t code) {
+  return static_cast<Choice>(code);
+}
+template <class Choice>
+constexpr std::int16_t CodeOf(Choice choice) {
+  return static_cast<std::int16_t>(choice);
+}
+
+// Table::Unset reports as the free roofs of Fig. 6-18.
+constexpr bool IsFreeRoofMwfrs(Table table) {
+  return table == Table::Unset || table == Table::FreeRoofMwfrs;
+}
+
+// The design parameters report building and the status bar read, typed: one reading of the
+// project data per report.
+struct DesignParameters {
+  System system = System::Mwfrs;
+  Structure structure = Structure::LowRise;
+  Figure figure{};
+  Table table = Table::Unset;
+  GustType gustType = GustType::Rigid;
+  std::int16_t freeRoofType = 0;  // free roofs: 1 monoslope, 2 pitched, 3 troughed, 4 free
+  std::int16_t note5Applies = 0;  // non-zero: Note 5 of Fig. 6-18 applies
+  bool useSimplified = false;     // the simplified procedure (any non-zero B124)
+  float windSpeed = 0;            // mph
+  std::int16_t category = 0;      // 0..4
+  std::int16_t exposure = 0;      // 0 A .. 3 D
+  float height = 0, width = 0;    // ft
+};
+
+// Every field, through the named-cell readings of report building: a name the book lacks or a
+// value the field cannot hold shows their message and reads as 0; the selection stays where it
+// is. The lengths are read so only where a report checks them (an open structure under the
+// analytical procedure: the free roofs' height-to-width ratio); elsewhere they are read quietly.
 DesignParameters ReadDesignParameters(const workbook::Book& wind);
 // The same without any message (a name the book lacks, a cell without a number: 0), for the
 // status bar.

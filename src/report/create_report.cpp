@@ -27,10 +27,9 @@ IntervalTable ProjectIntervals(const Book& wind) {
 }
 
 std::string ProjectAreas(const Book& wind, const ReportContext& context) {
-  auto& state = context.state;
-  if (!state.IgnoreAreaCalculation) state.OutlineNote = geometry::OutlineMismatchNote(wind);
-  return geometry::CalculateProjectedAreas(wind, state.IgnoreAreaCalculation, context.messages,
-                                           context.status);
+  const bool ignore = context.state.IgnoreAreaCalculation;
+  if (!ignore && context.result) context.result->outlineNote = geometry::OutlineMismatchNote(wind);
+  return geometry::CalculateProjectedAreas(wind, ignore, context.messages, context.status);
 }
 
 std::string ProjectAreaSource(const Book& wind, const ReportContext& context) {
@@ -223,22 +222,13 @@ void FinishReportBook(Book& report, const Book& wind) {
 
 namespace {
 
-BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context) {
-  auto& state = context.state;
+BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
+                        BuildResult& result) {
   auto& messages = context.messages;
   auto& status = context.status;
-  const data::DesignParameters project = data::ReadDesignParameters(wind);
-  DesignChoice choice;
-  choice.table = project.table;
-  choice.figure = project.figure;
-  choice.system = project.system;
-  choice.structure = project.structure;
-  choice.gustType = project.gustType;
-  state.FreeRoofType = project.freeRoofType;
-  state.Note5Flag = project.note5Applies;
-  state.OutlineNote.clear();
-  choice.roofType = state.FreeRoofType;
-  choice.note5 = state.Note5Flag;
+  const data::DesignParameters choice = data::ReadDesignParameters(wind);
+  result.freeRoofType = choice.freeRoofType;
+  result.note5 = choice.note5Applies;
   status.setPanelText(1, "Creating report...");
   // Inputs no dialog would accept build no report that looks right.
   if (const auto problems = InputsOutOfRange(wind); !problems.empty()) {
@@ -247,11 +237,6 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context) 
                   ui::Buttons::Ok);
     status.setPanelText(1, " Press F1 for Help");
     return BuildEnd::Refused;
-  }
-  choice.useSimplified = NamedInteger(wind, data::cells::kUseSimplified);
-  if (choice.system == 2 && choice.useSimplified == 0) {
-    choice.height = NamedSingle(wind, data::cells::kHeight);
-    choice.width = NamedSingle(wind, data::cells::kWidth);
   }
 
   const Dispatch d = ChooseTemplate(choice);
@@ -310,24 +295,34 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context) 
   } catch (const workbook::WorkbookError&) {
   }
   status.setPanelText(
-      1, state.OutlineNote.empty() ? std::string(" Press F1 for Help") : state.OutlineNote);
+      1, result.outlineNote.empty() ? std::string(" Press F1 for Help") : result.outlineNote);
   FinishReportBook(report, wind);
   return BuildEnd::Finished;
 }
 
 }  // namespace
 
-BuildEnd CreateReport(Book& wind, Book& report, const ReportContext& context) {
+BuildResult CreateReport(Book& wind, Book& report, const ReportContext& context) {
+  BuildResult result;
+  ReportContext run = context;
+  run.result = &result;
   try {
-    return BuildAndFinish(wind, report, context);
+    result.end = BuildAndFinish(wind, report, run, result);
   } catch (const std::exception& e) {
     // Whatever stops the finishing steps leaves no half-finished report behind and reaches the
     // user, not the event loop; the project data are as they were.
     report.clear();
     ShowErrorText(std::string("The report could not be built: ") + e.what(), context.messages);
     context.status.setPanelText(1, " Press F1 for Help");
-    return BuildEnd::Refused;
+    result.end = BuildEnd::Refused;
   }
+  return result;
+}
+
+void RememberBuild(const BuildResult& result, data::AppState& state) {
+  state.FreeRoofType = result.freeRoofType;
+  state.Note5Flag = result.note5;
+  state.OutlineNote = result.outlineNote;
 }
 
 }  // namespace tolvane::report

@@ -4,6 +4,13 @@ namespace tolvane::report {
 
 namespace {
 
+using data::DesignParameters;
+using data::Figure;
+using data::GustType;
+using data::Structure;
+using data::System;
+using data::Table;
+
 Dispatch Found(const char* container, const char* control) {
   Dispatch d;
   d.entry = FindTemplate(container, control);
@@ -13,25 +20,28 @@ Dispatch Found(const char* container, const char* control) {
 
 Dispatch None() { return Dispatch{}; }
 
-const char* ByGust(int gust, const char* a, const char* f, const char* b) {
+// The name of the rigid (G = 0.85), complete-analysis or flexible variant; nullptr for another
+// method.
+const char* ByGust(GustType gust, const char* a, const char* f, const char* b) {
   switch (gust) {
-    case 0:
+    case GustType::Rigid:
       return a;
-    case 1:
+    case GustType::RigidComplete:
       return f;
-    case 2:
+    case GustType::Flexible:
       return b;
     default:
       return nullptr;
   }
 }
 
-Dispatch OpenStructures(const DesignChoice& c) {
-  const int table = c.table;
-  if (table == 0 || table == 1 || table == 2) {
+Dispatch OpenStructures(const DesignParameters& c) {
+  const Table table = c.table;
+  const bool mwfrs = data::IsFreeRoofMwfrs(table);
+  if (mwfrs || table == Table::FreeRoofCladding) {
     // Height-to-width ratio, formed and compared in single precision; a zero width cannot form
     // it and counts as out of range.
-    const bool note5 = (table == 0 || table == 1) && c.note5 != 0;
+    const bool note5 = mwfrs && c.note5Applies != 0;
     const float lo = note5 ? 0.05f : 0.25f, hi = note5 ? 0.25f : 1.0f;
     bool ok = c.width != 0.0f;
     if (ok) {
@@ -45,8 +55,8 @@ Dispatch OpenStructures(const DesignChoice& c) {
       d.icon = note5 ? ui::Icon::Exclamation : ui::Icon::Critical;
       return d;
     }
-    const int maxType = table == 2 ? 3 : 4;
-    if (c.roofType < 1 || c.roofType > maxType) {
+    const int maxType = mwfrs ? 4 : 3;
+    if (c.freeRoofType < 1 || c.freeRoofType > maxType) {
       Dispatch d;
       d.outcome = Dispatch::Outcome::InvalidRoofType;
       d.message = kInvalidRoofTypeMessage;
@@ -54,26 +64,26 @@ Dispatch OpenStructures(const DesignChoice& c) {
     }
     const char* container = ByGust(c.gustType, "ContainerA", "ContainerF", "ContainerB");
     if (!container) return None();
-    const char letter = static_cast<char>('A' + c.roofType - 1);
+    const char letter = static_cast<char>('A' + c.freeRoofType - 1);
     std::string control;
-    if (table == 2)
+    if (!mwfrs)
       control = std::string("Fig619") + letter;
     else
-      control = std::string(c.gustType == 0 ? "Figure618" : "Fig618") + letter;
+      control = std::string(c.gustType == GustType::Rigid ? "Figure618" : "Fig618") + letter;
     return Found(container, control.c_str());
   }
   const char* container = ByGust(c.gustType, "ContainerA", "ContainerF", "ContainerB");
   if (!container) return None();
   switch (table) {
-    case 3:
+    case Table::SolidWallsSigns:
       return Found(container, "Fig620");
-    case 4:
+    case Table::ChimneysTanks:
       return Found(container, ByGust(c.gustType, "Figure619A", "Figure619C", "Figure619B"));
-    case 5:
+    case Table::OpenSignsLattice:
       return Found(container, ByGust(c.gustType, "Figure621A", "Figure621C", "Figure621B"));
-    case 6:
+    case Table::TrussedTowers:
       return Found(container, ByGust(c.gustType, "Figure622A", "Figure622C", "Figure622B"));
-    case 7:
+    case Table::SpecialCase:
       return Found(ByGust(c.gustType, "ContainerD", "ContainerF", "ContainerD"),
                    ByGust(c.gustType, "TableSpecial", "TableSpecialD", "TableSpecialB"));
     default:
@@ -81,70 +91,77 @@ Dispatch OpenStructures(const DesignChoice& c) {
   }
 }
 
+Dispatch BuildingMwfrs(const DesignParameters& c) {
+  switch (c.structure) {
+    case Structure::LowRise:
+      return Found("ContainerD", "Figure610");
+    case Structure::RigidAllHeights: {
+      if (c.gustType != GustType::Rigid && c.gustType != GustType::RigidComplete) return None();
+      const bool rigid = c.gustType == GustType::Rigid;
+      switch (c.figure) {
+        case Figure::AllHeights:
+          return rigid ? Found("ContainerD", "Figure66A") : Found("ContainerF", "Figure66C");
+        case Figure::Arched:
+          return rigid ? Found("ContainerD", "Figure68A") : Found("ContainerF", "Figure68C");
+        case Figure::Domed:
+          return rigid ? Found("ContainerG", "Figure67A") : Found("ContainerG", "Figure67C");
+        default:
+          return None();
+      }
+    }
+    case Structure::FlexibleBuilding:
+      switch (c.figure) {
+        case Figure::AllHeights:
+          return Found("ContainerD", "Figure66B");
+        case Figure::Arched:
+          return Found("ContainerB", "Figure68B");
+        case Figure::Domed:
+          return Found("ContainerG", "Figure67B");
+        default:
+          return None();
+      }
+    default:
+      return None();
+  }
+}
+
+Dispatch BuildingCladding(const DesignParameters& c) {
+  switch (c.structure) {
+    case Structure::CladdingLowRise:
+      switch (c.figure) {
+        case Figure::GableHipped:
+          return Found("ContainerD", "Figure611B");
+        case Figure::MultispanGable:
+          return Found("ContainerD", "Figure613");
+        case Figure::Monoslope:
+          return Found("ContainerD", "Figure614A");
+        case Figure::Sawtooth:
+          return Found("ContainerD", "Figure614B");
+        default:
+          return None();
+      }
+    case Structure::CladdingTall:
+      return Found("ContainerD", "Figure617");
+    case Structure::CladdingCurved:
+      return c.figure == Figure::Arched ? Found("ContainerF", "Figure68B")
+                                        : Found("ContainerG", "figure616A");
+    default:
+      return None();
+  }
+}
+
 }  // namespace
 
-Dispatch ChooseTemplate(const DesignChoice& c) {
-  if (c.useSimplified != 0)
-    return c.system == 0 ? Found("ContainerF", "SimpMFWRS")
-                         : Found("ContainerF", "SimpCompAndClad");
+Dispatch ChooseTemplate(const DesignParameters& c) {
+  if (c.useSimplified)
+    return c.system == System::Mwfrs ? Found("ContainerF", "SimpMFWRS")
+                                     : Found("ContainerF", "SimpCompAndClad");
   switch (c.system) {
-    case 0:
-      switch (c.structure) {
-        case 0:
-          return Found("ContainerD", "Figure610");
-        case 1:
-          if (c.gustType != 0 && c.gustType != 1) return None();
-          switch (c.figure) {
-            case 1:
-              return c.gustType == 0 ? Found("ContainerD", "Figure66A")
-                                     : Found("ContainerF", "Figure66C");
-            case 8:
-              return c.gustType == 0 ? Found("ContainerD", "Figure68A")
-                                     : Found("ContainerF", "Figure68C");
-            case 9:
-              return c.gustType == 0 ? Found("ContainerG", "Figure67A")
-                                     : Found("ContainerG", "Figure67C");
-            default:
-              return None();
-          }
-        case 2:
-          switch (c.figure) {
-            case 1:
-              return Found("ContainerD", "Figure66B");
-            case 8:
-              return Found("ContainerB", "Figure68B");
-            case 9:
-              return Found("ContainerG", "Figure67B");
-            default:
-              return None();
-          }
-        default:
-          return None();
-      }
-    case 1:
-      switch (c.structure) {
-        case 0:
-          switch (c.figure) {
-            case 3:
-              return Found("ContainerD", "Figure611B");
-            case 4:
-              return Found("ContainerD", "Figure613");
-            case 5:
-              return Found("ContainerD", "Figure614A");
-            case 6:
-              return Found("ContainerD", "Figure614B");
-            default:
-              return None();
-          }
-        case 1:
-          return Found("ContainerD", "Figure617");
-        case 2:
-          return c.figure == 8 ? Found("ContainerF", "Figure68B")
-                               : Found("ContainerG", "figure616A");
-        default:
-          return None();
-      }
-    case 2:
+    case System::Mwfrs:
+      return BuildingMwfrs(c);
+    case System::Cladding:
+      return BuildingCladding(c);
+    case System::OpenOrOther:
       return OpenStructures(c);
     default:
       return None();

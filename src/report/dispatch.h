@@ -1,27 +1,13 @@
 #pragma once
 // Choosing the report template from the design choices of the project.
 
-#include <cstdint>
 #include <string>
 
+#include "data/design_parameters.h"
 #include "report/catalogue.h"
 #include "ui/messages.h"
 
 namespace tolvane::report {
-
-// The inputs of the choice, as read from the project data book.
-struct DesignChoice {
-  std::int16_t system = 0;
-  std::int16_t structure = 0;
-  std::int16_t figure = 0;
-  std::int16_t table = 0;
-  std::int16_t gustType = 0;
-  std::int16_t roofType = 0;       // free roofs: 1 monoslope, 2 pitched, 3 troughed, 4 free
-  std::int16_t note5 = 0;          // non-zero: Note 5 of the free-roof figure applies
-  std::int16_t useSimplified = 0;  // non-zero: simplified procedure
-  float height = 0;                // read only for open structures
-  float width = 0;
-};
 
 struct Dispatch {
   enum class Outcome {
@@ -36,7 +22,9 @@ struct Dispatch {
   ui::Icon icon = ui::Icon::None;
 };
 
-Dispatch ChooseTemplate(const DesignChoice& choice);
+// The template the design choices select (the project data's one reading, ReadDesignParameters;
+// the lengths matter only for open structures under the analytical procedure).
+Dispatch ChooseTemplate(const data::DesignParameters& choice);
 
 // Message texts of the checks.
 inline constexpr const char* kNote5RatioMessage =

@@ -54,40 +54,46 @@ constexpr std::uint32_t kDomed = kDomedMwfrs | kDomedCladding;
 
 // The report the design choices select (as the dispatch does), 0 for none.
 std::uint32_t KindOf(const data::DesignParameters& p) {
-  if (p.useSimplified) return p.system == 0 ? kSimplifiedMwfrs : kSimplifiedCladding;
+  using data::Figure;
+  using data::Structure;
+  using data::Table;
+  if (p.useSimplified)
+    return p.system == data::System::Mwfrs ? kSimplifiedMwfrs : kSimplifiedCladding;
   switch (p.system) {
-    case 0:
-      if (p.structure == 0) return kLowRise;
-      if (p.structure != 1 && p.structure != 2) return 0;
-      return p.figure == 1   ? kAllHeights
-             : p.figure == 8 ? kArchedMwfrs
-             : p.figure == 9 ? kDomedMwfrs
-                             : 0;
-    case 1:
-      if (p.structure == 1) return kCladding617;
-      if (p.structure == 2) return p.figure == 8 ? kArchedCladding : kDomedCladding;
-      if (p.structure != 0) return 0;
-      return p.figure == 3   ? kCladding611
-             : p.figure == 4 ? kCladding613
-             : p.figure == 5 ? kCladding614
-             : p.figure == 6 ? kCladding615
-                             : 0;
-    case 2:
+    case data::System::Mwfrs:
+      if (p.structure == Structure::LowRise) return kLowRise;
+      if (p.structure != Structure::RigidAllHeights && p.structure != Structure::FlexibleBuilding)
+        return 0;
+      return p.figure == Figure::AllHeights ? kAllHeights
+             : p.figure == Figure::Arched   ? kArchedMwfrs
+             : p.figure == Figure::Domed    ? kDomedMwfrs
+                                            : 0;
+    case data::System::Cladding:
+      if (p.structure == Structure::CladdingTall) return kCladding617;
+      if (p.structure == Structure::CladdingCurved)
+        return p.figure == Figure::Arched ? kArchedCladding : kDomedCladding;
+      if (p.structure != Structure::CladdingLowRise) return 0;
+      return p.figure == Figure::GableHipped      ? kCladding611
+             : p.figure == Figure::MultispanGable ? kCladding613
+             : p.figure == Figure::Monoslope      ? kCladding614
+             : p.figure == Figure::Sawtooth       ? kCladding615
+                                                  : 0;
+    case data::System::OpenOrOther:
       switch (p.table) {
-        case 0:
-        case 1:
+        case Table::Unset:
+        case Table::FreeRoofMwfrs:
           return kFreeRoofMwfrs;
-        case 2:
+        case Table::FreeRoofCladding:
           return kFreeRoofCladding;
-        case 3:
+        case Table::SolidWallsSigns:
           return kSigns;
-        case 4:
+        case Table::ChimneysTanks:
           return kChimneys;
-        case 5:
+        case Table::OpenSignsLattice:
           return kLattice;
-        case 6:
+        case Table::TrussedTowers:
           return kTowers;
-        case 7:
+        case Table::SpecialCase:
           return kSpecial;
         default:
           return 0;

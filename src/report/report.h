@@ -2,6 +2,7 @@
 // Report building: CreateReport chooses the template from the design choices, copies it into
 // the report book, fills the per-interval rows and totals, and finishes the book for display.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,18 +26,40 @@ struct IntervalTable {
   int count = 0;
 };
 
+// How a build ended, for what the program does after it.
+enum class BuildEnd {
+  Finished,         // the finishing steps ran: the program's zoom, status and page setup follow
+  Refused,          // inputs out of range: the report cleared; the status panels follow
+  RatioOutOfRange,  // a free-roof ratio: the report cleared, panel 1 emptied; nothing follows
+};
+
+// What a build decided beyond the report itself, handed back to its caller, which keeps what the
+// rest of the program reads (RememberBuild).
+struct BuildResult {
+  BuildEnd end = BuildEnd::Finished;
+  // The free-roof choice of the project data the build was made for: roof type 1 monoslope,
+  // 2 pitched, 3 troughed, 4 free; Note 5 of Fig. 6-18 (non-zero: it applies).
+  std::int16_t freeRoofType = 0, note5 = 0;
+  // Set when the areas come from a confirmed outline that disagrees with the building's Width or
+  // Height: the first status panel shows it until the next build.
+  std::string outlineNote;
+};
+
 // What a build reaches beyond its two books: the messages that say why a report is refused or
 // incomplete, the status panel that shows its progress and the outline note, and the project's
-// state (the free-roof code and note 5 it records, the outline note, the area switch). The
-// project passes its own (app::Project::buildReport); a test passes recording ones.
+// state (the area switch). The project passes its own (app::Project::buildReport); a test passes
+// recording ones.
 struct ReportContext {
-  ReportContext(const ui::Services& services, data::AppState& state)
+  ReportContext(const ui::Services& services, const data::AppState& state)
       : messages(services.messages()), status(services.status()), state(state) {}
-  ReportContext(ui::MessageService& messages, ui::StatusSink& status, data::AppState& state)
+  ReportContext(ui::MessageService& messages, ui::StatusSink& status, const data::AppState& state)
       : messages(messages), status(status), state(state) {}
   ui::MessageService& messages;
   ui::StatusSink& status;
-  data::AppState& state;
+  const data::AppState& state;
+  // Where the running build gathers what it decides on the way (the area provider's outline
+  // note); CreateReport points it at the result it returns.
+  BuildResult* result = nullptr;
 };
 
 // What report building takes from the layers below it: interval and area providers default to
@@ -45,8 +68,8 @@ struct ReportContext {
 struct ReportServices {
   std::function<IntervalTable(const workbook::Book& wind)> intervals;
   // Projected areas per interval in report order, values separated by blanks. The context's
-  // state says whether the outline is ignored and keeps the note about an outline that does not
-  // match; its messages and status panel show the outline's faults and the progress.
+  // state says whether the outline is ignored, its result keeps the note about an outline that
+  // does not match; its messages and status panel show the outline's faults and the progress.
   std::function<std::string(const workbook::Book& wind, const ReportContext& context)>
       projectedAreas;
   // One line saying where the projected areas come from (the outline or the building's own
@@ -61,14 +84,13 @@ ReportServices& reportServices();
 // The most height intervals a report holds.
 inline constexpr int kMaxReportIntervals = 2000;
 
-// How a build ended, for what the program does after it.
-enum class BuildEnd {
-  Finished,         // the finishing steps ran: the program's zoom, status and page setup follow
-  Refused,          // inputs out of range: the report cleared; the status panels follow
-  RatioOutOfRange,  // a free-roof ratio: the report cleared, panel 1 emptied; nothing follows
-};
-// Rebuilds `report` from the project data book `wind`.
-BuildEnd CreateReport(workbook::Book& wind, workbook::Book& report, const ReportContext& context);
+// Rebuilds `report` from the project data book `wind`, reading the design choices once.
+BuildResult CreateReport(workbook::Book& wind, workbook::Book& report,
+                         const ReportContext& context);
+
+// Keeps a build's decisions where the rest of the program reads them: the free-roof choice
+// (the coefficient dialogs and the design dialog's Save), the outline note (the status bar).
+void RememberBuild(const BuildResult& result, data::AppState& state);
 
 // Display state of every report sheet; hides the topography rows of page 2 without a feature.
 void FinishReportBook(workbook::Book& report, const workbook::Book& wind);

@@ -27,17 +27,19 @@ struct BuildEveryFamily {
 class NewProject : public ShellTest {
  protected:
   // The design choice the report is chosen by, read back from the project data.
-  report::DesignChoice choice() {
-    report::DesignChoice c;
-    c.system = static_cast<std::int16_t>(named("System"));
-    c.structure = static_cast<std::int16_t>(named("Structure"));
-    c.figure = static_cast<std::int16_t>(named("Figure"));
-    c.table = static_cast<std::int16_t>(named("Table"));
-    c.gustType = static_cast<std::int16_t>(named("GustType"));
-    c.roofType = static_cast<std::int16_t>(named("Table66RoofType"));
-    c.note5 = static_cast<std::int16_t>(named("Note5Applies"));
-    c.useSimplified =
-        static_cast<std::int16_t>(wind().value(wind().sheetIndex("Sheet1"), 124, 2).asNumber());
+  data::DesignParameters choice() {
+    using namespace data;
+    DesignParameters c;
+    const auto code = [&](const char* name) { return static_cast<std::int16_t>(named(name)); };
+    c.system = FromCode<System>(code("System"));
+    c.structure = FromCode<Structure>(code("Structure"));
+    c.figure = FromCode<Figure>(code("Figure"));
+    c.table = FromCode<Table>(code("Table"));
+    c.gustType = FromCode<GustType>(code("GustType"));
+    c.freeRoofType = code("Table66RoofType");
+    c.note5Applies = code("Note5Applies");
+    c.useSimplified = static_cast<std::int16_t>(
+                          wind().value(wind().sheetIndex("Sheet1"), 124, 2).asNumber()) != 0;
     c.height = static_cast<float>(named("Height"));
     c.width = static_cast<float>(named("Width"));
     return c;

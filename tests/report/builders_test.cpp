@@ -322,7 +322,7 @@ TEST(CreateReport, FinishingStepsAndTopographyRows) {
   Figure66(f.wind);
   // The build reaches its finishing steps; the user's page setup that follows them is the
   // project's (tests/app/view_test.cpp).
-  EXPECT_EQ(CreateReport(*f.wind, f.report, {f.messages, tolvane::ui::noStatus(), f.state}),
+  EXPECT_EQ(CreateReport(*f.wind, f.report, {f.messages, tolvane::ui::noStatus(), f.state}).end,
             BuildEnd::Finished);
   for (int s = 1; s <= f.report.sheetCount(); ++s) {
     EXPECT_EQ(f.report.pageSetup(s).footer, "&A");

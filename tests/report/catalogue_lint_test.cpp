@@ -20,6 +20,7 @@
 
 using namespace tolvane::report;
 using tolvane::workbook::Book;
+using namespace tolvane::data;
 using tolvane::workbook::CellRange;
 
 namespace {
@@ -27,8 +28,8 @@ namespace {
 CellRange RangeOf(const Book& b, const std::string& name) { return b.nameRange(name); }
 
 // All design choices, each with the template it selects.
-std::map<std::string, DesignChoice> ChoicesByTemplate() {
-  std::map<std::string, DesignChoice> out;
+std::map<std::string, DesignParameters> ChoicesByTemplate() {
+  std::map<std::string, DesignParameters> out;
   for (int simp = 0; simp <= 1; ++simp)
     for (int sys = 0; sys <= 2; ++sys)
       for (int str = 0; str <= 2; ++str)
@@ -36,10 +37,11 @@ std::map<std::string, DesignChoice> ChoicesByTemplate() {
           for (int table = 0; table <= 7; ++table)
             for (int gust = 0; gust <= 3; ++gust)
               for (int roof = 1; roof <= 4; ++roof) {
-                DesignChoice d;
-                d.system = sys, d.structure = str, d.figure = fig, d.table = table,
-                d.gustType = gust;
-                d.roofType = roof, d.useSimplified = simp, d.height = 10, d.width = 20;
+                DesignParameters d;
+                d.system = FromCode<System>(sys), d.structure = FromCode<Structure>(str);
+                d.figure = FromCode<Figure>(fig), d.table = FromCode<Table>(table);
+                d.gustType = FromCode<GustType>(gust);
+                d.freeRoofType = roof, d.useSimplified = simp != 0, d.height = 10, d.width = 20;
                 const Dispatch r = ChooseTemplate(d);
                 if (r.outcome == Dispatch::Outcome::Template) out.emplace(r.entry->key(), d);
               }
@@ -47,14 +49,17 @@ std::map<std::string, DesignChoice> ChoicesByTemplate() {
 }
 
 // The built-in project data with the design choice applied.
-std::unique_ptr<Book> BuiltInWith(const DesignChoice& d) {
+std::unique_ptr<Book> BuiltInWith(const DesignParameters& d) {
   using namespace tolvane::data;
   auto w = BuildWindDataBook(true);
-  SetNamedInteger(*w, "System", d.system), SetNamedInteger(*w, "Structure", d.structure);
-  SetNamedInteger(*w, "Figure", d.figure), SetNamedInteger(*w, "Table", d.table);
-  SetNamedInteger(*w, "GustType", d.gustType), SetNamedInteger(*w, "Table66RoofType", d.roofType);
+  SetNamedInteger(*w, "System", CodeOf(d.system));
+  SetNamedInteger(*w, "Structure", CodeOf(d.structure));
+  SetNamedInteger(*w, "Figure", CodeOf(d.figure)), SetNamedInteger(*w, "Table", CodeOf(d.table));
+  SetNamedInteger(*w, "GustType", CodeOf(d.gustType));
+  SetNamedInteger(*w, "Table66RoofType", d.freeRoofType);
   SetNamedInteger(*w, "B124", d.useSimplified);
-  if (d.system == 2) SetNamedSingle(*w, "Height", d.height), SetNamedSingle(*w, "Width", d.width);
+  if (d.system == System::OpenOrOther)
+    SetNamedSingle(*w, "Height", d.height), SetNamedSingle(*w, "Width", d.width);
   SetNamedInteger(*w, "HasParapet", 1);  // keeps every page of the cladding books
   return w;
 }

@@ -3,20 +3,25 @@
 #include "report/dispatch.h"
 
 using namespace tolvane::report;
+using tolvane::data::CodeOf;
 
 namespace {
 
 struct Case {
   // system, structure, figure, table, gust, roof type, note 5, simplified, height, width
-  DesignChoice in;
+  tolvane::data::DesignParameters in;
   const char* expect;  // "Container.Control", or "none", "ratio", "note5", "roof"
 };
 
-DesignChoice C(int sys, int str, int fig, int table, int gust, int roof = 1, int note5 = 0,
-               int simp = 0, float h = 10, float w = 20) {
-  DesignChoice d;
-  d.system = sys, d.structure = str, d.figure = fig, d.table = table, d.gustType = gust;
-  d.roofType = roof, d.note5 = note5, d.useSimplified = simp, d.height = h, d.width = w;
+tolvane::data::DesignParameters C(int sys, int str, int fig, int table, int gust, int roof = 1,
+                                  int note5 = 0, int simp = 0, float h = 10, float w = 20) {
+  using namespace tolvane::data;
+  DesignParameters d;
+  d.system = FromCode<System>(sys), d.structure = FromCode<Structure>(str);
+  d.figure = FromCode<Figure>(fig), d.table = FromCode<Table>(table);
+  d.gustType = FromCode<GustType>(gust);
+  d.freeRoofType = roof, d.note5Applies = note5, d.useSimplified = simp != 0, d.height = h,
+  d.width = w;
   return d;
 }
 
@@ -120,9 +125,10 @@ TEST(Dispatch, EveryCombinationChoosesItsTemplateOrNone) {
   for (const auto& c : cases) {
     const Dispatch d = ChooseTemplate(c.in);
     EXPECT_EQ(Outcome(d), c.expect)
-        << "system " << c.in.system << " structure " << c.in.structure << " figure " << c.in.figure
-        << " table " << c.in.table << " gust " << c.in.gustType << " roof " << c.in.roofType
-        << " h/w " << c.in.height << "/" << c.in.width;
+        << "system " << CodeOf(c.in.system) << " structure " << CodeOf(c.in.structure) << " figure "
+        << CodeOf(c.in.figure) << " table " << CodeOf(c.in.table) << " gust "
+        << CodeOf(c.in.gustType) << " roof " << c.in.freeRoofType << " h/w " << c.in.height << "/"
+        << c.in.width;
   }
 }
 

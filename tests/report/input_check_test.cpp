@@ -152,7 +152,8 @@ TEST(InputCheck, OneBadInputNeverPrintsAnErrorValueOrTakesATextAsANumber) {
     const auto build = [&] {
       messages.records.clear();
       return tolvane::report::CreateReport(*wind, report,
-                                           {messages, tolvane::ui::noStatus(), state});
+                                           {messages, tolvane::ui::noStatus(), state})
+          .end;
     };
     ASSERT_EQ(build(), tolvane::report::BuildEnd::Finished);
     ASSERT_EQ(ErrorsOn(report), "") << "the preset itself";

@@ -26,7 +26,7 @@ int CmdReport(Context& c, const std::vector<std::string>& args) {
       throw ProbeError{"report: unknown argument " + args[i]};
   }
   workbook::Book report("Report", false);
-  // The state of this build alone (the area switch, the outline note): the process state never
+  // The state of this build alone (the area switch): the process state never
   // points at the probe's books, which are gone when the command returns.
   data::AppState state;
   state.WindBook = &c.data;
@@ -35,9 +35,9 @@ int CmdReport(Context& c, const std::vector<std::string>& args) {
   state.HeightIntervals.clear();
   for (const auto& band : geometry::BuildHeightIntervals(c.data))
     state.HeightIntervals.push_back({band.low, band.high});
-  report::CreateReport(c.data, report, {c.services, state});
+  const report::BuildResult built = report::CreateReport(c.data, report, {c.services, state});
   // What the status bar would show about the outline goes where the messages go.
-  if (!state.OutlineNote.empty()) c.err << "tolvane-probe: Status:" << state.OutlineNote << "\n";
+  if (!built.outlineNote.empty()) c.err << "tolvane-probe: Status:" << built.outlineNote << "\n";
   // A refused or failed build clears the report to one empty sheet after saying why (on the
   // error stream): a script must not take that for a report.
   if (report.sheetCount() == 1 && report.lastUsedRow(1) == 0) {

@@ -272,7 +272,8 @@ void GeometryDialog::accept() {
   if (services_.rebuildReport)
     services_.rebuildReport();
   else if (app.WindBook && app.ReportBook)
-    report::CreateReport(*app.WindBook, *app.ReportBook, {services_.uiServices, app});
+    report::RememberBuild(
+        report::CreateReport(*app.WindBook, *app.ReportBook, {services_.uiServices, app}), app);
 }
 
 void GeometryDialog::reject() {

@@ -30,7 +30,8 @@ struct ProgramDialogsHost : wind::DesignHost {
     coefficients::AddCoefficientDialogs(dialogs);
   }
   void rebuildReport() override {
-    report::CreateReport(wind, report, {messages, ui::noStatus(), state});
+    report::RememberBuild(report::CreateReport(wind, report, {messages, ui::noStatus(), state}),
+                          state);
   }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
