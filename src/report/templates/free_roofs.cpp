@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -229,7 +230,7 @@ int WriteTable(TemplatePage& p, int row, const std::string& heading, const Figur
       p.formula(cn + n, r.cn, "0.00");
     else
       p.number(cn + n, WholeNumber(r.cn).value(), "0.00");
-    const std::string s = qh + n + "*Gust*" + cn + n;
+    const std::string s = ForceCoefficientPressure(qh + n, "Gust", cn + n);
     if (!f.cladding) {
       // The main wind-force resisting system: as computed. The minimum design wind load is a
       // load case of its own (the note under the tables); raising a CN of 0 to the minimum would

@@ -4,13 +4,13 @@
 // force coefficients.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "data/coefficient_tables.h"
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
+#include "report/templates/force_coefficients.h"
 
 namespace tolvane::report::templates {
 
@@ -138,79 +138,99 @@ void ConditionalLine(TemplatePage& p, int row, const std::string& cond, const st
   p.formula("G" + r, "=IF(" + cond + "," + value + ",\"\")", format);
 }
 
+// The heading of the force-coefficient section from `r`, which moves past it.
+void CfHeading(TemplatePage& p, int& r, const std::string& figure) {
+  p.text("B" + R(r), "Force Coefficient, Cf, Figure " + figure, true);
+  p.text("B" + R(r + 1), "The pressure force coefficient is given in Figure " + figure);
+  r += 3;
+}
+
+// Chimneys and tanks: the cross-section, how Cf is read, and the force multiplier of rooftop
+// structures (named MultFactor), by which the forces page multiplies.
+void ChimneyCoefficients(TemplateDoc& doc, TemplatePage& p, int r) {
+  CfHeading(p, r, "6-21");
+  p.line(r++, "Cross Section",
+         "=CHOOSE(" + S1("Table67") +
+             "+1,\"Square (wind normal to face)\",\"Square (wind along diagonal)\","
+             "\"Hexagonal or Octagonal\",\"Round - Smooth\",\"Round - Rough\",\"Round - Very "
+             "rough\",\"Round - Laminar Flow\")");
+  p.line(r++, "Horizontal Dim.", "See wind pressure calculation table");
+  p.line(r++, "Cf", "See wind pressure calculation table");
+  p.text("G" + R(r++), "by h/D, h = structure height, D = horizontal dimension");
+  p.text("G" + R(r++), "h/D below 1 takes the value at 1, above 25 the value at 25");
+  p.text("G" + R(r++), "Round: the surface's row where D·√qz > 2.5, else all surfaces");
+  ++r;
+  // Rooftop structures on buildings up to 60 ft: the forces page multiplies by this factor.
+  p.text("B" + R(r++), "Rooftop Structures and Equipment, Section 6.5.15.1", true);
+  const std::string use = S1("Use_6_5_15_1") + "=1";
+  p.line(r++, "Applied", "=IF(" + use + ",\"Yes\",\"No\")");
+  ConditionalLine(p, r++, use, "Af/Bh", S1("AfBhRatio"), "0.00");
+  p.line(r, "Force multiplier", "=" + S1("Sect_6_5_15_1_MultFactor"), "(Section 6.5.15.1)", "0.00");
+  doc.define("MultFactor", 2, "G" + R(r));
+}
+
+// Open signs and lattice frameworks: the member shape, the diameter of round members (named
+// Dia) and the solidity ratio.
+void OpenSignCoefficients(TemplateDoc& doc, TemplatePage& p, int r) {
+  CfHeading(p, r, "6-22");
+  p.line(r++, "Member Shape", "=CHOOSE(" + S1("Table69shape") + "+1,\"Flat-sided\",\"Round\")");
+  const std::string round = S1("Table69shape") + "=1";
+  ConditionalLine(p, r, round, "Diameter", S1("Table69dia"), "0.000\\ \"ft\"");
+  doc.define("Dia", 2, "G" + R(r));
+  ++r;
+  p.line(r, "Ratio : e", "=" + S1("Table69ratio"), "(solid area to gross area)", "0.000");
+}
+
+// Trussed towers: the three factors of Cf with the choices they depend on, named CrossSection,
+// WindDir and Shape (1-based) for the pressure table's Cf.
+void TowerCoefficients(TemplateDoc& doc, TemplatePage& p, int r) {
+  CfHeading(p, r, "6-23");
+  const std::string cross = S1("Table610Cross"), dir = S1("Table610Dir"),
+                    shape = S1("Table610Shape");
+  p.line(r, "Cross Section", "=CHOOSE(" + cross + "+1,\"Square\",\"Triangle\")");
+  p.formula("I" + R(r), "=" + cross + "+1");
+  doc.define("CrossSection", 2, "I" + R(r++));
+  p.line(r++, "Factor 1",
+         "=CHOOSE(" + cross + "+1,\"4.0 e ² - 5.9 e + 4.0\",\"3.4 e ² - 4.7 e + 3.4\")");
+  p.line(r, "Wind Direction",
+         "=CHOOSE(" + dir + "+1,\"Perpendicular to face\",\"Along a tower diagonal\")");
+  p.formula("I" + R(r), "=" + dir + "+1");
+  doc.define("WindDir", 2, "I" + R(r++));
+  p.line(r++, "Factor 2",
+         "=IF(AND(" + cross + "=0," + dir + "=1),\"1 + 0.75 e , but not > 1.2\",\"1.00\")");
+  p.line(r, "Member Type", "=CHOOSE(" + shape + "+1,\"Flat sided members\",\"Round members\")");
+  p.formula("I" + R(r), "=" + shape + "+1");
+  doc.define("Shape", 2, "I" + R(r++));
+  p.line(r++, "Factor 3", "=CHOOSE(" + shape + "+1,\"1.00\",\"0.51 e ² + 0.57, but not > 1.00\")");
+  p.line(r++, "Ratio(e)", "See wind pressure calculation table");
+  p.line(r, "Cf", "Factor 1 * Factor 2 * Factor 3");
+}
+
+// The special case: Cf is the user's, typed in the pressure table.
+void SpecialCoefficients(const CatalogueEntry& e, TemplatePage& p, int r) {
+  p.text("B" + R(r), "Force Coefficient, Cf", true);
+  p.text("B" + R(r + 1), e.gust() == GustKind::Rigid085 ? "See wind pressure calculation table"
+                                                        : "See calculation table");
+  // The user's factor: its line names the table itself, and runs on over the reference.
+  p.text("G30", "User entered Wind Directionality Factor. Reference Table 6-4");
+  p.cells.erase(CellPos{30, 11});
+}
+
 void CoefficientSection(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   auto& p = doc.page(2);
-  int r = LastRow(p) + 2;
-  const auto heading = [&](const std::string& figure) {
-    p.text("B" + R(r), "Force Coefficient, Cf, Figure " + figure, true);
-    p.text("B" + R(r + 1), "The pressure force coefficient is given in Figure " + figure);
-    r += 3;
-  };
+  const int r = LastRow(p) + 2;
   switch (kind) {
-    case Kind::Chimneys: {
-      heading("6-21");
-      p.line(r++, "Cross Section",
-             "=CHOOSE(" + S1("Table67") +
-                 "+1,\"Square (wind normal to face)\",\"Square (wind along diagonal)\","
-                 "\"Hexagonal or Octagonal\",\"Round - Smooth\",\"Round - Rough\",\"Round - Very "
-                 "rough\",\"Round - Laminar Flow\")");
-      p.line(r++, "Horizontal Dim.", "See wind pressure calculation table");
-      p.line(r++, "Cf", "See wind pressure calculation table");
-      p.text("G" + R(r++), "by h/D, h = structure height, D = horizontal dimension");
-      p.text("G" + R(r++), "h/D below 1 takes the value at 1, above 25 the value at 25");
-      p.text("G" + R(r++), "Round: the surface's row where D·√qz > 2.5, else all surfaces");
-      ++r;
-      // Rooftop structures on buildings up to 60 ft: the forces page multiplies by this factor.
-      p.text("B" + R(r++), "Rooftop Structures and Equipment, Section 6.5.15.1", true);
-      const std::string use = S1("Use_6_5_15_1") + "=1";
-      p.line(r++, "Applied", "=IF(" + use + ",\"Yes\",\"No\")");
-      ConditionalLine(p, r++, use, "Af/Bh", S1("AfBhRatio"), "0.00");
-      p.line(r, "Force multiplier", "=" + S1("Sect_6_5_15_1_MultFactor"), "(Section 6.5.15.1)",
-             "0.00");
-      doc.define("MultFactor", 2, "G" + R(r));
+    case Kind::Chimneys:
+      ChimneyCoefficients(doc, p, r);
       break;
-    }
-    case Kind::OpenSigns: {
-      heading("6-22");
-      p.line(r++, "Member Shape", "=CHOOSE(" + S1("Table69shape") + "+1,\"Flat-sided\",\"Round\")");
-      const std::string round = S1("Table69shape") + "=1";
-      ConditionalLine(p, r, round, "Diameter", S1("Table69dia"), "0.000\\ \"ft\"");
-      doc.define("Dia", 2, "G" + R(r));
-      ++r;
-      p.line(r, "Ratio : e", "=" + S1("Table69ratio"), "(solid area to gross area)", "0.000");
+    case Kind::OpenSigns:
+      OpenSignCoefficients(doc, p, r);
       break;
-    }
-    case Kind::Towers: {
-      heading("6-23");
-      const std::string cross = S1("Table610Cross"), dir = S1("Table610Dir"),
-                        shape = S1("Table610Shape");
-      p.line(r, "Cross Section", "=CHOOSE(" + cross + "+1,\"Square\",\"Triangle\")");
-      p.formula("I" + R(r), "=" + cross + "+1");
-      doc.define("CrossSection", 2, "I" + R(r++));
-      p.line(r++, "Factor 1",
-             "=CHOOSE(" + cross + "+1,\"4.0 e ² - 5.9 e + 4.0\",\"3.4 e ² - 4.7 e + 3.4\")");
-      p.line(r, "Wind Direction",
-             "=CHOOSE(" + dir + "+1,\"Perpendicular to face\",\"Along a tower diagonal\")");
-      p.formula("I" + R(r), "=" + dir + "+1");
-      doc.define("WindDir", 2, "I" + R(r++));
-      p.line(r++, "Factor 2",
-             "=IF(AND(" + cross + "=0," + dir + "=1),\"1 + 0.75 e , but not > 1.2\",\"1.00\")");
-      p.line(r, "Member Type", "=CHOOSE(" + shape + "+1,\"Flat sided members\",\"Round members\")");
-      p.formula("I" + R(r), "=" + shape + "+1");
-      doc.define("Shape", 2, "I" + R(r++));
-      p.line(r++, "Factor 3",
-             "=CHOOSE(" + shape + "+1,\"1.00\",\"0.51 e ² + 0.57, but not > 1.00\")");
-      p.line(r++, "Ratio(e)", "See wind pressure calculation table");
-      p.line(r, "Cf", "Factor 1 * Factor 2 * Factor 3");
+    case Kind::Towers:
+      TowerCoefficients(doc, p, r);
       break;
-    }
     case Kind::Special:
-      p.text("B" + R(r), "Force Coefficient, Cf", true);
-      p.text("B" + R(r + 1), e.gust() == GustKind::Rigid085 ? "See wind pressure calculation table"
-                                                            : "See calculation table");
-      // The user's factor: its line names the table itself, and runs on over the reference.
-      p.text("G30", "User entered Wind Directionality Factor. Reference Table 6-4");
-      p.cells.erase(CellPos{30, 11});
+      SpecialCoefficients(e, p, r);
       break;
     case Kind::Walls:
       break;
@@ -231,8 +251,11 @@ void SignDimensions(Context& c) {
   p.line(49, "Height to Top (h)", "=" + S1("SignHeight"), {}, "0.00\\ \"ft\"");
 }
 
-void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
-  const int page = e.pages;
+// The cells of the sign's inputs on its page: B, h, s and B/s.
+const std::string kSignB = "$H$12", kSignH = "$H$13", kSignS = "$H$14", kSignBs = "$H$17";
+
+// Rows 8 to 21: the equation, the sign's dimensions and ratios, and the minimum (named MinP).
+void SignInputs(TemplateDoc& doc, int page) {
   auto& p = doc.page(page);
   p.text("B8", "Design Wind Pressure, p, Equation 6-27", true);
   p.text("B9", "Figure 6-20 (Solid Freestanding Walls & Solid Signs)");
@@ -259,43 +282,40 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
     p.text("B" + r, inputs[i].label);
     p.formula("H" + r, "=" + S1(inputs[i].name), inputs[i].format);
   }
-  const std::string B = "$H$12", h = "$H$13", s = "$H$14", BS = "$H$17";
   p.text("B21", "Minimum design pressure").formula("H21", kPressureMin, kP).formula("I21", kUnitP);
   doc.define("MinP", page, "H21");
+}
 
-  const auto headings = [&](int row, const char* first) {
-    const std::string r = R(row), u = R(row + 1);
-    p.text("B" + r, first, true);
-    const char* cols[] = {"Kz", "K3", "Kzt", "Kd", "qh", "Cf", "p", "F"};
-    for (int c = 0; c < 8; ++c) p.text(ColumnLetters(3 + c) + r, cols[c], true);
-    p.formula("G" + u, kUnitP).formula("I" + u, kUnitP).formula("J" + u, kUnitF);
-  };
+// The headings of a sign table at `row`, its first column titled `first`, units below.
+void SignHeadings(TemplatePage& p, int row, const char* first) {
+  const std::string r = R(row), u = R(row + 1);
+  p.text("B" + r, first, true);
+  const char* cols[] = {"Kz", "K3", "Kzt", "Kd", "qh", "Cf", "p", "F"};
+  for (int c = 0; c < 8; ++c) p.text(ColumnLetters(3 + c) + r, cols[c], true);
+  p.formula("G" + u, kUnitP).formula("I" + u, kUnitP).formula("J" + u, kUnitF);
+}
 
-  // Cases A and B: one resultant on the whole face, Cf by the band of B/s.
+// Rows 23 to 26, cases A and B: one resultant on the whole face, qh at the top of the sign, Cf
+// by the band of B/s.
+void SignCasesAB(TemplatePage& p) {
   p.text("B23", "Cases A and B", true);
-  headings(24, "Case");
+  SignHeadings(p, 24, "Case");
   p.text("B26", "A & B");
-  p.formula("C26", "=" + Kz(h, KzFloor::Mwfrs), "0.000");
-  p.formula("D26", "=" + K3At(h), "0.000");
+  p.formula("C26", "=" + Kz(kSignH, KzFloor::Mwfrs), "0.000");
+  p.formula("D26", "=" + K3At(kSignH), "0.000");
   p.formula("E26", "=" + KztOfK3("D26"), "0.000");
   p.formula("F26", "=Kd", "0.00");
   p.formula("G26", "=" + VelocityPressure("C26", "E26"), kP);
-  const double bounds[] = {0.05, 0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 30, 45};
-  std::string cf;
-  for (int k = 0; k < 12; ++k) {
-    char bound[16];
-    std::snprintf(bound, sizeof bound, "%g", bounds[k]);
-    cf += "IF(" + BS + "<=" + bound + "," + S3("G" + R(470 + 18 * k)) + ",";
-  }
-  cf += S3("G686") + std::string(12, ')');
-  p.formula("H26", "=" + cf, "0.000");
-  p.formula("I26", "=" + MinRule("G26*Gust*H26", "MinP"), kP);
-  p.formula("J26", "=I26*" + B + "*" + s + "*" + S1("U_Force"), "#,##0.00");
+  p.formula("H26", "=" + SolidSignCf(kSignBs), "0.000");
+  p.formula("I26", "=" + MinRule(ForceCoefficientPressure("G26", "Gust", "H26"), "MinP"), kP);
+  p.formula("J26", "=I26*" + kSignB + "*" + kSignS + "*" + S1("U_Force"), "#,##0.00");
+}
 
-  // Case C: the regions by distance from the windward edge (rows 28 to 39, hidden below
-  // B/s = 2).
+// Rows 28 to 39, case C: the regions by distance from the windward edge (hidden below
+// B/s = 2), each with its Cf and its force, and their sum.
+void SignCaseC(TemplatePage& p) {
   p.text("B28", "Case C", true);
-  headings(29, "Region");
+  SignHeadings(p, 29, "Region");
   struct Region {
     const char* text;
     int from;
@@ -306,6 +326,8 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
                             {"2s to 3s", 2, 3, "G752"}, {"3s to 4s", 3, 4, "G775"},
                             {"4s to 5s", 4, 5, "G798"}, {"5s to 10s", 5, 10, "G821"},
                             {"> 10s", 10, 0, "G844"}};
+  const std::string& BS = kSignBs;
+  const std::string& s = kSignS;
   for (int i = 0; i < 7; ++i) {
     const Region& g = regions[i];
     const std::string r = R(31 + i);
@@ -320,7 +342,8 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
     p.formula("F" + r, cell("$F$26"), "0.00");
     p.formula("G" + r, cell("$G$26"), kP);
     p.formula("H" + r, cell(S3(g.cf)), "0.000");
-    p.formula("I" + r, cell(MinRule("G" + r + "*Gust*H" + r, "MinP")), kP);
+    p.formula("I" + r, cell(MinRule(ForceCoefficientPressure("G" + r, "Gust", "H" + r), "MinP")),
+              kP);
     // The region's width along the sign: s, 5s for "5s to 10s", what B leaves for the last
     // region it reaches.
     const std::string widthInS =
@@ -334,46 +357,29 @@ void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
   p.formula("K39", kUnitF);
 }
 
-// ---- per-interval pressure table and forces page ----
-
-// Cf of Fig. 6-21 for the cross-section `Table67` (0 to 6, the figure's rows in order) at
-// h/D = Height / dia, straight between the figure's columns h/D = 1, 7 and 25 and held at the
-// end values outside them (the figure gives nothing beyond). Round sections (3 to 5) take their
-// surface's row only where D sqrt(qz) exceeds 2.5; at 2.5 or less every surface takes the last
-// row.
-std::string ChimneyCf(const std::string& dia, const std::string& dSqrtQz) {
-  const data::CoefficientTable& t = data::coefficientTable("fig6-21");
-  const std::string row = "IF(AND(" + S1("Table67") + ">=3," + S1("Table67") + "<=5," + dSqrtQz +
-                          "<=2.5),7," + S1("Table67") + "+1)";
-  const auto at = [&](const char* column) {
-    std::string values;
-    for (std::size_t i = 0; i < t.rowCount(); ++i) {
-      char v[32];
-      std::snprintf(v, sizeof v, ",%g", t.value(i, column));
-      values += v;
-    }
-    return "CHOOSE(" + row + values + ")";
-  };
-  const std::string v1 = at("1"), v7 = at("7"), v25 = at("25");
-  const std::string hd = "MIN(MAX(Height/" + dia + ",1),25)";
-  return "IF(" + hd + "<=7," + v1 + "+(" + v7 + "-" + v1 + ")*(" + hd + "-1)/6," + v7 + "+(" + v25 +
-         "-" + v7 + ")*(" + hd + "-7)/18)";
+void WallsPage(const CatalogueEntry& e, TemplateDoc& doc) {
+  const int page = e.pages;
+  SignInputs(doc, page);
+  auto& p = doc.page(page);
+  SignCasesAB(p);
+  SignCaseC(p);
 }
 
-void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
-  const Anchor* start = e.anchor("Start");
-  const Anchor* top = e.anchor("TopRow");
-  if (!start || !top) return;
-  const int page = start->page;
+// ---- per-interval pressure table and forces page ----
+
+// Rows 8 to 11 of the pressure page: the equation and the minimum (named MinP).
+void PressureTitle(TemplateDoc& doc, int page, bool gf) {
   auto& p = doc.page(page);
-  const bool gf = UsesGf(e, kind);
   p.text("B8", "Design Wind Pressure, p, Equation 6-28", true);
   p.text("B9", gf ? "p = qz · Gf · Cf" : "p = qz · G · Cf");
   p.text("B10", "Minimum design pressure").formula("G10", kPressureMin, kP).formula("H10", kUnitP);
   doc.define("MinP", page, "G10");
   p.text("B11", "A pressure smaller than the minimum takes the minimum, with the sign of p");
+}
 
-  const int row = ParseA1(start->range).row;
+// Columns B to H of the data row `row`: the heights, Kz, K3, Kzt, Kd and qz, headings two rows
+// above and units one row above.
+void VelocityColumns(TemplatePage& p, int row) {
   const std::string r = R(row), h = R(row - 2), u = R(row - 1), z = "C" + r;
   p.text("B" + h, "Heights", true).text("D" + h, "Kz", true).text("E" + h, "K3", true);
   p.text("F" + h, "Kzt", true).text("G" + h, "Kd", true).text("H" + h, "qz", true);
@@ -384,65 +390,50 @@ void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   p.formula("F" + r, "=" + KztOfK3("E" + r), "0.000");
   p.formula("G" + r, "=Kd", "0.00");
   p.formula("H" + r, "=" + VelocityPressure("D" + r, "F" + r), kP);
-  const std::string qz = "H" + r, gust = "Gust";
-  std::string pCol;
+}
+
+// The columns from I of a kind's data row `row`, with qz in `qz`, up to its Cf; returns the
+// column of p, which stands just right of Cf ("" for walls, which have no such table).
+std::string CfColumns(TemplatePage& p, Kind kind, int row, const std::string& qz) {
+  const std::string r = R(row), h = R(row - 2), u = R(row - 1);
   switch (kind) {
-    case Kind::Chimneys: {
+    case Kind::Chimneys:
       p.text("I" + h, "Dia.", true).text("J" + h, "D·√qz", true).text("K" + h, "Cf", true);
       p.text("L" + h, "p", true);
       p.text("I" + u, "(ft)").text("J" + u, "(ft·√psf)").formula("L" + u, kUnitP);
       p.number("I" + r, 1.0, "#,##0.00");
-      // D sqrt(qz) with D in ft and qz in psf whatever the report's unit.
-      p.formula("J" + r, "=I" + r + "*SQRT(" + qz + "/" + S1("U_Pressure") + ")", "0.00");
+      p.formula("J" + r, "=" + DiameterRootQz("I" + r, qz), "0.00");
       p.formula("K" + r, "=" + ChimneyCf("I" + r, "J" + r), "0.000");
-      pCol = "L";
-      break;
-    }
-    case Kind::OpenSigns: {
+      return "L";
+    case Kind::OpenSigns:
       p.text("I" + h, "e", true).text("J" + h, "Cf", true).text("K" + h, "p", true);
       p.formula("K" + u, kUnitP);
       p.formula("I" + r, "=" + S1("table69ratio"), "0.000");
-      // D sqrt(qz) with qz in psf whatever the report's unit.
-      p.formula("J" + r,
-                "=IF(" + S1("Table69Shape") + "=0," + S3("$C$453") + ",IF(Dia*SQRT(" + qz + "/" +
-                    S1("U_Pressure") + ")<=2.5," + S3("$D$453") + "," + S3("$E$453") + "))",
-                "0.00");
-      pCol = "K";
-      break;
-    }
-    case Kind::Towers: {
+      p.formula("J" + r, "=" + OpenSignCf(qz), "0.00");
+      return "K";
+    case Kind::Towers:
       p.text("I" + h, "e", true).text("J" + h, "Cf", true).text("K" + h, "p", true);
       p.text("I" + u, "(As/Ag)").formula("K" + u, kUnitP);
       p.number("I" + r, 0.23, "0.000");
-      const std::string e1 = "I" + r;
-      p.formula("J" + r,
-                "=CHOOSE(CrossSection,4*" + e1 + "^2-5.9*" + e1 + "+4,3.4*" + e1 + "^2-4.7*" + e1 +
-                    "+3.4)*CHOOSE(Shape,1,MIN(1,0.51*" + e1 +
-                    "^2+0.57))*CHOOSE(CrossSection,CHOOSE(WindDir,1,MIN(1.2,1+" + e1 + "*0.75)),1)",
-                "0.000");
-      pCol = "K";
-      break;
-    }
+      p.formula("J" + r, "=" + TowerCf("I" + r), "0.000");
+      return "K";
     case Kind::Special:
       p.text("I" + h, "Cf", true).text("J" + h, "p", true);
       p.formula("J" + u, kUnitP);
       p.number("I" + r, 1.0, "0.00");
-      pCol = "J";
-      break;
+      return "J";
     case Kind::Walls:
-      return;
+      break;
   }
-  // Cf stands just left of p.
-  const std::string cfCell = std::string(1, char(pCol[0] - 1)) + r;
-  p.formula(pCol + r, "=" + MinRule(qz + "*" + gust + "*" + cfCell, "MinP"), kP);
-  doc.define("Start", page, start->range);
-  doc.define("TopRow", page, top->range);
-  for (const char* name : {"RatioE", "StartDiam", "CfFactors"})
-    if (const Anchor* a = e.anchor(name)) doc.define(name, a->page, a->range);
+  return {};
+}
 
-  // The design-forces page: data row 14, p from the pressure table's row.
+// The design-forces page: data row 14, p from the pressure table's row `row` on `page`.
+void ForcesFromPressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind, int page,
+                             int row, const std::string& pCol) {
   const Anchor* forces = e.anchor("Start2");
   if (!forces) return;
+  const std::string r = R(row);
   const std::string pressureRow = "'Page " + std::to_string(page) + "'!";
   const bool chimney = kind == Kind::Chimneys;
   // Open signs, lattice frameworks and towers: the force acts on the solid area of the band,
@@ -460,6 +451,28 @@ void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
   if (chimney)
     doc.page(forces->page)
         .formula("D14", "=" + pressureRow + "I" + r + "*(C14-MAX(0,B14-0.01))", "#,##0.00");
+}
+
+void PressureTable(const CatalogueEntry& e, TemplateDoc& doc, Kind kind) {
+  const Anchor* start = e.anchor("Start");
+  const Anchor* top = e.anchor("TopRow");
+  if (!start || !top) return;
+  const int page = start->page;
+  PressureTitle(doc, page, UsesGf(e, kind));
+  auto& p = doc.page(page);
+  const int row = ParseA1(start->range).row;
+  const std::string r = R(row), qz = "H" + r;
+  VelocityColumns(p, row);
+  const std::string pCol = CfColumns(p, kind, row, qz);
+  if (pCol.empty()) return;
+  // Cf stands just left of p.
+  const std::string cfCell = std::string(1, char(pCol[0] - 1)) + r;
+  p.formula(pCol + r, "=" + MinRule(ForceCoefficientPressure(qz, "Gust", cfCell), "MinP"), kP);
+  doc.define("Start", page, start->range);
+  doc.define("TopRow", page, top->range);
+  for (const char* name : {"RatioE", "StartDiam", "CfFactors"})
+    if (const Anchor* a = e.anchor(name)) doc.define(name, a->page, a->range);
+  ForcesFromPressureTable(e, doc, kind, page, row, pCol);
 }
 
 }  // namespace
