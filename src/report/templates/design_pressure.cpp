@@ -39,6 +39,11 @@ std::string ForceCoefficientPressure(const std::string& q, const std::string& g,
   return q + "*" + g + "*" + cf;
 }
 
+std::string SimplifiedPressure(const std::string& tabulated, const std::string& factor1,
+                               const std::string& factor2, const std::string& kzt) {
+  return tabulated + "*" + factor1 + "*" + factor2 + "*" + kzt;
+}
+
 std::string ParapetNetPressure(const std::string& gcpn, const std::string& qp) {
   return gcpn + "*" + qp;
 }

@@ -33,6 +33,10 @@ std::string ExternalPressure(const std::string& q, const std::string& g, const s
 // to 6-28).
 std::string ForceCoefficientPressure(const std::string& q, const std::string& g,
                                      const std::string& cf);
+// The simplified procedure: ps = lambda Kzt I ps30 (Eq. 6-1) and pnet = lambda Kzt I pnet30
+// (Eq. 6-2), the tabulated pressure times the two factors in the order given, then Kzt.
+std::string SimplifiedPressure(const std::string& tabulated, const std::string& factor1,
+                               const std::string& factor2, const std::string& kzt);
 // pp = qp (GCpn) of a parapet of the MWFRS (Eq. 6-20), +1.5 windward and -1.0 leeward.
 std::string ParapetNetPressure(const std::string& gcpn, const std::string& qp);
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "report/templates/design_pressure.h"
 #include "report/templates/families.h"
 
 namespace tolvane::report::templates {
@@ -109,8 +110,10 @@ void LoadCaseBlock(TemplatePage& p, int row, bool loadCase2) {
     p.formula(P, "=IF(ISNUMBER(" + name + ")," + name + "*" + kUPressure + ",\"-\")", kP);
     p.formula("E" + rr, "=" + kImportance, "0.00");
     p.formula("G" + rr, "=" + S4("AdjFact"), "0.00");
-    p.formula("I" + rr,
-              "=IF(ISNUMBER(" + P + ")," + P + "*E" + rr + "*G" + rr + "*" + kKzt + ",\"-\")", kP);
+    p.formula(
+        "I" + rr,
+        "=IF(ISNUMBER(" + P + ")," + SimplifiedPressure(P, "E" + rr, "G" + rr, kKzt) + ",\"-\")",
+        kP);
     ++r;
   }
 }
@@ -240,7 +243,7 @@ void CladdingPage(TemplatePage& p) {
     p.formula("H" + rr, "=" + kImportance, "0.00");
     // P x lambda x I x Kzt, held to the minimum with the sign of p.
     const auto ending = [&](const std::string& P) {
-      return "=" + MinRule(P + "*G" + rr + "*H" + rr + "*" + kKzt, pmin);
+      return "=" + MinRule(SimplifiedPressure(P, "G" + rr, "H" + rr, kKzt), pmin);
     };
     if (overhang) {
       p.text("E" + rr, "-").text("I" + rr, "-");
