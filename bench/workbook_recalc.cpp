@@ -259,6 +259,8 @@ void BM_ForcesTableEngineBuildAndCalc(benchmark::State& state) {
 BENCHMARK(BM_ForcesTableEngineBuildAndCalc)
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The same table from text with the texts built beforehand: what the engine itself costs
@@ -276,6 +278,7 @@ void BM_ForcesTableEngineBuildAndCalcFromPreparedTexts(benchmark::State& state) 
 }
 BENCHMARK(BM_ForcesTableEngineBuildAndCalcFromPreparedTexts)
     ->Arg(2000)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 
 // The first calculation of a table just built (the dependency graph is built here too).
@@ -323,10 +326,11 @@ BENCHMARK(BM_ForcesTableEngineAfterInput)
 // both, where separate benchmarks may catch one of them in a slow moment and not the other. The
 // counter "x_loop" is the median of the iterations' ratios; the time shown is the engine's.
 // Cases: 0/1 warm recalculation after one input, filled / from text; 2/3 build and first
-// calculation, filled / from text; 4 the same from texts built beforehand.
+// calculation, filled / from text; 4 the same from texts built beforehand. The second argument
+// is the number of rows (2,000 and 10,000: a build that grows linearly keeps its ratio).
 void BM_ForcesTableRatioToLoop(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  const int n = 2000, kind = static_cast<int>(state.range(0));
+  const int n = static_cast<int>(state.range(1)), kind = static_cast<int>(state.range(0));
   const bool warm = kind <= 1, fromText = kind == 1 || kind == 3;
   auto data = forces_fixture::makeData("ForcesData", 0);
   std::vector<std::array<std::string, 4>> texts;
@@ -386,7 +390,7 @@ void BM_ForcesTableRatioToLoop(benchmark::State& state) {
   state.SetLabel(kLabels[kind]);
 }
 BENCHMARK(BM_ForcesTableRatioToLoop)
-    ->DenseRange(0, 4)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {2000, 10000}})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

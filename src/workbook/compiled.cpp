@@ -328,17 +328,18 @@ class Compiler {
 // where it points when that is one cell, so later reads need no resolution.
 void keepNameCell(const Ctx& ctx, const Node& n, NameCell& kept) {
   kept.generation = 0;
-  const Book* target = n.cacheBook;
+  const NodeLink& l = *n.link;
+  const Book* target = l.cacheBook;
   // The node's cache is looked at only while it is valid: an external reference's book while
   // the registry has not changed since, a name's book when it is the reader.
   const bool external = n.kind == NodeKind::ExtRef;
-  if (external ? n.cacheGen != BookRegistry::generation() : target != ctx.book) return;
-  if (!target || !n.cacheIsName || n.cacheBookGen != Evaluator::structure(*target) ||
-      n.cacheSheet <= 0 || n.cacheRow1 != n.cacheRow2 || n.cacheCol1 != n.cacheCol2)
+  if (external ? l.cacheGen != BookRegistry::generation() : target != ctx.book) return;
+  if (!target || !l.cacheIsName || l.cacheBookGen != Evaluator::structure(*target) ||
+      l.cacheSheet <= 0 || l.cacheRow1 != l.cacheRow2 || l.cacheCol1 != l.cacheCol2)
     return;
   if (external && !Evaluator::isDependent(*target, *ctx.book)) return;
   kept = {BookRegistry::resolutionGeneration(),       ctx.book,    target,
-          &Evaluator::sheetOf(*target, n.cacheSheet), n.cacheRow1, n.cacheCol1};
+          &Evaluator::sheetOf(*target, l.cacheSheet), l.cacheRow1, l.cacheCol1};
 }
 
 }  // namespace

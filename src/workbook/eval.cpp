@@ -244,30 +244,31 @@ RangeRef resolveRef(const Ctx& ctx, const Node& n, bool& ok) {
 // Where a defined name of `target` points; false with the error when it points nowhere.
 bool nameRange(const Node& n, const Book& target, RangeRef& rr, ErrorCode& e) {
   // Cached per tree node for the book it was last resolved in.
+  const NodeLink& l = *n.link;
   std::uint64_t gen = Evaluator::structure(target);
-  if (n.cacheBook != &target || n.cacheBookGen != gen || !n.cacheIsName) {
+  if (l.cacheBook != &target || l.cacheBookGen != gen || !l.cacheIsName) {
     CellRange cr;
-    n.cacheBook = const_cast<Book*>(&target);
-    n.cacheBookGen = gen;
-    n.cacheIsName = true;
+    l.cacheBook = const_cast<Book*>(&target);
+    l.cacheBookGen = gen;
+    l.cacheIsName = true;
     if (!Evaluator::resolveName(target, n.text, cr)) {
-      n.cacheSheet = -1;
+      l.cacheSheet = -1;
     } else {
-      n.cacheSheet = cr.sheet;
-      n.cacheRow1 = cr.row1, n.cacheCol1 = cr.col1, n.cacheRow2 = cr.row2, n.cacheCol2 = cr.col2;
+      l.cacheSheet = cr.sheet;
+      l.cacheRow1 = cr.row1, l.cacheCol1 = cr.col1, l.cacheRow2 = cr.row2, l.cacheCol2 = cr.col2;
     }
   }
-  if (n.cacheSheet < 0) {
+  if (l.cacheSheet < 0) {
     e = ErrorCode::Name;
     return false;
   }
-  if (n.cacheSheet == 0) {
+  if (l.cacheSheet == 0) {
     e = ErrorCode::Ref;
     return false;
   }
-  rr = RangeRef{&target,     &Evaluator::sheetOf(target, n.cacheSheet),
-                n.cacheRow1, n.cacheCol1,
-                n.cacheRow2, n.cacheCol2};
+  rr = RangeRef{&target,     &Evaluator::sheetOf(target, l.cacheSheet),
+                l.cacheRow1, l.cacheCol1,
+                l.cacheRow2, l.cacheCol2};
   return true;
 }
 
@@ -277,44 +278,45 @@ bool externalRange(Ctx& ctx, const Node& n, RangeRef& rr, ErrorCode& e) {
   // The resolution (book, sheet, name target) is cached in the node until the registry or the
   // target book's names and sheets change.
   auto& reg = BookRegistry::instance();
-  Book* target = n.cacheBook;
-  if (n.cacheGen != reg.generation() || !target ||
-      n.cacheBookGen != Evaluator::structure(*target)) {
-    target = reg.find(n.book);
-    n.cacheBook = target;
-    n.cacheGen = reg.generation();
+  const NodeLink& l = *n.link;
+  Book* target = l.cacheBook;
+  if (l.cacheGen != reg.generation() || !target ||
+      l.cacheBookGen != Evaluator::structure(*target)) {
+    target = reg.find(l.book);
+    l.cacheBook = target;
+    l.cacheGen = reg.generation();
     if (!target) return false;
-    n.cacheBookGen = Evaluator::structure(*target);
-    n.cacheIsName = !n.text.empty();
-    if (n.cacheIsName) {
+    l.cacheBookGen = Evaluator::structure(*target);
+    l.cacheIsName = !n.text.empty();
+    if (l.cacheIsName) {
       // A name: its sheet qualifier does not matter.
       CellRange cr;
       if (!Evaluator::resolveName(*target, n.text, cr)) {
-        n.cacheSheet = -1;
+        l.cacheSheet = -1;
       } else {
-        n.cacheSheet = cr.sheet;
-        n.cacheRow1 = cr.row1, n.cacheCol1 = cr.col1, n.cacheRow2 = cr.row2, n.cacheCol2 = cr.col2;
+        l.cacheSheet = cr.sheet;
+        l.cacheRow1 = cr.row1, l.cacheCol1 = cr.col1, l.cacheRow2 = cr.row2, l.cacheCol2 = cr.col2;
       }
     } else {
-      n.cacheSheet = n.sheet.empty() ? 1 : target->sheetIndex(n.sheet);
+      l.cacheSheet = l.sheet.empty() ? 1 : target->sheetIndex(l.sheet);
     }
   }
   if (!target) return false;
   if (!Evaluator::isDependent(*target, *ctx.book)) Evaluator::addDependent(*target, *ctx.book);
-  if (n.cacheIsName) {
-    if (n.cacheSheet < 0) {
+  if (l.cacheIsName) {
+    if (l.cacheSheet < 0) {
       e = ErrorCode::Name;
       return false;
     }
-    if (n.cacheSheet == 0) return false;
-    rr = RangeRef{target,      &Evaluator::sheetOf(*target, n.cacheSheet),
-                  n.cacheRow1, n.cacheCol1,
-                  n.cacheRow2, n.cacheCol2};
+    if (l.cacheSheet == 0) return false;
+    rr = RangeRef{target,      &Evaluator::sheetOf(*target, l.cacheSheet),
+                  l.cacheRow1, l.cacheCol1,
+                  l.cacheRow2, l.cacheCol2};
     return true;
   }
-  if (!n.cacheSheet) return false;
+  if (!l.cacheSheet) return false;
   rr.book = target;
-  rr.sheet = &Evaluator::sheetOf(*target, n.cacheSheet);
+  rr.sheet = &Evaluator::sheetOf(*target, l.cacheSheet);
   int r1 = n.a.absRow(ctx.row), c1 = n.a.absCol(ctx.col);
   int r2 = r1, c2 = c1;
   if (n.isRange) {

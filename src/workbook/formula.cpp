@@ -599,6 +599,7 @@ class Parser {
     auto n = std::make_unique<Node>();
     n->kind = NodeKind::Name;
     n->text = std::string(w);
+    n->link = std::make_unique<NodeLink>();
     return n;
   }
 
@@ -647,8 +648,9 @@ class Parser {
     std::string_view w = word();
     auto n = std::make_unique<Node>();
     n->kind = NodeKind::ExtRef;
-    n->book = title;
-    n->sheet = sheet;
+    n->link = std::make_unique<NodeLink>();
+    n->link->book = title;
+    n->link->sheet = sheet;
     int r, c;
     bool ra, ca;
     if (parseCellWord(w, r, c, ra, ca)) {
@@ -778,10 +780,10 @@ class Printer {
       case NodeKind::ExtRef: {
         const size_t mark = out.size();
         out += '[';
-        out += n.book;
+        out += n.link->book;
         out += ']';
-        if (!n.sheet.empty()) {
-          out += quoteSheet(n.sheet);
+        if (!n.link->sheet.empty()) {
+          out += quoteSheet(n.link->sheet);
           out += '!';
         }
         if (!n.text.empty()) {
@@ -925,8 +927,8 @@ std::size_t hashNode(const Node& n, std::size_t h) {
       if (n.isRange) h = mix(h, partBits(n.b));
       break;
     case NodeKind::ExtRef:
-      h = mix(h, std::hash<std::string>()(n.book));
-      h = mix(h, std::hash<std::string>()(n.sheet));
+      h = mix(h, std::hash<std::string>()(n.link->book));
+      h = mix(h, std::hash<std::string>()(n.link->sheet));
       h = mix(h, std::hash<std::string>()(n.text));
       h = mix(h, std::uint64_t(n.isRange));
       h = mix(h, partBits(n.a));
@@ -973,8 +975,8 @@ bool sameNode(const Node& x, const Node& y) {
         return false;
       break;
     case NodeKind::ExtRef:
-      if (x.book != y.book || x.sheet != y.sheet || x.text != y.text || x.isRange != y.isRange ||
-          !samePart(x.a, y.a) || (x.isRange && !samePart(x.b, y.b)))
+      if (x.link->book != y.link->book || x.link->sheet != y.link->sheet || x.text != y.text ||
+          x.isRange != y.isRange || !samePart(x.a, y.a) || (x.isRange && !samePart(x.b, y.b)))
         return false;
       break;
     case NodeKind::Missing:

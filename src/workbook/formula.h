@@ -120,25 +120,31 @@ struct RefPart {
   int absCol(int anchorCol) const { return colAbs ? col : anchorCol + col; }
 };
 
-struct Node {
-  NodeKind kind = NodeKind::Number;
-  std::uint8_t op = 0;   // BinOp for Binary (the first), the char for Unary, ErrorCode for Error
-  bool isRange = false;  // Ref / ExtRef: two corners
-  bool bad = false;      // Ref: a reference that is no longer valid (#REF!)
-  FuncId func{};
-  double number = 0;
-  std::string text;  // Text; Name (as written); ExtRef: name part or ""; Binary: its operators
-  std::uint32_t sheetId = 0;  // Ref: 0 = own sheet
-  RefPart a, b;               // Ref / ExtRef corners
-  std::string book, sheet;    // ExtRef: title and sheet name ("" when none)
-  std::vector<std::unique_ptr<Node>> args;
-  // ExtRef resolution cache (the registry's and the target book's generation).
+// What a Name or ExtRef node names beyond its text, and where it was last found: the book
+// and sheet of an ExtRef, and the resolution cache (the registry's and the target book's
+// generation). Kept apart from Node, as most nodes are cells, numbers and operators.
+struct NodeLink {
+  std::string book, sheet;  // ExtRef: title and sheet name ("" when none)
   mutable Book* cacheBook = nullptr;
   mutable std::uint64_t cacheGen = 0;
   mutable std::uint64_t cacheBookGen = 0;
   mutable int cacheSheet = 0;
   mutable int cacheRow1 = 0, cacheCol1 = 0, cacheRow2 = 0, cacheCol2 = 0;
   mutable bool cacheIsName = false;
+};
+
+struct Node {
+  NodeKind kind = NodeKind::Number;
+  std::uint8_t op = 0;   // BinOp for Binary (the first), the char for Unary, ErrorCode for Error
+  bool isRange = false;  // Ref / ExtRef: two corners
+  bool bad = false;      // Ref: a reference that is no longer valid (#REF!)
+  FuncId func{};
+  std::uint32_t sheetId = 0;  // Ref: 0 = own sheet
+  double number = 0;
+  std::string text;  // Text; Name (as written); ExtRef: name part or ""; Binary: its operators
+  RefPart a, b;      // Ref / ExtRef corners
+  std::vector<std::unique_ptr<Node>> args;
+  std::unique_ptr<NodeLink> link;  // Name and ExtRef nodes only
 };
 
 // The operator joining operands i and i + 1 of a Binary node. A run of operators of one

@@ -252,3 +252,56 @@ TEST(FormulaText, SheetNamesAreReadAgainAfterTheSheetsChange) {
   EXPECT_EQ(b.value(1, 4, 1), Value(0.0));
   EXPECT_EQ(b.formulaText(1, 3, 1), "Renamed!A2");
 }
+
+// Rows typed alike share one tree: whatever then happens to one row (edited, its inputs
+// changed, a cycle through it broken) must leave the others reading their own text, and what
+// the shared tree names (an absolute cell, another sheet, another book, a name) must move for
+// every row together when that changes.
+TEST(FormulaText, RowsTypedAlikeStayApartWhenOneChanges) {
+  Book other("Other");
+  other.setNumber(1, 1, 1, 1000);
+  Book b("Rows", false);
+  const int data = b.addSheet("Data");
+  b.defineName("Scale", 1, 1, 2);
+  b.setNumber(1, 1, 2, 2);  // B1 = Scale
+  for (int r = 2; r <= 5; ++r) {
+    b.setNumber(1, r, 1, r);            // A
+    b.setNumber(data, r, 1, 10.0 * r);  // Data!A
+    const std::string s = std::to_string(r);
+    b.setFormula(1, r, 6, "=A" + s + "*Scale+$B$1+Data!A" + s + "+[Other]Sheet1!$A$1");
+    b.setFormula(1, r, 7, "=1/(A" + s + "-3)");  // row 3 divides by zero
+    b.setFormula(1, r, 8, "=H" + s + "+1");      // every row a cycle of its own
+  }
+  // 2r + 2 + 10r + 1000
+  auto f = [](int r) { return Value(12.0 * r + 1002); };
+  for (int r = 2; r <= 5; ++r) {
+    EXPECT_EQ(b.value(1, r, 6), f(r)) << r;
+    EXPECT_EQ(b.value(1, r, 7), r == 3 ? Value(ErrorCode::Div0) : Value(1.0 / (r - 3))) << r;
+    EXPECT_EQ(b.value(1, r, 8), Value(ErrorCode::Ref)) << r;
+  }
+  b.setFormula(1, 3, 6, "=A3*3");
+  b.setNumber(1, 4, 1, 3);  // row 4 now divides by zero, row 3 still does
+  b.setNumber(1, 5, 8, 7);  // row 5's cycle broken
+  EXPECT_EQ(b.formulaText(1, 2, 6), "A2*Scale+$B$1+Data!A2+[Other]Sheet1!$A$1");
+  EXPECT_EQ(b.formulaText(1, 3, 6), "A3*3");
+  EXPECT_EQ(b.formulaText(1, 4, 6), "A4*Scale+$B$1+Data!A4+[Other]Sheet1!$A$1");
+  EXPECT_EQ(b.value(1, 2, 6), f(2));
+  EXPECT_EQ(b.value(1, 3, 6), Value(9.0));
+  EXPECT_EQ(b.value(1, 4, 6), Value(2 * 3 + 2 + 40 + 1000.0));
+  EXPECT_EQ(b.value(1, 3, 7), Value(ErrorCode::Div0));
+  EXPECT_EQ(b.value(1, 4, 7), Value(ErrorCode::Div0));
+  EXPECT_EQ(b.value(1, 5, 7), Value(0.5));
+  EXPECT_EQ(b.value(1, 4, 8), Value(ErrorCode::Ref));
+  EXPECT_EQ(b.value(1, 5, 8), Value(7.0));
+  // What the shared tree names changes for every row that shares it.
+  b.setNumber(1, 1, 2, 5);
+  other.setNumber(1, 1, 1, 2000);
+  EXPECT_EQ(b.value(1, 2, 6), Value(2 * 5 + 5 + 20 + 2000.0));
+  EXPECT_EQ(b.value(1, 5, 6), Value(5 * 5 + 5 + 50 + 2000.0));
+  b.setSheetName(data, "Inputs");
+  EXPECT_EQ(b.formulaText(1, 5, 6), "A5*Scale+$B$1+Inputs!A5+[Other]Sheet1!$A$1");
+  b.deleteSheets(data, data);
+  EXPECT_EQ(b.formulaText(1, 2, 6), "A2*Scale+$B$1+#REF!+[Other]Sheet1!$A$1");
+  EXPECT_EQ(b.value(1, 4, 6), Value(ErrorCode::Ref));
+  EXPECT_EQ(b.value(1, 3, 6), Value(9.0));
+}
