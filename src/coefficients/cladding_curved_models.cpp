@@ -1,5 +1,6 @@
 #include "coefficients/cladding_curved_models.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
 #include "ui/messages.h"
@@ -8,7 +9,7 @@ namespace tolvane::coefficients {
 
 Figure68CompState LoadFigure68Comp(workbook::Book& wind) {
   Figure68CompState s;
-  const int condition = data::GetNamedInteger(wind, "Table65");
+  const int condition = data::GetNamedInteger(wind, data::cells::kArchCondition);
   s.condition = condition == 1 ? 1 : 0;
   s.ratio = CellText(wind, "T65Ratio");
   s.zone1 = CellText(wind, "Figure65BZone1");
@@ -33,7 +34,7 @@ std::string ValidateFigure68Comp(const Figure68CompState& s) {
 
 void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind) {
   using data::SetNamedSingle;
-  data::SetNamedInteger(wind, "Table65", static_cast<std::int16_t>(s.condition));
+  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<std::int16_t>(s.condition));
   SetNamedSingle(wind, "Figure65BAngle", BoxSingle(s.angle));
   SetNamedSingle(wind, "T65Ratio", BoxSingle(s.ratio));
   SetNamedSingle(wind, "Figure65BZone1", BoxSingle(s.zone1));
@@ -43,7 +44,8 @@ void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind) {
 }
 
 Fig616State LoadFig616(workbook::Book& wind) {
-  return {CellText(wind, "DomeF"), CellText(wind, "DomehD"), CellText(wind, "DomeD")};
+  return {CellText(wind, data::cells::kDomeRise), CellText(wind, data::cells::kDomeBaseHeight),
+          CellText(wind, data::cells::kDomeDiameter)};
 }
 
 std::string ValidateFig616(const Fig616State& s) {
@@ -66,9 +68,9 @@ std::string ValidateFig616(const Fig616State& s) {
 }
 
 void StoreFig616(const Fig616State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, "DomeF", BoxSingle(s.f));
-  data::SetNamedSingle(wind, "DomehD", BoxSingle(s.hD));
-  data::SetNamedSingle(wind, "DomeD", BoxSingle(s.D));
+  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f));
+  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD));
+  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.D));
 }
 
 }  // namespace tolvane::coefficients

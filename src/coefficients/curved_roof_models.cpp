@@ -1,5 +1,6 @@
 #include "coefficients/curved_roof_models.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "ui/messages.h"
 
@@ -7,11 +8,11 @@ namespace tolvane::coefficients {
 
 Figure68State LoadFigure68(workbook::Book& wind) {
   Figure68State s;
-  s.condition = data::GetNamedInteger(wind, "Table65") == 1 ? 1 : 0;
+  s.condition = data::GetNamedInteger(wind, data::cells::kArchCondition) == 1 ? 1 : 0;
   s.ratio = CellText(wind, "Table65Ratio", "0.00");
   s.lb = CellText(wind, "Figure68LB");
-  s.hl = CellText(wind, "Figure63HL", "0.000");
-  s.area = CellText(wind, "Figure63Area", "0.00");
+  s.hl = CellText(wind, data::cells::kRoofHeightToLength, "0.000");
+  s.area = CellText(wind, data::cells::kRoofArea, "0.00");
   s.qi = LoadQi(wind, kFig63Qi);
   return s;
 }
@@ -30,19 +31,19 @@ std::vector<BoxCheck> Figure68Boxes(const Figure68State& s) {
 std::string ValidateFigure68(const Figure68State& s) { return CheckBoxes(Figure68Boxes(s)); }
 
 void StoreFigure68(const Figure68State& s, workbook::Book& wind) {
-  data::SetNamedInteger(wind, "Table65", static_cast<short>(s.condition));
+  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<short>(s.condition));
   data::SetNamedSingle(wind, "Table65Ratio", BoxSingle(s.ratio));
   StoreQi(s.qi, wind, kFig63Qi);
   data::SetNamedSingle(wind, "Figure68LB", BoxSingle(s.lb));
-  data::SetNamedSingle(wind, "Figure63HL", BoxSingle(s.hl));
-  data::SetNamedSingle(wind, "Figure63Area", BoxSingle(s.area));
+  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl));
+  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area));
 }
 
 Figure67State LoadFigure67(workbook::Book& wind) {
   Figure67State s;
-  s.f = CellText(wind, "DomeF");
-  s.hD = CellText(wind, "DomehD");
-  s.d = CellText(wind, "DomeD");
+  s.f = CellText(wind, data::cells::kDomeRise);
+  s.hD = CellText(wind, data::cells::kDomeBaseHeight);
+  s.d = CellText(wind, data::cells::kDomeDiameter);
   s.qi = LoadQi(wind, kFig63Qi);
   return s;
 }
@@ -62,9 +63,9 @@ std::string ValidateFigure67(const Figure67State& s, ui::MessageService& message
 }
 
 void StoreFigure67(const Figure67State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, "DomeF", BoxSingle(s.f));
-  data::SetNamedSingle(wind, "DomehD", BoxSingle(s.hD));
-  data::SetNamedSingle(wind, "DomeD", BoxSingle(s.d));
+  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f));
+  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD));
+  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.d));
   StoreQi(s.qi, wind, kFig63Qi);
 }
 

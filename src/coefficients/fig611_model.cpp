@@ -1,5 +1,6 @@
 #include "coefficients/fig611_model.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 
 namespace tolvane::coefficients {
@@ -80,7 +81,7 @@ void StoreFig611(const Fig611State& s, workbook::Book& wind) {
   SetNamedSingle(wind, "Figure65AZone4", BoxSingle(s.wall4));
   SetNamedSingle(wind, "Figure65AZone5", BoxSingle(s.wall5));
 
-  const float height = data::GetNamedSingle(wind, "Height");
+  const float height = data::GetNamedSingle(wind, data::cells::kHeight);
   const float elevation = BoxSingle(s.parapet.elevation);
   if (s.parapet.has) {
     // The parapet's height above the roof is kept current whenever there is a parapet, so the
@@ -91,9 +92,9 @@ void StoreFig611(const Fig611State& s, workbook::Book& wind) {
     // Zones 2 and 3 take the wall coefficients at their own areas.
     SetNamedSingle(wind, "Fig611BZone4", BoxSingle(s.zone2));
     SetNamedSingle(wind, "Fig611BZone5", BoxSingle(s.zone3));
-    data::SetNamedInteger(wind, "Fig611Note5Applies", 1);
+    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 1);
   } else {
-    data::SetNamedInteger(wind, "Fig611Note5Applies", 0);
+    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 0);
   }
 
   const RoofCells& c = kRoofCells[ValidRoofType(s.roofType)];

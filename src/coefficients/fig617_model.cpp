@@ -1,5 +1,6 @@
 #include "coefficients/fig617_model.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 
 namespace tolvane::coefficients {
@@ -13,7 +14,7 @@ Fig617State LoadFig617(workbook::Book& wind) {
   s.zone3 = CellText(wind, "Figure68Zone3", "0.00");
   s.angle = CellText(wind, "Figure68Angle", "0.00");
   s.qi = LoadQi(wind, kFig68Qi);
-  s.hasParapet = data::GetNamedInteger(wind, "HasParapet") == 1;
+  s.hasParapet = data::GetNamedInteger(wind, data::cells::kHasParapet) == 1;
   s.parapetHeight = CellText(wind, "ParapetHeight");
   s.elevation = CellText(wind, "ParapetElevation");
   s.internalPressure = LoadParapetGCpi(wind);
@@ -43,7 +44,7 @@ void StoreFig617(const Fig617State& s, workbook::Book& wind) {
   SetNamedSingle(wind, "Figure68Zone3", BoxSingle(s.zone3));
   SetNamedSingle(wind, "Figure68Angle", BoxSingle(s.angle));
   StoreQi(s.qi, wind, kFig68Qi);
-  data::SetNamedInteger(wind, "HasParapet", s.hasParapet ? 1 : 0);
+  data::SetNamedInteger(wind, data::cells::kHasParapet, s.hasParapet ? 1 : 0);
   // The two parapet boxes are stored also when the parapet is unticked (a box that holds no
   // number leaves its cell as it was).
   ParapetState elevation{s.hasParapet, s.elevation};

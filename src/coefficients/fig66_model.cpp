@@ -1,5 +1,6 @@
 #include "coefficients/fig66_model.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 
 namespace tolvane::coefficients {
@@ -9,8 +10,8 @@ Fig66State LoadFig66(workbook::Book& wind) {
   s.lb = CellText(wind, "Figure63LB", "0.000");
   s.windward = CellText(wind, "Figure63WinAng", "0.00");
   s.leeward = CellText(wind, "Figure63LeeAng", "0.00");
-  s.hl = CellText(wind, "Figure63HL", "0.000");
-  s.area = CellText(wind, "Figure63Area", "0.00");
+  s.hl = CellText(wind, data::cells::kRoofHeightToLength, "0.000");
+  s.area = CellText(wind, data::cells::kRoofArea, "0.00");
   s.qi = LoadQi(wind, kFig63Qi);
   s.parapet = LoadParapet(wind);
   return s;
@@ -35,8 +36,8 @@ void StoreFig66(const Fig66State& s, workbook::Book& wind) {
   data::SetNamedSingle(wind, "Figure63LB", BoxSingle(s.lb));
   data::SetNamedSingle(wind, "Figure63WinAng", BoxSingle(s.windward));
   data::SetNamedSingle(wind, "Figure63LeeAng", BoxSingle(s.leeward));
-  data::SetNamedSingle(wind, "Figure63Area", BoxSingle(s.area));
-  data::SetNamedSingle(wind, "Figure63HL", BoxSingle(s.hl));
+  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area));
+  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl));
   StoreQi(s.qi, wind, kFig63Qi);
   StoreParapet(s.parapet, wind);
 }

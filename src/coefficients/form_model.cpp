@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
 #include "data/text_utils.h"
@@ -77,7 +78,9 @@ std::string TextForSliderPosition(int position) { return data::FormatNumber(posi
 
 namespace {
 
-bool PartiallyEnclosed(workbook::Book& book) { return data::GetNamedInteger(book, "Table64") == 1; }
+bool PartiallyEnclosed(workbook::Book& book) {
+  return data::GetNamedInteger(book, data::cells::kEnclosure) == 1;
+}
 
 }  // namespace
 
@@ -86,7 +89,7 @@ QiState LoadQi(workbook::Book& book, QiCells cells) {
   qi.available = PartiallyEnclosed(book);
   qi.option = qi.available && data::GetNamedInteger(book, cells.flag) == 1 ? 1 : 0;
   qi.z = CellText(book, cells.z, cells.pattern);
-  if (data::LeadingNumber(qi.z) == 0) qi.z = CellText(book, "Height");
+  if (data::LeadingNumber(qi.z) == 0) qi.z = CellText(book, data::cells::kHeight);
   return qi;
 }
 
@@ -94,30 +97,30 @@ void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells) {
   StoreUncheckedBox(book, cells.z, qi.z);
   data::SetNamedInteger(book, cells.flag, qi.option == 0 ? 0 : 1);
   if (!PartiallyEnclosed(book)) {
-    data::SetNamedSingle(book, cells.z, data::GetNamedSingle(book, "Height"));
+    data::SetNamedSingle(book, cells.z, data::GetNamedSingle(book, data::cells::kHeight));
     data::SetNamedInteger(book, cells.flag, 0);
   }
 }
 
 ParapetState LoadParapet(workbook::Book& book) {
   ParapetState p;
-  p.has = data::GetNamedInteger(book, "HasParapet") == 1;
+  p.has = data::GetNamedInteger(book, data::cells::kHasParapet) == 1;
   p.elevation = CellText(book, "ParapetElevation");
   return p;
 }
 
 void StoreParapet(const ParapetState& parapet, workbook::Book& book) {
-  data::SetNamedInteger(book, "HasParapet", parapet.has ? 1 : 0);
+  data::SetNamedInteger(book, data::cells::kHasParapet, parapet.has ? 1 : 0);
   StoreUncheckedBox(book, "ParapetElevation", parapet.elevation);
 }
 
 int LoadParapetGCpi(workbook::Book& book) {
-  const int gcpi = data::GetNamedInteger(book, "ParapetGCpi");
+  const int gcpi = data::GetNamedInteger(book, data::cells::kParapetEnclosure);
   return gcpi >= 0 && gcpi <= 2 ? gcpi : 0;
 }
 
 void StoreParapetGCpi(int option, workbook::Book& book) {
-  data::SetNamedInteger(book, "ParapetGCpi", static_cast<std::int16_t>(option));
+  data::SetNamedInteger(book, data::cells::kParapetEnclosure, static_cast<std::int16_t>(option));
 }
 
 std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int rows, int col1,

@@ -21,7 +21,7 @@ void StoreRoofType(int roofType, workbook::Book& wind, data::AppState& state) {
 
 Figure618State LoadFigure618(workbook::Book& wind) {
   Figure618State s;
-  s.angle = CellText(wind, "Table66Angle", "0.00");
+  s.angle = CellText(wind, data::cells::kFreeRoofAngle, "0.00");
   const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType);
   if (type >= 1 && type <= 4)
     s.roofType = type;
@@ -58,7 +58,7 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
 }
 
 void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state) {
-  data::SetNamedSingle(wind, "Table66Angle", BoxSingle(s.angle));
+  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle));
   StoreRoofType(s.roofType, wind, state);
   const std::int16_t note5 = s.note5Enabled() && s.note5 ? 1 : 0;
   data::SetNamedInteger(wind, data::cells::kNote5Applies, note5);
@@ -67,7 +67,7 @@ void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppStat
 
 Fig619State LoadFig619(workbook::Book& wind, float a) {
   Fig619State s;
-  s.angle = CellText(wind, "Table66Angle", "0.00");
+  s.angle = CellText(wind, data::cells::kFreeRoofAngle, "0.00");
   const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType);
   if (type >= 1 && type <= 3)
     s.roofType = type;
@@ -94,7 +94,7 @@ std::vector<BoxCheck> Fig619Boxes(const Fig619State& s) {
 std::string ValidateFig619(const Fig619State& s) { return CheckBoxes(Fig619Boxes(s)); }
 
 void StoreFig619(const Fig619State& s, workbook::Book& wind, data::AppState& state) {
-  data::SetNamedSingle(wind, "Table66Angle", BoxSingle(s.angle));
+  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle));
   StoreRoofType(s.roofType, wind, state);
   // Note 5 belongs to the free roof of all shapes, which this figure does not offer: a roof
   // type chosen here leaves no Note 5 behind for the MWFRS report.

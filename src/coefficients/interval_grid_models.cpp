@@ -1,6 +1,7 @@
 #include "coefficients/interval_grid_models.h"
 
 #include "data/app_state.h"
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
@@ -32,10 +33,11 @@ Figure619State LoadFigure619(workbook::Book& wind, workbook::Book& grid,
                              ui::MessageService& messages) {
   Figure619State s;
   s.crossSection = OptionOf(wind, "Table67", 7);
-  s.rows = LoadIntervalGrid(grid, wind, {{data::GetNamedText(wind, "Table67Dia"), "diameters"}},
-                            messages);
-  s.rooftopEnabled = data::GetNamedSingle(wind, "Height") <= 60.0f;
-  s.rooftop = data::GetNamedInteger(wind, "Use_6_5_15_1") == 1;
+  s.rows = LoadIntervalGrid(
+      grid, wind, {{data::GetNamedText(wind, data::cells::kChimneyDiameters), "diameters"}},
+      messages);
+  s.rooftopEnabled = data::GetNamedSingle(wind, data::cells::kHeight) <= 60.0f;
+  s.rooftop = data::GetNamedInteger(wind, data::cells::kRooftopStructure) == 1;
   s.afbh = CellText(wind, "AfBhRatio", "0.00");
   return s;
 }
@@ -52,8 +54,8 @@ std::string ValidateFigure619(const Figure619State& s, workbook::Book& grid) {
 void StoreFigure619(const Figure619State& s, const workbook::Book& grid, workbook::Book& wind,
                     data::AppState& state) {
   data::SetNamedInteger(wind, "Table67", static_cast<std::int16_t>(s.crossSection));
-  data::SetNamedText(wind, "Table67Dia", GridColumnList(grid, s.rows, kValueCol));
-  data::SetNamedInteger(wind, "Use_6_5_15_1", s.rooftop ? 1 : 0);
+  data::SetNamedText(wind, data::cells::kChimneyDiameters, GridColumnList(grid, s.rows, kValueCol));
+  data::SetNamedInteger(wind, data::cells::kRooftopStructure, s.rooftop ? 1 : 0);
   // A closed Af/Bh box that would fail its rule (checked without a message) leaves the project's
   // ratio as it is.
   bool keep = false;
@@ -75,7 +77,8 @@ Figure622State LoadFigure622(workbook::Book& wind, workbook::Book& grid,
   s.shape = OptionOf(wind, "Table610Shape", 2);
   s.direction = OptionOf(wind, "Table610Dir", 2);
   s.rows = LoadIntervalGrid(
-      grid, wind, {{data::GetNamedText(wind, "Table610Ratios"), "solidity ratios"}}, messages);
+      grid, wind,
+      {{data::GetNamedText(wind, data::cells::kTowerSolidityRatios), "solidity ratios"}}, messages);
   return s;
 }
 
@@ -92,7 +95,8 @@ void StoreFigure622(const Figure622State& s, const workbook::Book& grid, workboo
   data::SetNamedInteger(wind, "Table610Cross", static_cast<std::int16_t>(s.crossSection));
   data::SetNamedInteger(wind, "Table610Dir", static_cast<std::int16_t>(s.direction));
   data::SetNamedInteger(wind, "Table610Shape", static_cast<std::int16_t>(s.shape));
-  data::SetNamedText(wind, "Table610Ratios", GridColumnList(grid, s.rows, kValueCol));
+  data::SetNamedText(wind, data::cells::kTowerSolidityRatios,
+                     GridColumnList(grid, s.rows, kValueCol));
   state.Table6CoefUpdated = 1;
 }
 
@@ -108,8 +112,8 @@ TableSpecialState LoadTableSpecial(workbook::Book& wind, workbook::Book& grid,
   TableSpecialState s;
   s.rows = LoadIntervalGrid(
       grid, wind,
-      {{data::GetNamedText(wind, "TableSpecialProjAreas"), "projected areas"},
-       {data::GetNamedText(wind, "TableSpecialCoefficients"), "force coefficients"}},
+      {{data::GetNamedText(wind, data::cells::kSpecialProjectedAreas), "projected areas"},
+       {data::GetNamedText(wind, data::cells::kSpecialForceCoefficients), "force coefficients"}},
       messages);
   s.kd = std::string(data::TrimBlanks(data::GetNamedText(wind, kKdCell)));
   if (s.kd.empty()) s.kd.push_back('1');  // "1" (assigning a literal draws a false -Wrestrict)
@@ -131,8 +135,10 @@ std::string ValidateTableSpecial(const TableSpecialState& s, workbook::Book& gri
 
 void StoreTableSpecial(const TableSpecialState& s, const workbook::Book& grid,
                        workbook::Book& wind) {
-  data::SetNamedText(wind, "TableSpecialProjAreas", GridColumnList(grid, s.rows, kValueCol));
-  data::SetNamedText(wind, "TableSpecialCoefficients", GridColumnList(grid, s.rows, kValueCol + 1));
+  data::SetNamedText(wind, data::cells::kSpecialProjectedAreas,
+                     GridColumnList(grid, s.rows, kValueCol));
+  data::SetNamedText(wind, data::cells::kSpecialForceCoefficients,
+                     GridColumnList(grid, s.rows, kValueCol + 1));
   // Kd is kept as the number typed (0.85, not its nearest single).
   int sheet = 0, row = 0, col = 0;
   const auto kd = data::ParseNumber(data::TrimBlanks(s.kd));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/validation.h"
 #include "ui/messages.h"
@@ -65,7 +66,7 @@ void StoreFigure620(const Figure620State& s, workbook::Book& wind) {
 
 Figure621State LoadFigure621(workbook::Book& wind) {
   Figure621State s;
-  s.shape = data::GetNamedInteger(wind, "Table69Shape") == 1 ? 1 : 0;
+  s.shape = data::GetNamedInteger(wind, data::cells::kLatticeMemberShape) == 1 ? 1 : 0;
   s.ratio = CellText(wind, "Table69Ratio", "0.0000");
   s.diameter = CellText(wind, "Table69Dia", "0.000");
   return s;
@@ -82,7 +83,7 @@ std::vector<BoxCheck> Figure621Boxes(const Figure621State& s) {
 std::string ValidateFigure621(const Figure621State& s) { return CheckBoxes(Figure621Boxes(s)); }
 
 void StoreFigure621(const Figure621State& s, workbook::Book& wind) {
-  data::SetNamedInteger(wind, "Table69Shape", static_cast<std::int16_t>(s.shape));
+  data::SetNamedInteger(wind, data::cells::kLatticeMemberShape, static_cast<std::int16_t>(s.shape));
   data::SetNamedSingle(wind, "Table69Ratio", BoxSingle(s.ratio));
   // A closed diameter box that would fail its rule (checked without a message) leaves the
   // project's diameter as it is.

@@ -37,6 +37,19 @@ inline constexpr const char* kDepth = "Depth";          // ft
 inline constexpr const char* kFrequency = "Frequency";  // natural frequency, Hz
 inline constexpr const char* kDamping = "Damping";      // damping ratio
 inline constexpr const char* kInterval = "Interval";    // height-interval method, 5: user list
+inline constexpr const char* kIntervalOrder =
+    "Order";  // 0 descending (highest band first), 1 ascending
+inline constexpr const char* kUserIntervals = "UserIntervals";  // the user's interval lengths, ft
+// Roofs and parapets.
+inline constexpr const char* kRoofHeightToLength = "Figure63HL";  // h/L of the roof
+inline constexpr const char* kRoofArea = "Figure63Area";  // roof area for the reduction, sq ft
+inline constexpr const char* kHasParapet = "HasParapet";  // 1: the building has a parapet
+inline constexpr const char* kParapetEnclosure = "ParapetGCpi";  // 0 open, 1 partially, 2 enclosed
+inline constexpr const char* kGabledNote5Applies = "Fig611Note5Applies";  // 1: Fig. 6-11B Note 5
+inline constexpr const char* kArchCondition = "Table65";  // 0 elevated structure, 1 from ground
+inline constexpr const char* kDomeRise = "DomeF";         // f, ft
+inline constexpr const char* kDomeBaseHeight = "DomehD";  // hD, ft
+inline constexpr const char* kDomeDiameter = "DomeD";     // D, ft
 // Topography.
 inline constexpr const char* kHillType = "HillType";  // 0..3 a feature, 4 none
 inline constexpr const char* kHillHeight = "HillHeight";
@@ -54,7 +67,15 @@ inline constexpr const char* kQiHeight = "Fig63Z";      // z of that opening, ft
 // Free roofs.
 inline constexpr const char* kFreeRoofType = "Table66RoofType";  // 1 monoslope .. 4 free
 inline constexpr const char* kNote5Applies = "Note5Applies";
-inline constexpr const char* kDimensionA = "Dimension_a";  // edge-zone width, ft
+inline constexpr const char* kDimensionA = "Dimension_a";      // edge-zone width, ft
+inline constexpr const char* kFreeRoofAngle = "Table66Angle";  // roof angle, degrees
+// Other structures: the per-interval lists (one value per height interval) and their switches.
+inline constexpr const char* kChimneyDiameters = "Table67Dia";         // D, ft
+inline constexpr const char* kRooftopStructure = "Use_6_5_15_1";       // 1: on a building's roof
+inline constexpr const char* kLatticeMemberShape = "Table69Shape";     // 0 flat-sided, 1 round
+inline constexpr const char* kTowerSolidityRatios = "Table610Ratios";  // e
+inline constexpr const char* kSpecialProjectedAreas = "TableSpecialProjAreas";        // sq ft
+inline constexpr const char* kSpecialForceCoefficients = "TableSpecialCoefficients";  // Cf
 // Units of the report and the minimum design pressure.
 inline constexpr const char* kPressureUnit = "Pressure";                  // 0 psf, 1 ksf
 inline constexpr const char* kForceUnit = "Force";                        // 0 pounds, 1 kips

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
 #include "data/text_utils.h"
@@ -27,8 +28,9 @@ constexpr const char* kLengthMessage = "An interval length must be a number grea
 constexpr const char* kSumMessage = " Sum of lengths error.";
 
 // The per-interval lists whose values belong to the bands in report order.
-constexpr const char* kPerIntervalLists[] = {"Table67Dia", "Table610Ratios",
-                                             "TableSpecialProjAreas", "TableSpecialCoefficients"};
+constexpr const char* kPerIntervalLists[] = {
+    data::cells::kChimneyDiameters, data::cells::kTowerSolidityRatios,
+    data::cells::kSpecialProjectedAreas, data::cells::kSpecialForceCoefficients};
 
 std::string TrimmedEntry(const Book& grid, int row, int col) {
   return std::string(data::TrimBlanks(grid.entryText(1, row, col)));
@@ -85,8 +87,8 @@ void WriteIntervalFormulas(Book& grid) {
 GeometryFormState LoadGeometryForm(const Book& project, Book& intervalGrid, Book& outlineGrid,
                                    bool ignoreAreas) {
   GeometryFormState s;
-  s.scheme = data::ReadNamedInteger(project, "Interval");
-  s.order = data::ReadNamedInteger(project, "Order");
+  s.scheme = data::ReadNamedInteger(project, data::cells::kInterval);
+  s.order = data::ReadNamedInteger(project, data::cells::kIntervalOrder);
   s.schemeAtOpening = s.projectScheme = s.scheme;
   s.ignoreAreas = ignoreAreas;
 
@@ -111,7 +113,7 @@ GeometryFormState LoadGeometryForm(const Book& project, Book& intervalGrid, Book
 
   // The lengths, one per row; the band limits are rebuilt beside them.
   std::vector<std::string> lengths = data::TokenizeToCollection(
-      data::FormatTokenList(data::ReadNamedText(project, "UserIntervals"), 0));
+      data::FormatTokenList(data::ReadNamedText(project, data::cells::kUserIntervals), 0));
   if (lengths.empty()) lengths.push_back("1.00");
   intervalGrid.clearRange(1, 1, kLengthCol, kIntervalGridRows, kLengthCol, ClearKind::Values);
   for (std::size_t i = 0; i < lengths.size() && i < kIntervalGridRows; ++i)
@@ -128,8 +130,8 @@ std::optional<IntervalChangeQuestion> ConfirmIntervalChange(const Book& project,
   if (!data::ResolveNamedCell(project, "System", sheet, row, col) ||
       !data::ResolveNamedCell(project, "Table", sheet, row, col))
     return std::nullopt;
-  if (data::ReadNamedInteger(project, "System") != 2) return std::nullopt;
-  switch (data::ReadNamedInteger(project, "Table")) {
+  if (data::ReadNamedInteger(project, data::cells::kSystem) != 2) return std::nullopt;
+  switch (data::ReadNamedInteger(project, data::cells::kTable)) {
     case 4:
       return IntervalChangeQuestion{
           "Changing Interval makes previously defined DIAMETER values invalid.\n"
@@ -151,7 +153,7 @@ std::optional<IntervalChangeQuestion> ConfirmIntervalChange(const Book& project,
 }
 
 void WriteSchemeForChildDialog(Book& project, GeometryFormState& state) {
-  data::SetNamedInteger(project, "Interval", static_cast<std::int16_t>(state.scheme));
+  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme));
   state.schemeAtOpening = state.scheme;
   state.schemeWritten = true;
 }
@@ -207,7 +209,7 @@ bool ValidateOutlineGrid(Book& outlineGrid, ui::MessageService& messages) {
 
 void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
                        const Book& outlineGrid, Book& project) {
-  data::SetNamedInteger(project, "Interval", static_cast<std::int16_t>(state.scheme));
+  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme));
 
   // The outline replaces the old one whole: a shorter outline leaves no rows of the last behind.
   if (project.sheetCount() >= kOutlineSheet) {
@@ -233,11 +235,13 @@ void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
     else if (const std::string t = TrimmedEntry(intervalGrid, r, kLengthCol); !t.empty())
       list += t + ",";
   }
-  data::SetNamedText(project, "UserIntervals", list);
-  if (state.scheme == 5) data::SetNamedSingle(project, "Height", SumIntervalLengths(intervalGrid));
+  data::SetNamedText(project, data::cells::kUserIntervals, list);
+  if (state.scheme == 5)
+    data::SetNamedSingle(project, data::cells::kHeight, SumIntervalLengths(intervalGrid));
 
-  if (state.order != data::ReadNamedInteger(project, "Order")) {
-    data::SetNamedInteger(project, "Order", static_cast<std::int16_t>(state.order));
+  if (state.order != data::ReadNamedInteger(project, data::cells::kIntervalOrder)) {
+    data::SetNamedInteger(project, data::cells::kIntervalOrder,
+                          static_cast<std::int16_t>(state.order));
     for (const char* name : kPerIntervalLists) {
       int sheet = 0, row = 0, col = 0;
       if (!data::ResolveNamedCell(project, name, sheet, row, col)) continue;
@@ -250,14 +254,15 @@ void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
 
 void RevertGeometryForm(const GeometryFormState& state, Book& project) {
   if (state.schemeWritten)
-    data::SetNamedInteger(project, "Interval", static_cast<std::int16_t>(state.projectScheme));
+    data::SetNamedInteger(project, data::cells::kInterval,
+                          static_cast<std::int16_t>(state.projectScheme));
 }
 
 bool CheckHeightInterval(const Book& project, ui::MessageService& messages) {
   static constexpr double kStep[] = {0, 1, 5, 10, 20};
-  const int scheme = data::ReadNamedInteger(project, "Interval");
+  const int scheme = data::ReadNamedInteger(project, data::cells::kInterval);
   if (scheme < 1 || scheme > 4) return true;
-  if (data::ReadNamedSingle(project, "Height") > kStep[scheme]) return true;
+  if (data::ReadNamedSingle(project, data::cells::kHeight) > kStep[scheme]) return true;
   messages.show("Interval Length should be less than total structure height.", "Tolvane",
                 ui::Icon::Information, ui::Buttons::Ok);
   return false;

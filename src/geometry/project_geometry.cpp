@@ -1,5 +1,6 @@
 #include "geometry/project_geometry.h"
 
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
 #include "geometry/geometry_text.h"
@@ -102,10 +103,10 @@ std::string ProjectedAreaSource(const workbook::Book& project) {
 
 IntervalInputs ReadIntervalInputs(const workbook::Book& book) {
   IntervalInputs in;
-  in.height = data::ReadNamedSingle(book, "Height");
-  in.scheme = data::ReadNamedInteger(book, "Interval");
-  in.order = data::ReadNamedInteger(book, "Order");
-  in.userIntervals = data::ReadNamedText(book, "UserIntervals");
+  in.height = data::ReadNamedSingle(book, data::cells::kHeight);
+  in.scheme = data::ReadNamedInteger(book, data::cells::kInterval);
+  in.order = data::ReadNamedInteger(book, data::cells::kIntervalOrder);
+  in.userIntervals = data::ReadNamedText(book, data::cells::kUserIntervals);
   return in;
 }
 

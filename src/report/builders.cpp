@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "data/design_parameters.h"
 #include "report/report.h"
 #include "report/templates.h"
 #include "report/templates/simplified.h"
@@ -42,18 +43,20 @@ Plan PlanFor(BuilderKind k) {
   switch (k) {
     case BuilderKind::Figure622:
       p.title = p.firstTable = p.forces = p.solidArea = true;
-      p.perRow = "RatioE", p.perRowList = "Table610Ratios", p.perRowWhat = "solidity ratios";
+      p.perRow = "RatioE", p.perRowList = data::cells::kTowerSolidityRatios,
+      p.perRowWhat = "solidity ratios";
       break;
     case BuilderKind::Figure621:
       p.title = p.firstTable = p.forces = p.solidArea = true;
       break;
     case BuilderKind::Figure619:
       p.title = p.firstTable = p.forces = p.multiplierNote = p.diameterAreas = true;
-      p.perRow = "StartDiam", p.perRowList = "Table67Dia", p.perRowWhat = "diameters";
+      p.perRow = "StartDiam", p.perRowList = data::cells::kChimneyDiameters,
+      p.perRowWhat = "diameters";
       break;
     case BuilderKind::TableSpecial:
       p.title = p.firstTable = p.forces = p.userAreas = true;
-      p.perRow = "CfFactors", p.perRowList = "TableSpecialCoefficients",
+      p.perRow = "CfFactors", p.perRowList = data::cells::kSpecialForceCoefficients,
       p.perRowWhat = "force coefficients";
       break;
     case BuilderKind::Figure66:
@@ -128,7 +131,7 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   const int T = s.row1 + n - 1 + 4;
 
   CellRange t = Anchor(book, top);
-  const int order = NamedInteger(wind, "Order");
+  const int order = NamedInteger(wind, data::cells::kIntervalOrder);
   const int baseRow = order == 0 ? t.row1 + n - 1 : t.row1;
   const int momentCol = t.col2, shearCol = t.col2 - 2;
   book.fillDown(t.sheet, t.row1, t.col1, t.row1 + n - 1, t.col2);
@@ -344,7 +347,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
     std::vector<NamedIntervalList> typed;
     if (plan.perRow) typed.push_back({NamedText(wind, plan.perRowList), plan.perRowWhat});
     if (plan.forces && plan.userAreas)
-      typed.push_back({NamedText(wind, "TableSpecialProjAreas"), "projected areas"});
+      typed.push_back({NamedText(wind, data::cells::kSpecialProjectedAreas), "projected areas"});
     WarnIntervalListLengths(typed, iv.count, context.messages);
     if (plan.perRow)
       perRowText = JoinLines(IntervalList(typed.front().text, iv.count, "", context.messages));
@@ -363,7 +366,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   CopyBookInto(TemplateBook(tmpl), report);
 
   // 4. Components-and-cladding title.
-  if (plan.title && NamedInteger(wind, "System") == 1) {
+  if (plan.title && NamedInteger(wind, data::cells::kSystem) == 1) {
     report.setText(1, 14, 2, "Components");
     report.setText(1, 15, 2, "and Cladding");
   }
@@ -387,12 +390,13 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   // 9. The builder's own edits.
   switch (kind) {
     case BuilderKind::Figure66:
-      if (NamedInteger(wind, "Figure") == 1 && NamedInteger(wind, "HasParapet") == 0)
+      if (NamedInteger(wind, data::cells::kFigure) == 1 &&
+          NamedInteger(wind, data::cells::kHasParapet) == 0)
         ClearAnchor(report, "IncludeParapet");
       BuildingForcesPages(report, wind, areaSource, forcesT, forces2T);
       break;
     case BuilderKind::Figure610:
-      if (NamedInteger(wind, "HasParapet") == 0) ClearAnchor(report, "IncludeParapet");
+      if (NamedInteger(wind, data::cells::kHasParapet) == 0) ClearAnchor(report, "IncludeParapet");
       LowRiseMinimumLoadCase(report, wind, context);
       break;
     case BuilderKind::Figure617:
@@ -405,12 +409,14 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
       }
       break;
     case BuilderKind::Figure611:
-      if (NamedInteger(wind, "HasParapet") == 0) DeleteSheetIfPresent(report, 4);
+      if (NamedInteger(wind, data::cells::kHasParapet) == 0) DeleteSheetIfPresent(report, 4);
       break;
     case BuilderKind::SimplifiedMwfrs:
-      if (NamedInteger(wind, "System") == 0 && NamedSingle(wind, "SimplifiedAngle") <= 25.0f)
+      if (NamedInteger(wind, data::cells::kSystem) == 0 &&
+          NamedSingle(wind, "SimplifiedAngle") <= 25.0f)
         report.setRowsHidden(1, kSimplifiedLoadCase2FirstRow, kSimplifiedLoadCase2LastRow, true);
-      if (NamedInteger(wind, "System") == 0 && NamedInteger(wind, "UseMinWindPressure") != 1)
+      if (NamedInteger(wind, data::cells::kSystem) == 0 &&
+          NamedInteger(wind, "UseMinWindPressure") != 1)
         report.setRowsHidden(1, kSimplifiedMinimumFirstRow, kSimplifiedMinimumLastRow, true);
       EndOnFirstSheet(report);
       break;

@@ -6,6 +6,7 @@
 // starts Xvfb):
 //   tolvane-screenshot OUTPUT_FOLDER [MANUAL_IMAGES_FOLDER]   (default resources/manual/images)
 #include "app/main_window.h"
+#include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "app/project.h"
@@ -51,9 +52,9 @@ int main(int argc, char* argv[]) {
                                                             {"Engineer", "JK"},
                                                             {"Date", "2026-12-13"}};
     for (auto [name, text] : headings) data::SetNamedText(*sample, name, text);
-    data::SetNamedInteger(*sample, "System", 0);
-    data::SetNamedInteger(*sample, "Structure", 1);
-    data::SetNamedInteger(*sample, "Figure", 1);
+    data::SetNamedInteger(*sample, data::cells::kSystem, 0);
+    data::SetNamedInteger(*sample, data::cells::kStructure, 1);
+    data::SetNamedInteger(*sample, data::cells::kFigure, 1);
     workbook::WriteFile(*sample, scratch.filePath("WAREHOUSE12.VXP").toStdString());
   }
 

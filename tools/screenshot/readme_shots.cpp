@@ -1,3 +1,4 @@
+#include "data/design_parameters.h"
 #include "readme_shots.h"
 
 #include "app/main_window.h"
@@ -29,9 +30,9 @@ bool SaveReadmeShots(app::MainWindow& window, const QString& folder) {
 
   // The same building by the simplified procedure, components and cladding: its one page.
   if (workbook::Book* wind = data::appState().WindBook) {
-    data::SetNamedInteger(*wind, "B124", 1);
-    data::SetNamedInteger(*wind, "System", 1);
-    data::SetNamedSingle(*wind, "Height", 30);
+    data::SetNamedInteger(*wind, data::cells::kUseSimplified, 1);
+    data::SetNamedInteger(*wind, data::cells::kSystem, 1);
+    data::SetNamedSingle(*wind, data::cells::kHeight, 30);
     window.hooks().createReport();
     window.reportChanged();
     ok = savePreview(window, folder + "/simplified_preview.png") && ok;

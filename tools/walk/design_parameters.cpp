@@ -1,6 +1,7 @@
 // The design-parameters dialog and the windows beside it: values typed and confirmed or
 // cancelled, by mouse and by keys, every tab, a tall building, units, the minimum pressure, the
 // wind speed map, the topography sketch and the gust factor calculator.
+#include "data/design_parameters.h"
 #include "flows.h"
 
 #include "app/report_area.h"
@@ -72,7 +73,7 @@ void designParameters(Walk& w) {
 void bigBuilding(Walk& w) {
   std::printf("== Big: Fig 6-6, 1 ft intervals, h = 1500 ft via the dialog\n");
   w.newProject(2);
-  data::SetNamedInteger(*data::appState().WindBook, "Interval", 1);
+  data::SetNamedInteger(*data::appState().WindBook, data::cells::kInterval, 1);
   QElapsedTimer t;
   w.withCommand("mnuPropertiesBuilding", [&](QWidget* d) {
     setText(d, "Text1", "1500");
