@@ -1,3 +1,3 @@
-if(TARGET tolvane_wind)
+if(TOLVANE_GUI)
   tolvane_bench(map_render tolvane_wind)
 endif()

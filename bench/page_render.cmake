@@ -1,3 +1,3 @@
-if(TARGET tolvane_workbook_view AND TARGET tolvane_report)
+if(TOLVANE_GUI)
   tolvane_bench(page_render tolvane_workbook_view tolvane_report tolvane_data)
 endif()

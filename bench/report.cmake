@@ -1,3 +1,1 @@
-if(TARGET tolvane_report)
-  tolvane_bench(report tolvane_report tolvane_data)
-endif()
+tolvane_bench(report tolvane_report tolvane_data)

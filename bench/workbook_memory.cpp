@@ -25,10 +25,8 @@
 #include <vector>
 
 #include "forces_tables.h"
-#ifdef TOLVANE_BENCH_REPORT
 #include "report/report.h"
 #include "tall_project.h"
-#endif
 
 extern char** environ;
 
@@ -100,7 +98,6 @@ std::vector<Case> cases() {
                         return span.end();
                       }});
     }
-#ifdef TOLVANE_BENCH_REPORT
   list.push_back({"Fig. 6-6 report, 2,000 intervals", [] {
                     const auto wind = TallProject();
                     Span span;
@@ -110,7 +107,6 @@ std::vector<Case> cases() {
                     (void)v;
                     return span.end();
                   }});
-#endif
   return list;
 }
 

@@ -135,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
     try {
       printReportNoDialog();
     } catch (...) {
+      ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()));
     }
   });
   connect(preview_, &PreviewPane::pageDownRequested, this, [this] { turnPage(+1); });
@@ -543,6 +544,7 @@ void MainWindow::runCommand(const QString& name) {
     try {
       if (putBack) putBack();
     } catch (...) {
+      // The command's failure is already reported; the data that could be put back are.
     }
     reportChanged();
     return;
@@ -845,6 +847,8 @@ void MainWindow::exitProgram() {
     if (hooks_.saveStartupSettings) hooks_.saveStartupSettings();
     if (hooks_.deleteTemplateTempFiles) hooks_.deleteTemplateTempFiles();
   } catch (...) {
+    // Settings that cannot be written or template copies that cannot be deleted do not keep
+    // the program from closing; the project itself was saved or let go above.
   }
   exiting_ = true;
   if (hooks_.quit)

@@ -82,6 +82,7 @@ int DropDownAtCell(Book& wind, int row, int col) {
   try {
     name = data::FindDefinedNameAtCell(wind, row, col);
   } catch (const workbook::WorkbookError&) {
+    // A cell the book cannot name has no drop-down list: the view shows the plain cell.
   }
   wind.setActiveCell(s, activeRow, activeCol);
   wind.setCurrentSheet(current);

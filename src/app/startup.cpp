@@ -215,6 +215,16 @@ int Main(int argc, char* argv[], const std::function<void(wind::CoefficientDialo
   QApplication::setApplicationName("Tolvane05");
   ui::QtMessageService messages;
   ui::QtFileDialogs dialogs;
+  // A coefficient table that cannot be read would leave its values out of every report: the
+  // program names the file and the line and does not start.
+  try {
+    data::LoadBuiltInData();
+  } catch (const std::exception& e) {
+    messages.show(std::string("A coefficient table of the program cannot be read:\n\n") + e.what() +
+                      "\n\nNo report can be built without it. Install the program again.",
+                  kProductName, ui::Icon::Critical, ui::Buttons::Ok);
+    return 1;
+  }
   // The status panels are the main window's, once the project shows it.
   Project project(ui::Services(messages, ui::noStatus(), dialogs));
   if (addDialogs) addDialogs(project.coefficientDialogs());

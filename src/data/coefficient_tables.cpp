@@ -50,20 +50,6 @@ std::vector<std::string> splitFields(std::string_view line) {
   return fields;
 }
 
-std::string readResourceText(std::string_view name) {
-  const QString file =
-      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".csv");
-  QFile resource(QStringLiteral(":/data/") + file);
-  if (!resource.open(QIODevice::ReadOnly)) {
-    // Not built in (a tool linked without the resources): the source tree's copy.
-    resource.setFileName(QStringLiteral(TOLVANE_RESOURCE_DIR "/data/") + file);
-    if (!resource.open(QIODevice::ReadOnly))
-      throw CoefficientTableError("no coefficient table named \"" + std::string(name) + "\"");
-  }
-  const QByteArray bytes = resource.readAll();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 std::string_view signText(GcpSign sign) { return sign == GcpSign::Positive ? "+" : "-"; }
 
 }  // namespace
@@ -77,9 +63,13 @@ int CoefficientTable::column(std::string_view header) const {
 std::size_t CoefficientTable::requireColumn(std::string_view header) const {
   const int c = column(header);
   if (c < 0)
-    throw CoefficientTableError("table " + name_ + " has no column \"" + std::string(header) +
-                                "\"");
+    throw CoefficientTableError(fileName() + ", line " + std::to_string(headerLine_) +
+                                ": the header has no column \"" + std::string(header) + "\"");
   return static_cast<std::size_t>(c);
+}
+
+std::string CoefficientTable::where(std::size_t row) const {
+  return fileName() + ", line " + std::to_string(lines_.at(row));
 }
 
 bool CoefficientTable::unverified() const {
@@ -99,6 +89,19 @@ double CoefficientTable::value(std::size_t row, std::string_view header) const {
   return value(row, requireColumn(header));
 }
 
+double CoefficientTable::number(std::size_t row, std::size_t col) const {
+  const double v = value(row, col);
+  const std::string& t = text(row, col);
+  if (std::isnan(v) && !t.empty() && t != "-")
+    throw CoefficientTableError(where(row) + ": \"" + t + "\" in column \"" + headers_[col] +
+                                "\" is not a number");
+  return v;
+}
+
+double CoefficientTable::number(std::size_t row, std::string_view header) const {
+  return number(row, requireColumn(header));
+}
+
 std::vector<double> CoefficientTable::columnValues(std::string_view header) const {
   const std::size_t c = requireColumn(header);
   std::vector<double> out;
@@ -110,6 +113,15 @@ std::vector<double> CoefficientTable::columnValues(std::string_view header) cons
 std::vector<double> CoefficientTable::headerValues(std::size_t first) const {
   std::vector<double> out;
   for (std::size_t i = first; i < headers_.size(); ++i) out.push_back(parseNumber(headers_[i]));
+  return out;
+}
+
+std::vector<double> CoefficientTable::numberHeaders(std::size_t first) const {
+  std::vector<double> out = headerValues(first);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (std::isnan(out[i]))
+      throw CoefficientTableError(fileName() + ", line " + std::to_string(headerLine_) +
+                                  ": the header \"" + headers_[first + i] + "\" is not a number");
   return out;
 }
 
@@ -151,21 +163,32 @@ CoefficientTable parseCoefficientTable(std::string_view name, std::string_view t
     std::vector<std::string> fields = splitFields(line);
     if (table.headers_.empty()) {
       table.headers_ = std::move(fields);
+      table.headerLine_ = lineNo;
       continue;
     }
     if (fields.size() != table.headers_.size())
-      throw CoefficientTableError("table " + table.name_ + ", line " + std::to_string(lineNo) +
-                                  ": " + std::to_string(fields.size()) + " fields, header has " +
+      throw CoefficientTableError(table.fileName() + ", line " + std::to_string(lineNo) + ": " +
+                                  std::to_string(fields.size()) + " fields where the header has " +
                                   std::to_string(table.headers_.size()));
     std::vector<double> numbers;
     numbers.reserve(fields.size());
     for (const auto& f : fields) numbers.push_back(parseNumber(f));
     table.cells_.push_back(std::move(fields));
     table.numbers_.push_back(std::move(numbers));
+    table.lines_.push_back(lineNo);
   }
-  if (table.headers_.empty())
-    throw CoefficientTableError("table " + table.name_ + " has no header row");
+  if (table.headers_.empty()) throw CoefficientTableError(table.fileName() + " has no header row");
   return table;
+}
+
+std::optional<CoefficientTable> readCoefficientTable(std::string_view folder,
+                                                     std::string_view name) {
+  QFile file(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())) + '/' +
+             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+             QStringLiteral(".csv"));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return parseCoefficientTable(name, std::string_view(bytes.constData(), bytes.size()));
 }
 
 const CoefficientTable& coefficientTable(std::string_view name) {
@@ -173,8 +196,13 @@ const CoefficientTable& coefficientTable(std::string_view name) {
   static std::map<std::string, CoefficientTable, std::less<>> cache;
   const std::lock_guard lock(mutex);
   if (const auto it = cache.find(name); it != cache.end()) return it->second;
-  CoefficientTable table = parseCoefficientTable(name, readResourceText(name));
-  return cache.emplace(std::string(name), std::move(table)).first->second;
+  std::optional<CoefficientTable> table = readCoefficientTable(":/data", name);
+  // Not built in (a tool linked without the resources): the source tree's copy.
+  if (!table) table = readCoefficientTable(TOLVANE_RESOURCE_DIR "/data", name);
+  if (!table)
+    throw CoefficientTableError("the coefficient table file " + std::string(name) +
+                                ".csv is missing");
+  return cache.emplace(std::string(name), std::move(*table)).first->second;
 }
 
 std::vector<std::string> coefficientTableNames() {
@@ -209,7 +237,7 @@ AreaCurvePoints gcpCurve(const CoefficientTable& table, std::string_view zone,
   const std::vector<std::size_t> rows = table.rowsWhere(match);
   if (rows.empty())
     throw CoefficientTableError(
-        "table " + table.name() + " has no curve for zone " + std::string(zone) + " " +
+        table.fileName() + " has no curve for zone " + std::string(zone) + " " +
         std::string(signText(sign)) +
         (angleRange.empty() ? std::string() : " at " + std::string(angleRange)));
   const std::size_t areaCol = table.requireColumn("area");
@@ -218,9 +246,13 @@ AreaCurvePoints gcpCurve(const CoefficientTable& table, std::string_view zone,
   AreaCurvePoints points;
   for (std::size_t r : rows) {
     if (table.text(r, rangeCol) != table.text(rows.front(), rangeCol))
-      throw CoefficientTableError("table " + table.name() + ": zone " + std::string(zone) +
+      throw CoefficientTableError(table.where(r) + ": zone " + std::string(zone) +
                                   " has several angle ranges; name one");
-    points.emplace_back(table.value(r, areaCol), table.value(r, gcpCol));
+    const double area = table.number(r, areaCol), gcp = table.number(r, gcpCol);
+    if (std::isnan(area) || std::isnan(gcp))
+      throw CoefficientTableError(table.where(r) +
+                                  ": a curve's break point needs an area and a GCp");
+    points.emplace_back(area, gcp);
   }
   std::sort(points.begin(), points.end());
   return points;

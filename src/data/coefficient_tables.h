@@ -5,6 +5,8 @@
 // See docs/coefficient-tables.md for the files and their columns.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +26,10 @@ class CoefficientTable {
 
   // File name without folder and extension, e.g. "fig6-11b".
   const std::string& name() const { return name_; }
+  // The file it was read from, e.g. "fig6-11b.csv".
+  std::string fileName() const { return name_ + ".csv"; }
+  // Where a row stands in its file, e.g. "fig6-11b.csv, line 12".
+  std::string where(std::size_t row) const;
   // The first comment line, without the leading '#' and blanks: the figure it comes from.
   const std::string& source() const { return source_; }
   // Every comment line after the source, without the leading '#' and blanks.
@@ -38,17 +44,25 @@ class CoefficientTable {
 
   // Index of the column with this header (exact match), or -1.
   int column(std::string_view header) const;
-  // As column(), but throws CoefficientTableError when the table has no such column.
+  // As column(), but throws CoefficientTableError, naming the file and its header line, when
+  // the table has no such column.
   std::size_t requireColumn(std::string_view header) const;
 
   const std::string& text(std::size_t row, std::size_t col) const;
   // The cell as a number; NaN when it is empty or not a number (the standard's "-").
   double value(std::size_t row, std::size_t col) const;
   double value(std::size_t row, std::string_view header) const;
+  // A cell of a column of numbers: NaN for the figure's "-" or an empty cell; any other text
+  // that is no number is a damaged file: throws CoefficientTableError naming file and line.
+  double number(std::size_t row, std::size_t col) const;
+  double number(std::size_t row, std::string_view header) const;
   std::vector<double> columnValues(std::string_view header) const;
   // The numbers of the headers from column `first` on (wind speeds, B/s, h/D ...); NaN for a
   // header that is not a number.
   std::vector<double> headerValues(std::size_t first = 0) const;
+  // As headerValues(), for headers that must all be numbers: throws CoefficientTableError
+  // naming the file and its header line for one that is not.
+  std::vector<double> numberHeaders(std::size_t first) const;
 
   // Rows whose cells in the given columns equal the given texts.
   std::vector<std::size_t> rowsWhere(
@@ -57,6 +71,8 @@ class CoefficientTable {
  private:
   friend CoefficientTable parseCoefficientTable(std::string_view, std::string_view);
   std::string name_;
+  std::size_t headerLine_ = 0;      // line of the header row in the file (1-based)
+  std::vector<std::size_t> lines_;  // line of each row in the file
   std::string source_;
   std::vector<std::string> notes_;
   std::vector<std::string> headers_;
@@ -67,12 +83,20 @@ class CoefficientTable {
 // Parses the text of one table file. Lines starting with '#' are comments (the first one is the
 // source); blank lines are skipped; the first other line is the header. Fields are separated by
 // commas and trimmed. Throws CoefficientTableError for a missing header or a row whose length
-// differs from the header's.
+// differs from the header's; its message names the file ("fig6-11b.csv") and the line.
 CoefficientTable parseCoefficientTable(std::string_view name, std::string_view text);
 
+// The table `name` read from the file `name`.csv of a folder (":/data" for the built-in
+// tables), or nothing when the folder has no such file. Throws as parseCoefficientTable.
+std::optional<CoefficientTable> readCoefficientTable(std::string_view folder,
+                                                     std::string_view name);
+
 // The built-in table of that name (e.g. "fig6-11b"), read once and kept. Throws
-// CoefficientTableError when there is no such table.
+// CoefficientTableError, naming the file, when there is no such table or it cannot be read.
 const CoefficientTable& coefficientTable(std::string_view name);
+// Where the tables that build the project data come from: the built-in ones
+// (coefficientTable), or a test's folder of table files.
+using CoefficientTableSource = std::function<const CoefficientTable&(std::string_view name)>;
 // Names of every built-in table, sorted.
 std::vector<std::string> coefficientTableNames();
 

@@ -20,6 +20,8 @@ double quietNumber(const workbook::Book& wind, const char* name) {
     double d = 0;
     if (v.isText() && workbook::parseNumberText(v.asText(), d)) return d;
   } catch (const workbook::WorkbookError&) {
+    // A cell that cannot be evaluated reads as 0, as a cell without a number does: the quiet
+    // read never stops its caller.
   }
   return 0;
 }

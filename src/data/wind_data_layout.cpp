@@ -1,6 +1,7 @@
 #include "data/wind_data_layout.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QString>
 
+#include "data/coefficient_tables.h"
 #include "data/layout/sheet_writer.h"
 #include "data/layout/sheets.h"
 #include "data/wind_data_tables.h"
@@ -89,7 +91,6 @@ WindDataLayout MakeLayout() {
     L.pageSetups.push_back(p);
   }
   const WindDataTables tables = LoadWindDataTables();
-  L.pendingTables = tables.pending;
   layout::AddSheet1(L);
   layout::AddOutline(L);
   layout::AddFormulaCells(L);
@@ -107,6 +108,21 @@ WindDataLayout MakeLayout() {
 }
 
 }  // namespace
+
+void LoadBuiltInData() {
+  std::vector<std::string> names = coefficientTableNames();
+  // The chimney table is read by the report itself, not through the book.
+  names.push_back("fig6-21");
+  for (const std::string& name : names) {
+    const CoefficientTable& t = coefficientTable(name);
+    // A column headed by a number (a speed, a ratio) holds the figure's values.
+    const std::vector<double> keys = t.headerValues();
+    for (std::size_t c = 0; c < keys.size(); ++c)
+      if (!std::isnan(keys[c]))
+        for (std::size_t r = 0; r < t.rowCount(); ++r) t.number(r, c);
+  }
+  GetWindDataLayout();
+}
 
 const WindDataLayout& GetWindDataLayout() {
   static const WindDataLayout layout = MakeLayout();

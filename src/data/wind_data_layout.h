@@ -56,12 +56,16 @@ struct WindDataLayout {
   std::vector<LayoutDropDown> dropDowns;
   std::vector<LayoutFormat> formats;
   std::vector<LayoutPageSetup> pageSetups;  // one per sheet, in book order
-  // Coefficient tables that are still placeholders (empty when every table is real data).
-  std::vector<std::string> pendingTables;
 };
 
 // Builds the layout. Throws std::runtime_error when a data file is missing or malformed.
 const WindDataLayout& GetWindDataLayout();
+
+// Reads every built-in coefficient table and builds the layout of the data book. Throws,
+// naming the file and the line, when a table is missing or damaged (a row of the wrong length,
+// a text where a number belongs, a block the book needs left out). The program and the probe
+// call it first: no report is ever built on a damaged table.
+void LoadBuiltInData();
 
 // The names that start-up (re)defines on every book it reads, with their reference texts.
 struct StartupName {

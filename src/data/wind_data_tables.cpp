@@ -36,8 +36,7 @@ struct CurveSource {
 
 constexpr GcpSign P = GcpSign::Positive, N = GcpSign::Negative;
 
-// Where each cladding curve of the book comes from. Figures whose table file is not there yet
-// leave their curves pending.
+// Where each cladding curve of the book comes from.
 const CurveSource kCurves[] = {
     {"6-11A/4/+", "fig6-11a", "4", "", P},          {"6-11A/4/-", "fig6-11a", "4", "", N},
     {"6-11A/5/+", "fig6-11a", "5", "", P},          {"6-11A/5/-", "fig6-11a", "5", "", N},
@@ -78,21 +77,35 @@ const CurveSource kCurves[] = {
 };
 
 // A table's row of numbers from column `first` on, with the header keys; columns the figure
-// does not give (NaN) are left out, or read as `missing` when it is a number.
+// does not give ("-") are left out.
 void KeyedRow(const CoefficientTable& t, std::size_t row, std::size_t first,
               std::vector<double>& keys, std::vector<double>& values) {
-  const std::vector<double> headers = t.headerValues(first);
+  const std::vector<double> headers = t.numberHeaders(first);
   keys.clear();
   values.clear();
   for (std::size_t c = 0; c < headers.size(); ++c) {
-    const double v = t.value(row, first + c);
-    if (std::isnan(v) || std::isnan(headers[c])) continue;
+    const double v = t.number(row, first + c);
+    if (std::isnan(v)) continue;
     keys.push_back(headers[c]);
     values.push_back(v);
   }
 }
 
-void LoadCladding(WindDataTables& out) {
+// The rows matching `match`; a file without them is damaged (it misses a block the book needs).
+std::vector<std::size_t> RequiredRows(
+    const CoefficientTable& t,
+    const std::vector<std::pair<std::string_view, std::string_view>>& match) {
+  std::vector<std::size_t> rows = t.rowsWhere(match);
+  if (rows.empty()) {
+    std::string what;
+    for (const auto& [column, text] : match)
+      what += std::string(what.empty() ? "" : ", ") + std::string(column) + " " + std::string(text);
+    throw CoefficientTableError(t.fileName() + " has no rows for " + what);
+  }
+  return rows;
+}
+
+void LoadCladding(const CoefficientTableSource& tables, WindDataTables& out) {
   for (const auto& c : kCurves) {
     if (!c.table) {
       // The figure gives no overhang value for zone 1 (an eave overhang lies in zone 2 or 3):
@@ -100,13 +113,7 @@ void LoadCladding(WindDataTables& out) {
       out.cladding[c.id] = AreaCurve{{{1, 0.0}, {1000, 0.0}}};
       continue;
     }
-    try {
-      AreaCurve curve;
-      curve.points = gcpCurve(coefficientTable(c.table), c.zone, c.range, c.sign);
-      if (!curve.points.empty()) out.cladding[c.id] = std::move(curve);
-    } catch (const std::exception&) {
-      // left pending
-    }
+    out.cladding[c.id] = AreaCurve{gcpCurve(tables(c.table), c.zone, c.range, c.sign)};
   }
 }
 
@@ -115,207 +122,180 @@ void LoadCladding(WindDataTables& out) {
 // (a "-": zones A to D and the overhangs at 25 degrees) the book takes load case 1's value at
 // the same angle and speed, so that between 25 and 30 degrees those zones run between real
 // values and never up from 0.
-void LoadPs30(WindDataTables& out) {
-  try {
-    const CoefficientTable& t = coefficientTable("fig6-2-ps30");
-    const std::size_t first = t.requireColumn("roof_angle") + 1;
-    for (const char* lc : {"1", "2"}) {
-      for (const char* zone : {"A", "B", "C", "D", "E", "F", "G", "H", "Eoh", "Goh"}) {
-        const auto rows = t.rowsWhere({{"load_case", lc}, {"zone", zone}});
-        if (rows.empty()) continue;
-        const KeyedTable* caseOne = nullptr;
-        if (std::string_view(lc) == "2") {
-          const auto it = out.ps30.find(std::string(zone) + "/LC1");
-          if (it != out.ps30.end()) caseOne = &it->second;
-        }
-        KeyedTable k;
-        k.colKeys = t.headerValues(first);
-        for (std::size_t r : rows) {
-          const double angle = t.value(r, "roof_angle");
-          k.rowKeys.push_back(angle);
-          std::vector<double> values;
-          // Both load cases share the table's speed columns.
-          const std::vector<double>* caseOneRow = nullptr;
-          if (caseOne) {
-            const auto& keys = caseOne->rowKeys;
-            const auto at = std::find(keys.begin(), keys.end(), angle);
-            if (at != keys.end()) caseOneRow = &caseOne->values[at - keys.begin()];
-          }
-          for (std::size_t c = 0; c < k.colKeys.size(); ++c) {
-            double v = t.value(r, first + c);
-            if (std::isnan(v) && caseOneRow && c < caseOneRow->size()) v = (*caseOneRow)[c];
-            values.push_back(std::isnan(v) ? 0.0 : v);
-          }
-          k.values.push_back(std::move(values));
-        }
-        out.ps30[std::string(zone) + "/LC" + lc] = std::move(k);
+void LoadPs30(const CoefficientTableSource& tables, WindDataTables& out) {
+  const CoefficientTable& t = tables("fig6-2-ps30");
+  const std::size_t first = t.requireColumn("roof_angle") + 1;
+  for (const char* lc : {"1", "2"}) {
+    for (const char* zone : {"A", "B", "C", "D", "E", "F", "G", "H", "Eoh", "Goh"}) {
+      const auto rows = RequiredRows(t, {{"load_case", lc}, {"zone", zone}});
+      const KeyedTable* caseOne = nullptr;
+      if (std::string_view(lc) == "2") {
+        const auto it = out.ps30.find(std::string(zone) + "/LC1");
+        if (it != out.ps30.end()) caseOne = &it->second;
       }
+      KeyedTable k;
+      k.colKeys = t.numberHeaders(first);
+      for (std::size_t r : rows) {
+        const double angle = t.number(r, "roof_angle");
+        k.rowKeys.push_back(angle);
+        std::vector<double> values;
+        // Both load cases share the table's speed columns.
+        const std::vector<double>* caseOneRow = nullptr;
+        if (caseOne) {
+          const auto& keys = caseOne->rowKeys;
+          const auto at = std::find(keys.begin(), keys.end(), angle);
+          if (at != keys.end()) caseOneRow = &caseOne->values[at - keys.begin()];
+        }
+        for (std::size_t c = 0; c < k.colKeys.size(); ++c) {
+          double v = t.number(r, first + c);
+          if (std::isnan(v) && caseOneRow && c < caseOneRow->size()) v = (*caseOneRow)[c];
+          values.push_back(std::isnan(v) ? 0.0 : v);
+        }
+        k.values.push_back(std::move(values));
+      }
+      out.ps30[std::string(zone) + "/LC" + lc] = std::move(k);
     }
-  } catch (const std::exception&) {
   }
 }
 
 // pnet30: per zone, angle range and sign, rows effective area, columns wind speed. Speeds the
 // figure does not give for a table (the overhangs below 90 mph) are left out, so the look-up
 // takes the lowest given speed.
-void LoadPnet30(WindDataTables& out) {
-  try {
-    const CoefficientTable& t = coefficientTable("fig6-3-pnet30");
-    const std::size_t first = t.requireColumn("area") + 1;
-    struct Id {
-      std::string id, zone, range, sign;
-    };
-    std::vector<Id> ids;
-    for (const char* range : {"0-7", "7-27", "27-45"})
-      for (const char* zone : {"1", "2", "3"})
-        for (const char* sign : {"+", "-"})
-          ids.push_back(
-              {std::string("roof/") + range + "/" + zone + "/" + sign, zone, range, sign});
-    for (const char* zone : {"4", "5"})
+void LoadPnet30(const CoefficientTableSource& tables, WindDataTables& out) {
+  const CoefficientTable& t = tables("fig6-3-pnet30");
+  const std::size_t first = t.requireColumn("area") + 1;
+  struct Id {
+    std::string id, zone, range, sign;
+  };
+  std::vector<Id> ids;
+  for (const char* range : {"0-7", "7-27", "27-45"})
+    for (const char* zone : {"1", "2", "3"})
       for (const char* sign : {"+", "-"})
-        ids.push_back({std::string("wall/") + zone + "/" + sign, zone, "all", sign});
-    for (const char* range : {"0-7", "7-27", "27-45"})
-      for (const char* zone : {"2", "3"})
-        ids.push_back(
-            {std::string("overhang/") + range + "/" + zone, std::string(zone) + "oh", range, "-"});
-    for (const auto& id : ids) {
-      const auto rows =
-          t.rowsWhere({{"zone", id.zone}, {"angle_range", id.range}, {"sign", id.sign}});
-      if (rows.empty()) continue;
-      KeyedTable k;
-      std::vector<double> keys, values;
-      KeyedRow(t, rows.front(), first, k.colKeys, values);
-      for (std::size_t r : rows) {
-        KeyedRow(t, r, first, keys, values);
-        if (keys != k.colKeys) throw CoefficientTableError("pnet30 rows differ in their speeds");
-        k.rowKeys.push_back(t.value(r, "area"));
-        k.values.push_back(values);
-      }
-      // The figure tabulates the overhangs from 90 mph on; the reports say a lower speed is
-      // taken as 90 mph, so the book starts the overhang tables there.
-      if (id.id.rfind("overhang/", 0) == 0) {
-        while (!k.colKeys.empty() && k.colKeys.front() < 90) {
-          k.colKeys.erase(k.colKeys.begin());
-          for (auto& row : k.values) row.erase(row.begin());
-        }
-      }
-      out.pnet30[id.id] = std::move(k);
+        ids.push_back({std::string("roof/") + range + "/" + zone + "/" + sign, zone, range, sign});
+  for (const char* zone : {"4", "5"})
+    for (const char* sign : {"+", "-"})
+      ids.push_back({std::string("wall/") + zone + "/" + sign, zone, "all", sign});
+  for (const char* range : {"0-7", "7-27", "27-45"})
+    for (const char* zone : {"2", "3"})
+      ids.push_back(
+          {std::string("overhang/") + range + "/" + zone, std::string(zone) + "oh", range, "-"});
+  for (const auto& id : ids) {
+    const auto rows =
+        RequiredRows(t, {{"zone", id.zone}, {"angle_range", id.range}, {"sign", id.sign}});
+    KeyedTable k;
+    std::vector<double> keys, values;
+    KeyedRow(t, rows.front(), first, k.colKeys, values);
+    for (std::size_t r : rows) {
+      KeyedRow(t, r, first, keys, values);
+      if (keys != k.colKeys)
+        throw CoefficientTableError(t.where(r) +
+                                    ": the row gives other speeds than the zone's first row");
+      k.rowKeys.push_back(t.number(r, "area"));
+      k.values.push_back(values);
     }
-  } catch (const std::exception&) {
+    // The figure tabulates the overhangs from 90 mph on; the reports say a lower speed is
+    // taken as 90 mph, so the book starts the overhang tables there.
+    if (id.id.rfind("overhang/", 0) == 0) {
+      while (!k.colKeys.empty() && k.colKeys.front() < 90) {
+        k.colKeys.erase(k.colKeys.begin());
+        for (auto& row : k.values) row.erase(row.begin());
+      }
+    }
+    out.pnet30[id.id] = std::move(k);
   }
 }
 
 // A table of rows keyed by roof angle with two value columns, from the rows matching `match`.
-bool AngleTable(const CoefficientTable& t,
-                const std::vector<std::pair<std::string_view, std::string_view>>& match,
-                const char* first, const char* second, KeyedTable& out) {
-  const auto rows = t.rowsWhere(match);
-  if (rows.empty()) return false;
-  out = KeyedTable{};
+KeyedTable AngleTable(const CoefficientTable& t,
+                      const std::vector<std::pair<std::string_view, std::string_view>>& match,
+                      const char* first, const char* second) {
+  KeyedTable out;
   out.colKeys = {0, 1};
-  for (std::size_t r : rows) {
-    out.rowKeys.push_back(t.value(r, "roof_angle"));
-    out.values.push_back({t.value(r, first), t.value(r, second)});
+  for (std::size_t r : RequiredRows(t, match)) {
+    out.rowKeys.push_back(t.number(r, "roof_angle"));
+    out.values.push_back({t.number(r, first), t.number(r, second)});
   }
-  return true;
+  return out;
 }
 
-void LoadFreeRoofs(WindDataTables& out) {
-  try {
-    const CoefficientTable& a = coefficientTable("fig6-18a");
-    for (const char* dir : {"0", "180"})
-      for (const char* lc : {"A", "B"})
-        for (const char* flow : {"clear", "obstructed"}) {
-          KeyedTable k;
-          if (AngleTable(a, {{"wind_direction", dir}, {"load_case", lc}, {"flow", flow}}, "cnw",
-                         "cnl", k))
-            out.freeRoofMwfrs[std::string("6-18A/") + lc + "/" + dir + "/" + flow] = std::move(k);
-        }
-  } catch (const std::exception&) {
-  }
+void LoadFreeRoofs(const CoefficientTableSource& tables, WindDataTables& out) {
+  const CoefficientTable& a = tables("fig6-18a");
+  for (const char* dir : {"0", "180"})
+    for (const char* lc : {"A", "B"})
+      for (const char* flow : {"clear", "obstructed"})
+        out.freeRoofMwfrs[std::string("6-18A/") + lc + "/" + dir + "/" + flow] = AngleTable(
+            a, {{"wind_direction", dir}, {"load_case", lc}, {"flow", flow}}, "cnw", "cnl");
   for (const char* fig : {"B", "C"}) {
-    try {
-      const CoefficientTable& t =
-          coefficientTable(std::string("fig6-18") + char(fig[0] - 'A' + 'a'));
-      for (const char* lc : {"A", "B"})
-        for (const char* flow : {"clear", "obstructed"}) {
-          KeyedTable k;
-          if (AngleTable(t, {{"load_case", lc}, {"flow", flow}}, "cnw", "cnl", k))
-            out.freeRoofMwfrs[std::string("6-18") + fig + "/" + lc + "/" + flow] = std::move(k);
-        }
-    } catch (const std::exception&) {
-    }
+    const CoefficientTable& t = tables(std::string("fig6-18") + char(fig[0] - 'A' + 'a'));
+    for (const char* lc : {"A", "B"})
+      for (const char* flow : {"clear", "obstructed"})
+        out.freeRoofMwfrs[std::string("6-18") + fig + "/" + lc + "/" + flow] =
+            AngleTable(t, {{"load_case", lc}, {"flow", flow}}, "cnw", "cnl");
   }
   const char* ranges[] = {"<=a2", "a2-4a2", ">4a2"};
   for (const char* fig : {"A", "B", "C"}) {
-    try {
-      const CoefficientTable& t =
-          coefficientTable(std::string("fig6-19") + char(fig[0] - 'A' + 'a'));
-      for (const char* zone : {"1", "2", "3"})
-        for (int range = 0; range < 3; ++range)
-          for (const char* flow : {"clear", "obstructed"}) {
-            KeyedTable k;
-            if (AngleTable(t, {{"zone", zone}, {"effective_area", ranges[range]}, {"flow", flow}},
-                           "cn_pos", "cn_neg", k))
-              out.freeRoofCandC[std::string("6-19") + fig + "/" + zone + "/" +
-                                std::to_string(range + 1) + "/" + flow] = std::move(k);
-          }
-    } catch (const std::exception&) {
-    }
+    const CoefficientTable& t = tables(std::string("fig6-19") + char(fig[0] - 'A' + 'a'));
+    for (const char* zone : {"1", "2", "3"})
+      for (int range = 0; range < 3; ++range)
+        for (const char* flow : {"clear", "obstructed"})
+          out.freeRoofCandC[std::string("6-19") + fig + "/" + zone + "/" +
+                            std::to_string(range + 1) + "/" + flow] =
+              AngleTable(t, {{"zone", zone}, {"effective_area", ranges[range]}, {"flow", flow}},
+                         "cn_pos", "cn_neg");
   }
 }
 
 // Solid signs. Cases A and B: rows s/h ascending, with s/h 0 taking the 0.16 row. Case C: the
 // regions in order; a region the figure does not give at the lowest aspect ratios takes its
 // first given value there.
-void LoadSigns(WindDataTables& out) {
-  try {
-    const CoefficientTable& t = coefficientTable("fig6-20-cases-ab");
+void LoadSigns(const CoefficientTableSource& tables, WindDataTables& out) {
+  {
+    const CoefficientTable& t = tables("fig6-20-cases-ab");
+    if (t.rowCount() == 0) throw CoefficientTableError(t.fileName() + " has no rows");
     KeyedTable k;
-    k.colKeys = t.headerValues(1);
+    k.colKeys = t.numberHeaders(1);
     std::vector<std::pair<double, std::vector<double>>> rows;
     for (std::size_t r = 0; r < t.rowCount(); ++r) {
       std::vector<double> v;
-      for (std::size_t c = 0; c < k.colKeys.size(); ++c) v.push_back(t.value(r, 1 + c));
-      rows.emplace_back(t.value(r, 0), v);
+      for (std::size_t c = 0; c < k.colKeys.size(); ++c) v.push_back(t.number(r, 1 + c));
+      rows.emplace_back(t.number(r, 0), v);
     }
     std::sort(rows.begin(), rows.end());
-    if (!rows.empty() && rows.front().first > 0)
-      rows.insert(rows.begin(), {0.0, rows.front().second});
+    if (rows.front().first > 0) rows.insert(rows.begin(), {0.0, rows.front().second});
     for (auto& [key, v] : rows) {
       k.rowKeys.push_back(key);
       k.values.push_back(v);
     }
     out.signCaseAB = std::move(k);
-  } catch (const std::exception&) {
   }
-  try {
-    const CoefficientTable& t = coefficientTable("fig6-20-case-c");
-    const std::size_t first = t.requireColumn("to_s") + 1;
-    KeyedTable k;
-    k.colKeys = t.headerValues(first);
-    for (std::size_t r = 0; r < t.rowCount(); ++r) {
-      std::vector<double> v;
-      for (std::size_t c = 0; c < k.colKeys.size(); ++c) v.push_back(t.value(r, first + c));
-      for (std::size_t c = v.size(); c-- > 0;)
-        if (std::isnan(v[c])) v[c] = c + 1 < v.size() ? v[c + 1] : 0.0;
-      k.rowKeys.push_back(static_cast<double>(r));
-      k.values.push_back(v);
-    }
-    if (k.values.size() == 7) out.signCaseC = std::move(k);
-  } catch (const std::exception&) {
+  const CoefficientTable& t = tables("fig6-20-case-c");
+  // The seven regions: 0 to s, s to 2s, ... 5s to 10s, beyond 10s.
+  if (t.rowCount() != 7)
+    throw CoefficientTableError(t.fileName() + " has " + std::to_string(t.rowCount()) +
+                                " regions where the figure gives 7");
+  const std::size_t first = t.requireColumn("to_s") + 1;
+  KeyedTable k;
+  k.colKeys = t.numberHeaders(first);
+  for (std::size_t r = 0; r < t.rowCount(); ++r) {
+    std::vector<double> v;
+    for (std::size_t c = 0; c < k.colKeys.size(); ++c) v.push_back(t.number(r, first + c));
+    for (std::size_t c = v.size(); c-- > 0;)
+      if (std::isnan(v[c])) v[c] = c + 1 < v.size() ? v[c + 1] : 0.0;
+    k.rowKeys.push_back(static_cast<double>(r));
+    k.values.push_back(v);
   }
+  out.signCaseC = std::move(k);
 }
 
 }  // namespace
 
-WindDataTables LoadWindDataTables() {
+WindDataTables LoadWindDataTables(const CoefficientTableSource& tables) {
   WindDataTables out;
-  LoadCladding(out);
-  LoadPs30(out);
-  LoadPnet30(out);
-  LoadFreeRoofs(out);
-  LoadSigns(out);
+  LoadCladding(tables, out);
+  LoadPs30(tables, out);
+  LoadPnet30(tables, out);
+  LoadFreeRoofs(tables, out);
+  LoadSigns(tables, out);
   return out;
 }
 

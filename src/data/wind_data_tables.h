@@ -2,13 +2,14 @@
 // Tables of the standard that the derived sheets of the project data workbook interpolate and
 // whose values come from the coefficient table files (components and cladding GCp, free-roof
 // CN, solid signs Cf, simplified-procedure ps30 and pnet30). Each table is placed in the book by
-// code. A table whose file is not available yet is a placeholder of the right shape (all
-// zeros) and is listed in the layout's pending tables, so the lint test can report it.
+// code.
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "data/coefficient_tables.h"
 
 namespace tolvane::data {
 
@@ -41,10 +42,11 @@ struct WindDataTables {
   // pnet30 by id (rows effective area, columns wind speed).
   std::map<std::string, KeyedTable> ps30;
   std::map<std::string, KeyedTable> pnet30;
-  std::vector<std::string> pending;
 };
 
-// Loads every table; never throws for a missing table (it becomes a pending placeholder).
-WindDataTables LoadWindDataTables();
+// Loads every table from its file. A file that is missing, cannot be parsed, lacks a block the
+// book needs or holds a text where a number belongs throws CoefficientTableError naming the
+// file and, where there is one, the line: the book is never built on a damaged table.
+WindDataTables LoadWindDataTables(const CoefficientTableSource& tables = coefficientTable);
 
 }  // namespace tolvane::data

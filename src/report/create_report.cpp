@@ -290,10 +290,9 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
     ps.footer = "&A";
   }
   status.setPanelText(1, "Refreshing report...");
-  try {
-    report.recalc();  // one full recalculation evaluates every formula, links included
-  } catch (const workbook::WorkbookError&) {
-  }
+  // One full recalculation evaluates every formula, links included. One that fails ends in
+  // CreateReport's message, with no half-calculated report left behind.
+  report.recalc();
   status.setPanelText(
       1, result.outlineNote.empty() ? std::string(" Press F1 for Help") : result.outlineNote);
   FinishReportBook(report, wind);

@@ -1,7 +1,5 @@
 #include "report/report_export.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <vector>
 
@@ -99,29 +97,5 @@ std::string StackedPagesText(const workbook::Book& report) {
   }
   return text;
 }
-
-#ifndef TOLVANE_WORKBOOK_IO
-std::string ReportTabText(const workbook::Book& report) {
-  std::string text = StackedPagesText(report);
-  if (text.empty()) return {};
-  if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
-  return text;
-}
-#endif
-
-#ifndef TOLVANE_WORKBOOK_IO
-// Without the file-format library only tab text can be written.
-void ExportReport(const workbook::Book& report, const std::string& path) {
-  const QString qpath = QString::fromStdString(path);
-  if (qpath.endsWith(".xls", Qt::CaseInsensitive))
-    throw workbook::WorkbookError(workbook::kErrBadArgument,
-                                  "Excel files cannot be written by this build");
-  QSaveFile file(qpath);
-  const std::string text = ReportTabText(report);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-    throw workbook::WorkbookError(workbook::kErrBadArgument, "\"" + path + "\" cannot be written");
-}
-#endif
 
 }  // namespace tolvane::report

@@ -1,7 +1,6 @@
 // The content of the built-in project data workbook, checked as data (no engine needed).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -175,12 +174,4 @@ TEST(WindDataLayout, CellAddressParsing) {
   EXPECT_EQ(c, 31);
   for (const char* bad : {"", "B", "12", "Height", "B0", "ABC1", "B12x", "Sheet1!B2"})
     EXPECT_FALSE(ParseCellRef(bad, r, c)) << bad;
-}
-
-// Coefficient tables that are still zero placeholders in the built-in book. The test passes
-// while some are pending but names each one, so the gap stays visible in every test run.
-TEST(WindDataLayout, PendingCoefficientTables) {
-  const auto& pending = GetWindDataLayout().pendingTables;
-  for (const auto& p : pending) std::printf("pending table: %s\n", p.c_str());
-  if (!pending.empty()) GTEST_SKIP() << pending.size() << " coefficient tables pending";
 }

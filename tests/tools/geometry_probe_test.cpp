@@ -9,9 +9,7 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "probe_run.h"
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
 #include "workbook/io/book_file.h"
-#endif
 
 using tolvane::probe::testing::Probe;
 using tolvane::probe::testing::ProbeRun;
@@ -142,7 +140,6 @@ TEST(ProbeGeometry, OutlineFollowsTheBuildingUntilTheUserConfirmsOne) {
       << r.err;
 }
 
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
 // A project file saved before any outline was confirmed still holds the built-in 50 ft x 60 ft
 // outline; opened, it takes the rectangle of its own Width and Height. A confirmed project keeps
 // its outline whatever Width says.
@@ -168,4 +165,3 @@ TEST(ProbeGeometry, ProjectFilesTakeTheRectangleUntilAnOutlineWasConfirmed) {
     EXPECT_EQ(r.out, expected.str() + "\n");
   }
 }
-#endif

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "data/wind_data_book.h"
 #include "probe_run.h"
+#include "workbook/io/book_file.h"
 
 using tolvane::probe::testing::Probe;
 using tolvane::probe::testing::ProbeRun;
@@ -88,10 +90,6 @@ TEST(Probe, Executable) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
-#include "data/wind_data_book.h"
-#include "workbook/io/book_file.h"
-
 // --project reads a project file in place of the built-in book; --set then applies on top.
 TEST(Probe, ProjectFile) {
   auto book = tolvane::data::BuildWindDataBook(false);
@@ -129,4 +127,3 @@ TEST(Probe, ProjectFile) {
   EXPECT_NE(r.err.find("not a project of this program"), std::string::npos) << r.err;
   std::remove(junk.c_str());
 }
-#endif

@@ -12,9 +12,7 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "probe_run.h"
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
 #include "workbook/io/book_file.h"
-#endif
 
 using tolvane::probe::testing::IsNumberText;
 using tolvane::probe::testing::LineAfterEquals;
@@ -134,7 +132,6 @@ TEST(TypedLimits, ArchedRoofWindwardCoefficientAtR02R03R06) {
   }
 }
 
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
 // A project written with the single's own value of e (0.69999999) opens as typed: the sign keeps
 // its opening factor.
 TEST(TypedLimits, ProjectFileWithTheSinglesOwnValue) {
@@ -151,4 +148,3 @@ TEST(TypedLimits, ProjectFileWithTheSinglesOwnValue) {
   std::remove(path.c_str());
   EXPECT_NEAR(fromFile, SignCf(Sign("1")) * 0.835683, 0.001);
 }
-#endif

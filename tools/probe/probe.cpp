@@ -14,9 +14,7 @@
 #include "workbook/calc_monitor.h"
 #include "workbook/error.h"
 #include "workbook/value.h"
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
 #include "workbook/io/book_file.h"
-#endif
 
 namespace tolvane::probe {
 
@@ -86,7 +84,6 @@ int CmdHelp(Context& c, const std::vector<std::string>&) {
 
 std::unique_ptr<workbook::Book> OpenProject(const std::string& path) {
   auto book = data::BuildWindDataBook(true);
-#ifdef TOLVANE_HAVE_WORKBOOK_IO
   try {
     workbook::ReadFile(*book, path);
   } catch (const std::exception& e) {
@@ -98,10 +95,6 @@ std::unique_ptr<workbook::Book> OpenProject(const std::string& path) {
   // Whatever the file calls itself, templates find the project data as "WindData".
   book->setTitle("WindData");
   book->setRegistered(true);
-#else
-  (void)path;
-  throw ProbeError{"--project is not available in this build (no workbook file support)"};
-#endif
   return book;
 }
 
@@ -153,6 +146,8 @@ int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostre
   StreamMessages messages(err);
   ScopedService service(&messages);
   try {
+    // A damaged coefficient table is named (file and line) and no command runs.
+    data::LoadBuiltInData();
     std::string project, outline;
     std::vector<std::pair<std::string, std::string>> sets;
     size_t i = 0;

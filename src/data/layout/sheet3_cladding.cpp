@@ -35,14 +35,10 @@ void CladdingBlock(WindDataLayout& L, const WindDataTables& tables, int outRow,
   std::set<double> keySet = {1.0};
   std::map<std::string, AreaCurve> curves;
   for (const auto& c : columns) {
-    auto it = tables.cladding.find(c.id);
-    if (it == tables.cladding.end()) {
-      // Not transcribed yet: zeros at the usual break points, reported as pending.
-      Pending(L, "cladding GCp " + c.id);
-      curves[c.id] = AreaCurve{{{1, 0}, {10, 0}, {100, 0}, {500, 0}, {1000, 0}}};
-    } else {
-      curves[c.id] = it->second;
-    }
+    const auto it = tables.cladding.find(c.id);
+    if (it == tables.cladding.end())
+      throw std::logic_error("the data book reads no cladding curve " + c.id);
+    curves[c.id] = it->second;
     for (const auto& p : curves[c.id].points) keySet.insert(p.first);
   }
   std::vector<double> keys(keySet.begin(), keySet.end());

@@ -21,9 +21,7 @@ void AddSigns(WindDataLayout& L, const WindDataTables& t) {
   w.formula(474, kColH, "=IF(AND(B469>=0.7,B469<1),1,0)");
 
   // Cases A and B: Cf by B/s (columns) and s/h (rows), interpolated both ways.
-  const KeyedTable& ab = TableOr(L, t.signCaseAB, "solid signs Cf cases A and B",
-                                 {0, 0.16, 0.2, 0.3, 0.5, 0.7, 0.9, 1},
-                                 {0.05, 0.1, 0.2, 0.5, 1, 2, 4, 5, 10, 20, 30, 45});
+  const KeyedTable& ab = t.signCaseAB;
   const std::string cf = TwoWay(w, 476, ab, "$B$466", "$B$467", 487);
   w.text(489, kColC, "Cf A & B");
   w.formula(489, kColD, "=" + cf);
@@ -43,8 +41,7 @@ void AddSigns(WindDataLayout& L, const WindDataTables& t) {
   // reduces the first region from B/s = 5 on; s/h above 0.8 reduces all of them.
   w.formula(710, kColE, "=1.8-B467");
   w.formula(713, kColH, "=IF(HorzDimOfReturnCorner>0,1,0)");
-  const KeyedTable& c = TableOr(L, t.signCaseC, "solid signs Cf case C", {0, 1, 2, 3, 4, 5, 6},
-                                {2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 45});
+  const KeyedTable& c = t.signCaseC;
   const int nc = static_cast<int>(c.colKeys.size());
   for (int j = 0; j < nc; ++j) w.number(715, kColC + j, c.colKeys[j]);
   const char* regions[] = {"0 to s",   "s to 2s",   "2s to 3s", "3s to 4s",

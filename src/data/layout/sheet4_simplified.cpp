@@ -28,9 +28,7 @@ void AddSimplified(WindDataLayout& L, const WindDataTables& t) {
   for (size_t k = 0; k < ids.size(); ++k) {
     const int row = 20 + 20 * static_cast<int>(k);
     const bool lc2 = ids[k].find("LC2") != std::string::npos;
-    const KeyedTable& table = TableOr(
-        L, t.ps30, ids[k], "ps30",
-        lc2 ? std::vector<double>{25, 30} : std::vector<double>{5, 10, 15, 20, 25, 30}, kSpeeds);
+    const KeyedTable& table = TableFor(t.ps30, ids[k]);
     w.text(row - 9, kColB, "ps30 " + ids[k]);
     const std::string e = TwoWay(w, row - 8, table, "$B$4", "$B$3", row);
     if (lc2)
@@ -103,11 +101,7 @@ void AddSimplified(WindDataLayout& L, const WindDataTables& t) {
                      {993, "overhang/27-45/3", "Zone3Area", "pnet30Zone3oh3"}};
   for (const auto& n : net) {
     const std::string id = n.id;
-    const bool wall = id.rfind("wall", 0) == 0, overhang = id.rfind("overhang", 0) == 0;
-    const KeyedTable& table = TableOr(
-        L, t.pnet30, id, "pnet30",
-        wall ? std::vector<double>{10, 20, 50, 100, 500} : std::vector<double>{10, 20, 50, 100},
-        overhang ? std::vector<double>(kSpeeds.begin() + 1, kSpeeds.end()) : kSpeeds);
+    const KeyedTable& table = TableFor(t.pnet30, id);
     w.text(n.row - 8, kColB, std::string("pnet30 ") + n.id);
     const std::string e = TwoWay(w, n.row - 7, table, "$B$4", n.area, n.row);
     w.formula(n.row, kColG, "=" + e);

@@ -38,10 +38,9 @@ void RatioCheckedPair(Writer& w, int row, const std::string& c, const std::strin
 }
 
 // A main-system block below its id: below 7.5 degrees it takes the values of row `flatRow`.
-void MainSystemBlock(WindDataLayout& L, Writer& w, const WindDataTables& t, int row, const char* id,
-                     int flatRow, std::vector<double> angles) {
+void MainSystemBlock(Writer& w, const WindDataTables& t, int row, const char* id, int flatRow) {
   w.text(row - 1, kColB, id);
-  FreeRoofBlock(w, row, TableOr(L, t.freeRoofMwfrs, id, "free roof CN", std::move(angles), {0, 1}));
+  FreeRoofBlock(w, row, TableFor(t.freeRoofMwfrs, id));
   const std::string r = std::to_string(row), flat = std::to_string(flatRow);
   RatioCheckedPair(w, row, "IF(E" + r + "<7.5,C" + flat + ",C" + r + ")",
                    "IF(E" + r + "<7.5,D" + flat + ",D" + r + ")");
@@ -61,8 +60,7 @@ void AddFreeRoofs(WindDataLayout& L, const WindDataTables& t) {
                        {45, "6-18A/A/180/clear"},  {64, "6-18A/A/180/obstructed"},
                        {84, "6-18A/B/0/clear"},    {103, "6-18A/B/0/obstructed"},
                        {122, "6-18A/B/180/clear"}, {141, "6-18A/B/180/obstructed"}};
-  for (const auto& m : mono)
-    MainSystemBlock(L, w, t, m.row, m.id, m.row + 2, {0, 7.5, 15, 22.5, 30, 37.5, 45});
+  for (const auto& m : mono) MainSystemBlock(w, t, m.row, m.id, m.row + 2);
   // Pitched and troughed roofs below 7.5 degrees take the monoslope values at 0 degrees wind
   // direction (same load case and flow).
   struct Shaped {
@@ -74,8 +72,7 @@ void AddFreeRoofs(WindDataLayout& L, const WindDataTables& t) {
                            {201, "6-18B/B/clear", 84}, {220, "6-18B/B/obstructed", 103},
                            {242, "6-18C/A/clear", 7},  {261, "6-18C/A/obstructed", 26},
                            {280, "6-18C/B/clear", 84}, {299, "6-18C/B/obstructed", 103}};
-  for (const auto& s : shaped)
-    MainSystemBlock(L, w, t, s.row, s.id, s.monoRow, {7.5, 15, 22.5, 30, 37.5, 45});
+  for (const auto& s : shaped) MainSystemBlock(w, t, s.row, s.id, s.monoRow);
   // Free roofs of all shapes: constants by distance from the windward edge.
   w.text(316, kColA, "Free roofs of all shapes");
   w.text(317, kColC, "<= h");
@@ -97,8 +94,7 @@ void AddFreeRoofs(WindDataLayout& L, const WindDataTables& t) {
                              std::to_string((i % 6) / 2 + 1) + "/" +
                              (i % 2 ? "obstructed" : "clear");
       w.text(row - 1, kColB, id);
-      FreeRoofBlock(w, row,
-                    TableOr(L, t.freeRoofCandC, id, "free roof CN", {0, 7.5, 15, 30, 45}, {0, 1}));
+      FreeRoofBlock(w, row, TableFor(t.freeRoofCandC, id));
       const std::string r = std::to_string(row);
       RatioCheckedPair(w, row, "C" + r, "D" + r);
     }

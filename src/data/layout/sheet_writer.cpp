@@ -177,39 +177,10 @@ std::string TwoWay(Writer& w, int headerRow, const KeyedTable& t, const std::str
   return Interp(by, Range(headerRow + 1, kColP, headerRow + nr, kColP));
 }
 
-// ---------------------------------------------------------------------------------------
-// Tables not transcribed yet
-
-void Pending(WindDataLayout& L, const std::string& what) {
-  if (std::find(L.pendingTables.begin(), L.pendingTables.end(), what) == L.pendingTables.end())
-    L.pendingTables.push_back(what);
-}
-
-namespace {
-
-KeyedTable& Placeholder(WindDataLayout& L, const std::string& what, std::vector<double> rowKeys,
-                        std::vector<double> colKeys) {
-  static std::map<std::string, KeyedTable> placeholders;
-  Pending(L, what);
-  KeyedTable t{std::move(rowKeys), std::move(colKeys), {}};
-  t.values.assign(t.rowKeys.size(), std::vector<double>(t.colKeys.size(), 0.0));
-  return placeholders[what] = std::move(t);
-}
-
-}  // namespace
-
-const KeyedTable& TableOr(WindDataLayout& L, const std::map<std::string, KeyedTable>& tables,
-                          const std::string& id, const std::string& what,
-                          std::vector<double> rowKeys, std::vector<double> colKeys) {
-  auto it = tables.find(id);
-  if (it != tables.end()) return it->second;
-  return Placeholder(L, what + " " + id, std::move(rowKeys), std::move(colKeys));
-}
-
-const KeyedTable& TableOr(WindDataLayout& L, const KeyedTable& table, const std::string& what,
-                          std::vector<double> rowKeys, std::vector<double> colKeys) {
-  if (!table.rowKeys.empty()) return table;
-  return Placeholder(L, what, std::move(rowKeys), std::move(colKeys));
+const KeyedTable& TableFor(const std::map<std::string, KeyedTable>& tables, const std::string& id) {
+  const auto it = tables.find(id);
+  if (it == tables.end()) throw std::logic_error("the data book reads no coefficient table " + id);
+  return it->second;
 }
 
 }  // namespace tolvane::data::layout

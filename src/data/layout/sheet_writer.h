@@ -70,14 +70,8 @@ std::string TwoWay(Writer& w, int headerRow, const KeyedTable& t, const std::str
                    const std::string& rowInput, int workRow,
                    const std::vector<std::vector<std::string>>* formulas = nullptr);
 
-// Notes a coefficient table still to be transcribed (once).
-void Pending(WindDataLayout& L, const std::string& what);
-// The table `id` of `tables`, or an all-zero placeholder of the given shape (reported pending).
-const KeyedTable& TableOr(WindDataLayout& L, const std::map<std::string, KeyedTable>& tables,
-                          const std::string& id, const std::string& what,
-                          std::vector<double> rowKeys, std::vector<double> colKeys);
-// `table`, or an all-zero placeholder of the given shape when it is empty (reported pending).
-const KeyedTable& TableOr(WindDataLayout& L, const KeyedTable& table, const std::string& what,
-                          std::vector<double> rowKeys, std::vector<double> colKeys);
+// The table `id` of `tables` (the loader makes every table the book reads; an id it does not
+// make is a fault of the layout and throws std::logic_error).
+const KeyedTable& TableFor(const std::map<std::string, KeyedTable>& tables, const std::string& id);
 
 }  // namespace tolvane::data::layout

@@ -47,6 +47,7 @@ std::string FailureText(std::exception_ptr failure) {
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
+    // A failure of no standard type carries no text: the caller's message stands alone.
   }
   return {};
 }
