@@ -141,7 +141,7 @@ MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
   connect(preview_, &PreviewPane::pageDownRequested, this, [this] { turnPage(+1); });
   connect(preview_, &PreviewPane::pageUpRequested, this, [this] { turnPage(-1); });
   connect(preview_, &PreviewPane::areaResized, this, [this] {
-    if (state_.viewMode != 0 && !isMinimized()) preview_->layoutPage();
+    if (view_.mode != ViewMode::Grid && !isMinimized()) preview_->layoutPage();
   });
 
   connect(reportArea_, &ReportArea::sheetChanged, this, [this] { preview_->redrawPage(); });
@@ -321,7 +321,7 @@ void MainWindow::registerCommands() {
       }
       hooks_.geometry(tab);
       update();
-      if (state_.reportOutOfDate && hooks_.createReport) {
+      if (state_.ReportOutOfDate && hooks_.createReport) {
         hooks_.createReport();
         reportChanged();
       }
@@ -341,14 +341,14 @@ void MainWindow::registerCommands() {
   c["mnuFilePrintSetup"] = dialog(&MainWindowHooks::printSetupDialog, "Print Setup dialog");
   c["mnuFilePageSetup"] = dialog(&MainWindowHooks::pageSetupDialog, "Page Setup dialog");
   c["mnuFilePrintReport"] = dialog(&MainWindowHooks::printWithDialog, "Print command");
-  c["mnuFilePrintPreview"] = [this] { enterPreviewMode(1); };
+  c["mnuFilePrintPreview"] = [this] { enterPreviewMode(ViewMode::Preview); };
   for (int i = 0; i < RecentFiles::kCount; ++i)
     c[QString("mnuFileArray%1").arg(i)] = [this, i] { openRecentFile(i); };
   c["mnuFileExit"] = [this] { exitProgram(); };
 
   c["mnuEditCopy"] = [this] { reportArea_->copySelection(); };
   c["mnuEditLastCmd"] = [this] {
-    std::string target = repeatTarget(state_.lastCmd, [this](const std::string& name) {
+    std::string target = repeatTarget(view_.lastCmd, [this](const std::string& name) {
       QAction* a = action(QString::fromStdString(name));
       return a ? a->text().toStdString() : std::string("\x01");
     });
@@ -359,8 +359,8 @@ void MainWindow::registerCommands() {
   c["mnuViewNormal"] = [this] { leavePreview(); };
   c["mnuViewFullScreen"] = [this] {
     showMaximized();
-    state_.fullScreenFlag = 1;
-    enterPreviewMode(2);
+    view_.fullScreen = true;
+    enterPreviewMode(ViewMode::FullScreen);
   };
   c["mnuViewToolBar"] = [this] {
     QAction* a = action("mnuViewToolBar");
@@ -528,7 +528,7 @@ void MainWindow::runCommand(const QString& name) {
   auto it = commands_.find(name);
   if (it == commands_.end()) return;
   QAction* a = action(name);
-  if (spec->lastCmd == LastCmdRule::Before && a) state_.lastCmd = a->text().toStdString();
+  if (spec->lastCmd == LastCmdRule::Before && a) view_.lastCmd = a->text().toStdString();
   if (spec->resetsStatus) updateStatusBar();
   auto body = it->second;  // the command may replace itself
   // A failure inside a dialog the command shows is reported where it happens (the program's
@@ -549,7 +549,7 @@ void MainWindow::runCommand(const QString& name) {
     reportChanged();
     return;
   }
-  if (spec->lastCmd == LastCmdRule::After && a) state_.lastCmd = a->text().toStdString();
+  if (spec->lastCmd == LastCmdRule::After && a) view_.lastCmd = a->text().toStdString();
 }
 
 void MainWindow::runToolbarButton(const QString& key) {
@@ -622,8 +622,8 @@ void MainWindow::openRecentFile(int index) {
     return;
   }
   // Changes to the open project are not thrown away without asking.
-  if (state_.projectModified) {
-    ui::Answer answer = messages().show("Save  " + state_.projectPath + "?", "Save",
+  if (state_.ProjectModified) {
+    ui::Answer answer = messages().show("Save  " + state_.ProjectPath + "?", "Save",
                                         ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;
     if (answer == ui::Answer::Yes && (!hooks_.saveProject || !hooks_.saveProject())) return;
@@ -644,8 +644,8 @@ void MainWindow::openRecentFile(int index) {
   }
   recent_.moveToTop(index);
   refreshRecentMenu();
-  state_.projectPath = path;
-  state_.projectModified = false;
+  state_.ProjectPath = path;
+  state_.ProjectModified = false;
   readNextReportFromStart();
   try {
     if (hooks_.createReport) hooks_.createReport();
@@ -680,14 +680,14 @@ void MainWindow::setMenusVisibleForView(bool visible) {
   menuBar()->setVisible(visible);
 }
 
-void MainWindow::enterPreviewMode(int mode) {
+void MainWindow::enterPreviewMode(ViewMode mode) {
   action("mnuViewNormal")->setChecked(false);
-  action("mnuViewFullScreen")->setChecked(mode == 2);
+  action("mnuViewFullScreen")->setChecked(mode == ViewMode::FullScreen);
   for (const char* n : {"mnuViewStatus", "mnuViewToolBar", "mnuFilePrintPreview", "mnuEditCopy",
                         "mnuEditLastCmd", "mnuFormatNumber", "mnuFormatWidth"})
     action(n)->setEnabled(false);
   menus_.value("mnuZoom")->menuAction()->setEnabled(false);
-  state_.viewMode = mode;
+  view_.mode = mode;
   toolbar_->hide();
   stack_->setCurrentWidget(preview_);
   preview_->page()->setCursorImage(1);
@@ -695,7 +695,7 @@ void MainWindow::enterPreviewMode(int mode) {
 }
 
 void MainWindow::layoutPreviewPage() {
-  const bool full = state_.viewMode == 2;
+  const bool full = view_.mode == ViewMode::FullScreen;
   setMenusVisibleForView(!full);
   preview_->setScrollControlsVisible(!full);
   // The preview always shows the status bar outside full screen.
@@ -704,24 +704,24 @@ void MainWindow::layoutPreviewPage() {
 }
 
 void MainWindow::toggleFullScreen() {
-  if (state_.fullScreenFlag == 0) {
+  if (!view_.fullScreen) {
     savedWindowState_ = windowState();
     showMaximized();
-    state_.viewMode = 2;
-    state_.fullScreenFlag = 1;
+    view_.mode = ViewMode::FullScreen;
+    view_.fullScreen = true;
     preview_->setZoomText("Whole Page");
   } else {
     if (!(savedWindowState_ & Qt::WindowMaximized)) showNormal();
-    state_.viewMode = 1;
-    state_.fullScreenFlag = 0;
+    view_.mode = ViewMode::Preview;
+    view_.fullScreen = false;
     action("mnuViewFullScreen")->setChecked(false);
   }
   layoutPreviewPage();
 }
 
 void MainWindow::leavePreview() {
-  state_.viewMode = 0;
-  state_.fullScreenFlag = 0;
+  view_.mode = ViewMode::Grid;
+  view_.fullScreen = false;
   showNormalView();
   for (const char* n : {"mnuFilePrintPreview", "mnuViewStatus", "mnuViewToolBar", "mnuFormatNumber",
                         "mnuFormatWidth", "mnuEditCopy", "mnuEditLastCmd"})
@@ -741,7 +741,7 @@ void MainWindow::showNormalView() {
 }
 
 void MainWindow::turnPage(int step) {
-  if (state_.viewMode == 0 || !reportBook_) return;
+  if (view_.mode == ViewMode::Grid || !reportBook_) return;
   if (!reportArea_->selectAdjacentSheet(step)) messages().beep();
   reportArea_->refresh();
   preview_->redrawPage();
@@ -797,14 +797,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       // Ctrl+PgDn and Ctrl+PgUp turn the report's pages in the grid, as in spreadsheets (held
       // down, they go on turning); the preview turns on PgDn and PgUp with or without Ctrl.
       const bool pageKey = k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown;
-      if (state_.viewMode == 0 && pageKey &&
+      if (view_.mode == ViewMode::Grid && pageKey &&
           (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         if (type == QEvent::KeyPress && reportBook_ &&
             !reportArea_->selectAdjacentSheet(k->key() == Qt::Key_PageDown ? +1 : -1))
           messages().beep();
         return true;
       }
-      if (state_.viewMode != 0 && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)) {
+      if (view_.mode != ViewMode::Grid &&
+          (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)) {
         if (type == QEvent::KeyRelease && !k->isAutoRepeat())
           turnPage(k->key() == Qt::Key_PageDown ? +1 : -1);
         return true;
@@ -819,7 +820,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(eve
 // ---- help and exit ----
 
 void MainWindow::helpContents() {
-  const std::string& path = state_.manualPath;
+  const std::string& path = state_.ManualPath;
   if (!hooks_.openDocument) {
     // The one way every Help button opens the manual (a missing file stays silent).
     ui::OpenUserManual(path);
@@ -832,8 +833,8 @@ void MainWindow::helpContents() {
 
 void MainWindow::exitProgram() {
   try {
-    if (state_.projectModified) {
-      ui::Answer answer = messages().show("Save changes to " + state_.projectPath + "?", "Save",
+    if (state_.ProjectModified) {
+      ui::Answer answer = messages().show("Save changes to " + state_.ProjectPath + "?", "Save",
                                           ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
       if (answer == ui::Answer::Cancel) return;
       // A save that was cancelled or failed keeps the program running.

@@ -87,24 +87,13 @@ struct MainWindowHooks {
   std::function<bool(const std::string& path)> openDocument;
 };
 
-// Process-wide state the window reads and writes: views of the program's state object
-// (data::AppState), so that the window and the file commands share one set of values.
-struct MainWindowState {
-  explicit MainWindowState(data::AppState& s)
-      : lastCmd(s.LastCmd),
-        viewMode(s.ViewMode),
-        fullScreenFlag(s.FullScreenFlag),
-        projectModified(s.ProjectModified),
-        reportOutOfDate(s.ReportOutOfDate),
-        projectPath(s.ProjectPath),
-        manualPath(s.ManualPath) {}
-  std::string& lastCmd;    // caption of the last repeatable menu command
-  std::int16_t& viewMode;  // 0 grid, 1 print preview, 2 full-screen preview
-  std::int16_t& fullScreenFlag;
-  bool& projectModified;
-  bool& reportOutOfDate;
-  std::string& projectPath;
-  std::string& manualPath;  // the user manual (PDF)
+// What the window shows, and the command F4 repeats: the view's own, not the project's.
+enum class ViewMode : std::int16_t { Grid = 0, Preview = 1, FullScreen = 2 };
+struct ViewState {
+  ViewMode mode = ViewMode::Grid;
+  // F11 in the preview went to full screen (the next F11 goes back to the preview).
+  bool fullScreen = false;
+  std::string lastCmd;  // caption of the last repeatable menu command
 };
 
 // The main window: menus, toolbar, status bar, the report grid and the print preview.
@@ -121,7 +110,9 @@ class MainWindow : public QMainWindow {
   MainWindowHooks& hooks() { return hooks_; }
   // Back to the window's own commands (a project that wired it is going away).
   void resetHooks();
-  MainWindowState& state() { return state_; }
+  // The state the window works on: the program's, which it was given, or its own (tests).
+  data::AppState& state() { return state_; }
+  ViewState& view() { return view_; }
 
   // The report workbook shown in the grid and the preview (not owned).
   void setReportBook(workbook::Book* book);
@@ -166,7 +157,7 @@ class MainWindow : public QMainWindow {
   int checkedZoomItem() const;  // 0..7, 8 when none
 
   // Views.
-  void enterPreviewMode(int mode);
+  void enterPreviewMode(ViewMode mode);
   void showNormalView();
   void toggleFullScreen();
   void leavePreview();
@@ -207,7 +198,8 @@ class MainWindow : public QMainWindow {
   void drawReportPage(QPainter& p, int percent);
 
   MainWindowHooks hooks_;
-  MainWindowState state_;
+  data::AppState& state_;
+  ViewState view_;
   // The state whose books and page setup the window's own commands work on: the program's,
   // which it was given; a window given none (tests) takes the process-wide one.
   data::AppState& app_;

@@ -63,8 +63,6 @@ struct AppState {
   // applies).
   std::int16_t FreeRoofType = 1;
   std::int16_t Note5Flag = 0;
-  std::int16_t ViewMode = 0;         // 0 grid, 1 print preview, 2 full-screen preview
-  std::int16_t FullScreenFlag = 0;   // 0/1
   std::int32_t ReportBoxChoice = 0;  // report type last chosen in the New dialog, 0..39
 
   // The geometry dialog's "ignore area calculation" box: lasts while the program runs, not stored
@@ -72,7 +70,6 @@ struct AppState {
   bool IgnoreAreaCalculation = false;
 
   // ---- texts and paths ----
-  std::string LastCmd;      // caption of the last repeatable menu command
   std::string ProjectPath;  // the open project's file (a default name has no folder)
   // The file the project was last read from or written to, and a digest of its bytes then: Save
   // finds out from it whether another program or instance changed that file since.

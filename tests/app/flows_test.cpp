@@ -263,7 +263,7 @@ void checkOnePagePerSheet(Flows& t, app::MainWindow& window, const std::string& 
   const int sheets = report.sheetCount();
   ASSERT_GT(sheets, 1);
   auto previewCaption = [&] {
-    window.enterPreviewMode(1);
+    window.enterPreviewMode(tolvane::app::ViewMode::Preview);
     window.layoutPreviewPage();
     window.preview()->page()->grab();  // the page number is worked out as the page is drawn
     const QString text = window.preview()->pageNumberLabel()->text();

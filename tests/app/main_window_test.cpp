@@ -183,8 +183,8 @@ TEST(MainWindowCommands, EachMenuItemRunsItsCommandWithTheConventions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Fixture f;
-    f.w.state().manualPath = "/manual/Tolvane.pdf";
-    f.w.state().lastCmd = "before";
+    f.w.state().ManualPath = "/manual/Tolvane.pdf";
+    f.w.view().lastCmd = "before";
     QAction* a = f.w.action(c.item);
     ASSERT_NE(a, nullptr);
     if (a->isEnabled())
@@ -198,7 +198,7 @@ TEST(MainWindowCommands, EachMenuItemRunsItsCommandWithTheConventions) {
       const char* owner = *spec->standsFor ? spec->standsFor : spec->name;
       expected = f.w.action(owner)->text().toStdString();
     }
-    EXPECT_EQ(f.w.state().lastCmd, expected);
+    EXPECT_EQ(f.w.view().lastCmd, expected);
   }
 }
 
@@ -219,7 +219,7 @@ TEST(MainWindowCommands, ViewBarsToggleWithTheirCheckMarks) {
   f.w.action("mnuViewToolBar")->trigger();
   EXPECT_FALSE(f.w.action("mnuViewToolBar")->isChecked());
   EXPECT_FALSE(f.w.mainToolBar()->isVisible());
-  EXPECT_EQ(f.w.state().lastCmd, "&Toolbar");
+  EXPECT_EQ(f.w.view().lastCmd, "&Toolbar");
   f.w.action("mnuViewStatus")->trigger();
   EXPECT_FALSE(f.w.statusBar()->isVisible());
   f.w.runCommand("mnuEditLastCmd");  // repeats "&Statusbar"
@@ -260,7 +260,7 @@ TEST(RepeatCommand, RunsTheLastRecordedCommand) {
   QApplication::setActiveWindow(&f.w);
   QTest::keyClick(&f.w, Qt::Key_F4);
   EXPECT_EQ(f.take(), (std::vector<std::string>{"status", "design4"}));
-  EXPECT_EQ(f.w.state().lastCmd, "");
+  EXPECT_EQ(f.w.view().lastCmd, "");
 
   f.w.runCommand("mnuPropertiesHeadings");
   f.take();
@@ -289,17 +289,17 @@ TEST(RepeatCommand, RunsTheLastRecordedCommand) {
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_EQ(f.take(), (std::vector<std::string>{"status", "design4"}));
   // A caption no item has repeats nothing.
-  f.w.state().lastCmd = "&Nothing";
+  f.w.view().lastCmd = "&Nothing";
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_TRUE(f.take().empty());
 }
 
 TEST(RepeatCommand, ComparesExactCaptions) {
   Fixture f;
-  f.w.state().lastCmd = "&units...";
+  f.w.view().lastCmd = "&units...";
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_TRUE(f.take().empty());
-  f.w.state().lastCmd = "&Units...";
+  f.w.view().lastCmd = "&Units...";
   f.w.runCommand("mnuEditLastCmd");
   EXPECT_EQ(f.take(), (std::vector<std::string>{"units"}));
 }
@@ -332,14 +332,14 @@ TEST(RecentFileMenu, ListKeepsFourPathsMostRecentFirst) {
 TEST(RecentFileMenu, OpeningAnEntryMovesItToTheTopAndRebuildsTheReport) {
   Fixture f;
   for (const char* p : {"/p/a.VXP", "/p/b.VXP", "/p/c.VXP"}) f.w.addToRecentFiles(p);
-  f.w.state().lastCmd = "&Units...";
+  f.w.view().lastCmd = "&Units...";
   f.w.action("mnuFileArray2")->trigger();
   EXPECT_EQ(f.take(), (std::vector<std::string>{"read /p/a.VXP", "createReport", "status"}));
   EXPECT_EQ(f.w.recentFiles().caption(0), "/p/a.VXP");
   EXPECT_EQ(f.w.recentFiles().caption(1), "/p/c.VXP");
   EXPECT_EQ(f.w.recentFiles().caption(2), "/p/b.VXP");
-  EXPECT_EQ(f.w.state().projectPath, "/p/a.VXP");
-  EXPECT_EQ(f.w.state().lastCmd, "&Units...");
+  EXPECT_EQ(f.w.state().ProjectPath, "/p/a.VXP");
+  EXPECT_EQ(f.w.view().lastCmd, "&Units...");
 }
 
 TEST(RecentFileMenu, AnEntryThatNoLongerOpensLeavesTheListAndTheProjectAlone) {
@@ -369,8 +369,8 @@ TEST(RecentFileMenu, AnEntryThatNoLongerOpensLeavesTheListAndTheProjectAlone) {
 TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   Fixture f;
   f.w.addToRecentFiles("/p/a.VXP");
-  f.w.state().projectModified = true;
-  f.w.state().projectPath = "/p/now.VXP";
+  f.w.state().ProjectModified = true;
+  f.w.state().ProjectPath = "/p/now.VXP";
   ScopedRecordingMessages messages;
   messages.answers = {Answer::Cancel, Answer::Yes, Answer::Yes};
   f.w.openRecentFile(0);  // Cancel: nothing happens
@@ -384,7 +384,7 @@ TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   f.w.openRecentFile(0);
   EXPECT_EQ(f.take(),
             (std::vector<std::string>{"save", "read /p/a.VXP", "createReport", "status"}));
-  EXPECT_FALSE(f.w.state().projectModified);
+  EXPECT_FALSE(f.w.state().ProjectModified);
 }
 
 // ---- exit ----
@@ -405,8 +405,8 @@ TEST(ExitCommand, AsksForUnsavedWorkAndStopsWhenNotSaved) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.w.state().projectModified = c.modified;
-    f.w.state().projectPath = "C:/x/P.VXP";
+    f.w.state().ProjectModified = c.modified;
+    f.w.state().ProjectPath = "C:/x/P.VXP";
     f.saveSucceeds = c.saveSucceeds;
     ScopedRecordingMessages messages;
     messages.answers = {c.answer};
@@ -423,7 +423,7 @@ TEST(ExitCommand, AsksForUnsavedWorkAndStopsWhenNotSaved) {
 TEST(ExitCommand, TheCloseBoxRunsExit) {
   Fixture f;
   f.w.show();
-  f.w.state().projectModified = true;
+  f.w.state().ProjectModified = true;
   ScopedRecordingMessages messages;
   messages.answers = {Answer::Cancel};
   f.w.close();
@@ -535,7 +535,7 @@ TEST(HelpContents, AMissingManualIsNotBlamedOnThePdfViewer) {
   Fixture f;
   f.w.hooks().openDocument = nullptr;
   QTemporaryDir dir;
-  tolvane::data::appState().ManualPath = f.w.state().manualPath =
+  tolvane::data::appState().ManualPath = f.w.state().ManualPath =
       QDir(dir.path()).filePath("Tolvane.pdf").toStdString();
   ScopedRecordingMessages messages;
   f.w.runCommand("mnuHelpContents");
@@ -553,7 +553,7 @@ TEST(PreviewMode, EnteringAndLeavingSwitchesTheMenus) {
                                 "mnuEditCopy",   "mnuEditLastCmd", "mnuFormatNumber",
                                 "mnuFormatWidth"};
   f.w.runCommand("mnuFilePrintPreview");
-  EXPECT_EQ(f.w.state().viewMode, 1);
+  EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::Preview);
   for (const QString& n : disabled) EXPECT_FALSE(f.w.action(n)->isEnabled()) << n.toStdString();
   EXPECT_FALSE(f.w.menu("mnuZoom")->menuAction()->isEnabled());
   EXPECT_FALSE(f.w.action("mnuViewNormal")->isChecked());
@@ -563,14 +563,14 @@ TEST(PreviewMode, EnteringAndLeavingSwitchesTheMenus) {
   EXPECT_EQ(f.w.preview()->page()->cursorImage, 1);
 
   f.w.runCommand("mnuViewFullScreen");
-  EXPECT_EQ(f.w.state().viewMode, 2);
+  EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::FullScreen);
   EXPECT_TRUE(f.w.action("mnuViewFullScreen")->isChecked());
   EXPECT_FALSE(f.w.menuBar()->isVisible());
   EXPECT_FALSE(f.w.statusBar()->isVisible());
 
   f.w.leavePreview();
-  EXPECT_EQ(f.w.state().viewMode, 0);
-  EXPECT_EQ(f.w.state().fullScreenFlag, 0);
+  EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::Grid);
+  EXPECT_EQ(f.w.view().fullScreen, false);
   for (const QString& n : disabled) EXPECT_TRUE(f.w.action(n)->isEnabled()) << n.toStdString();
   EXPECT_TRUE(f.w.action("mnuViewNormal")->isChecked());
   EXPECT_FALSE(f.w.action("mnuViewFullScreen")->isChecked());
@@ -582,14 +582,14 @@ TEST(PreviewMode, EnteringAndLeavingSwitchesTheMenus) {
 TEST(PreviewMode, ToggleScreenSwitchesBetweenTheTwoPreviews) {
   Fixture f;
   f.w.show();
-  f.w.enterPreviewMode(1);
+  f.w.enterPreviewMode(tolvane::app::ViewMode::Preview);
   f.w.toggleFullScreen();
-  EXPECT_EQ(f.w.state().viewMode, 2);
-  EXPECT_EQ(f.w.state().fullScreenFlag, 1);
+  EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::FullScreen);
+  EXPECT_EQ(f.w.view().fullScreen, true);
   EXPECT_EQ(f.w.preview()->zoomText(), "Whole Page");
   f.w.toggleFullScreen();
-  EXPECT_EQ(f.w.state().viewMode, 1);
-  EXPECT_EQ(f.w.state().fullScreenFlag, 0);
+  EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::Preview);
+  EXPECT_EQ(f.w.view().fullScreen, false);
   EXPECT_TRUE(f.w.menuBar()->isVisible());
 }
 

@@ -171,7 +171,7 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   tolvane::ui::ScopedRecordingMessages messages;
   tolvane::app::MainWindow w;
   w.hooks().openDocument = nullptr;  // the program's own way
-  tolvane::data::appState().ManualPath = w.state().manualPath = pdf.toStdString();
+  tolvane::data::appState().ManualPath = w.state().ManualPath = pdf.toStdString();
   w.show();
   QApplication::setActiveWindow(&w);
   QTest::keyClick(&w, Qt::Key_F1);

@@ -257,7 +257,7 @@ TEST(PreviewPages, PageKeysTurnReportPagesAndBeepAtTheEnds) {
   // The normal view leaves the keys to the grid.
   QTest::keyClick(w.reportArea()->grid(), Qt::Key_PageDown);
   EXPECT_EQ(b->currentSheet(), 1);
-  w.enterPreviewMode(1);
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
   QTest::keyClick(w.preview(), Qt::Key_PageDown);
   EXPECT_EQ(b->currentSheet(), 2);
   QTest::keyClick(w.preview(), Qt::Key_PageDown);
@@ -278,7 +278,7 @@ TEST(PreviewPages, ClickToZoomAndTypedZoom) {
   w.resize(1000, 800);
   w.setReportBook(b.get());
   w.show();
-  w.enterPreviewMode(1);
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
   auto* pane = w.preview();
   // The first preview shows the page as wide as the area: 400 twips narrower than it.
   EXPECT_EQ(pane->zoomText(), "Page Width");
@@ -316,7 +316,7 @@ TEST(PreviewPages, ClickToZoomAndTypedZoom) {
   }
   // Leaving the preview and coming back keeps the zoom last used.
   w.leavePreview();
-  w.enterPreviewMode(1);
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
   EXPECT_EQ(pane->zoomText(), "75%");
   EXPECT_EQ(pane->page()->percent, 75);
 }
@@ -482,7 +482,7 @@ TEST(PreviewPages, ScrollBarsMoveALargePageAndParkForASmallOne) {
   w.resize(900, 700);
   w.setReportBook(b.get());
   w.show();
-  w.enterPreviewMode(1);
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
   auto* pane = w.preview();
   const int dpi = pane->dpi();
   // A small page first: both bars parked.

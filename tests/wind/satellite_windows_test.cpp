@@ -128,7 +128,7 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
   EXPECT_NE(text.find("(ksf)"), std::string::npos);
   EXPECT_NE(text.find("(kips)"), std::string::npos);
   EXPECT_EQ(text.find("(psf)"), std::string::npos);
-  EXPECT_EQ(window->state().lastCmd, "&Units...");
+  EXPECT_EQ(window->view().lastCmd, "&Units...");
 
   // Cancel: the stored codes show again, and nothing is stored or rebuilt.
   state.ProjectModified = false;

@@ -14,7 +14,7 @@ namespace {
 
 // The print preview of page 1 at "Whole Page", saved at `path`; back to the grid after.
 bool savePreview(app::MainWindow& window, const QString& path) {
-  window.enterPreviewMode(1);
+  window.enterPreviewMode(app::ViewMode::Preview);
   window.preview()->setZoomText("Whole Page");
   window.layoutPreviewPage();
   const bool ok = save(&window, path);

@@ -144,7 +144,7 @@ void keyboard(Walk& w) {
       "  active %d new enabled %d visible %d menubar %d viewMode %d focus %s\n",
       w.window.isActiveWindow(), w.window.action("mnuFileNew")->isEnabled(),
       w.window.action("mnuFileNew")->isVisible(), w.window.menuBar()->isVisible(),
-      data::appState().ViewMode,
+      static_cast<int>(w.window.view().mode),
       QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-");
   withModal([&] { QTest::keyClick(&w.window, Qt::Key_N, Qt::ControlModifier); },
             [&](QWidget* d) {

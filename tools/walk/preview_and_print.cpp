@@ -101,14 +101,14 @@ void previewDialogs(Walk& w) {
   std::printf("== Full screen toggle\n");
   w.window.runCommand("mnuViewFullScreen");
   w.save(&w.window, "fullscreen");
-  std::printf("  viewMode %d\n", data::appState().ViewMode);
+  std::printf("  viewMode %d\n", static_cast<int>(w.window.view().mode));
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.window,
                   Qt::Key_Escape);
   settle();
-  std::printf("  after Esc viewMode %d\n", data::appState().ViewMode);
+  std::printf("  after Esc viewMode %d\n", static_cast<int>(w.window.view().mode));
   w.window.leavePreview();
   std::printf("  after leave viewMode %d menubar %d toolbar %d status %d\n",
-              data::appState().ViewMode, w.window.menuBar()->isVisible(),
+              static_cast<int>(w.window.view().mode), w.window.menuBar()->isVisible(),
               w.window.mainToolBar()->isVisible(), w.window.statusBar()->isVisible());
   w.save(&w.window, "after_fullscreen");
 }
