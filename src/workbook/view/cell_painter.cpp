@@ -7,9 +7,15 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace tolvane::workbook::view {
 
@@ -30,14 +36,55 @@ QFont deviceFont(const Font& f, double pxPerPoint, const QPaintDevice* device) {
   return q;
 }
 
-struct FontCache {
-  std::vector<std::pair<Font, QFont>> entries;
-  const QFont& get(const Font& f, double pxPerPoint, const QPaintDevice* device) {
-    for (const auto& e : entries)
-      if (e.first == f) return e.second;
-    entries.emplace_back(f, deviceFont(f, pxPerPoint, device));
-    return entries.back().second;
+// The texts of one drawing, each shaped once per font. Shaping a text (finding its glyphs and
+// their advances) costs far more than drawing it, and a tall table repeats many texts: the
+// fonts, their metrics, each text's width and its laid-out line are kept for the drawing.
+class ShapedTexts {
+ public:
+  struct Text {
+    ShapedLine line;
+    std::optional<double> advance;
+  };
+  // A font as drawn: a font of the sheet, or one set smaller for a number to fit its cell.
+  struct FontEntry {
+    QFont qfont;
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, Text> texts;
+    FontEntry(const QFont& q, const QPaintDevice* device) : qfont(q), metrics(q, device) {}
+    Text& text(const std::string& shown) {
+      auto it = texts.find(shown);
+      if (it == texts.end())
+        it = texts.emplace(shown, Text{ShapedLine(QString::fromStdString(shown)), {}}).first;
+      return it->second;
+    }
+    double advance(Text& t) {
+      if (!t.advance) t.advance = metrics.horizontalAdvance(t.line.text());
+      return *t.advance;
+    }
+  };
+
+  FontEntry& font(const Font& f, double pxPerPoint, const QPaintDevice* device) {
+    if (last_ && last_->first == f) return *last_->second;
+    for (auto& e : fonts_)
+      if (e.first == f) return *(last_ = &e)->second;
+    fonts_.emplace_back(f, std::make_unique<FontEntry>(deviceFont(f, pxPerPoint, device), device));
+    return *(last_ = &fonts_.back())->second;
   }
+  // `base` set in `pointSize`.
+  FontEntry& smaller(FontEntry& base, double pointSize, const QPaintDevice* device) {
+    auto& entry = smaller_[{&base, pointSize}];
+    if (!entry) {
+      QFont q = base.qfont;
+      q.setPointSizeF(pointSize);
+      entry = std::make_unique<FontEntry>(q, device);
+    }
+    return *entry;
+  }
+
+ private:
+  std::vector<std::pair<Font, std::unique_ptr<FontEntry>>> fonts_;
+  std::pair<Font, std::unique_ptr<FontEntry>>* last_ = nullptr;
+  std::map<std::pair<const FontEntry*, double>, std::unique_ptr<FontEntry>> smaller_;
 };
 
 double borderWidthPoints(BorderStyle s) {
@@ -77,6 +124,79 @@ void drawEdge(QPainter& p, const Border& b, QPointF a, QPointF z, const CellDraw
 }
 
 }  // namespace
+
+ShapedLine::ShapedLine(QString text) : text_(std::move(text)) {
+  for (QChar ch : text_)
+    if (ch == u'\r' || ch == u'\n' || ch == u'\t' || ch == QChar(0x9c) ||
+        ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+      plainText_ = false;
+}
+
+ShapedLine::~ShapedLine() = default;
+ShapedLine::ShapedLine(ShapedLine&&) noexcept = default;
+ShapedLine& ShapedLine::operator=(ShapedLine&&) noexcept = default;
+
+void ShapedLine::draw(QPainter& p, const QRectF& r, int flags) {
+  const QFont& font = p.font();
+  // Line breaks, tabs and length variants are turned into something else by drawText, and a
+  // decorated font's lines are drawn from the text it is given; a right-to-left painter or
+  // a rectangle with no room are rare: those are drawn by drawText itself.
+  if (!plainText_ || r.isEmpty() || p.layoutDirection() != Qt::LeftToRight || font.underline() ||
+      font.strikeOut() || font.overline()) {
+    p.drawText(r, flags, text_);
+    return;
+  }
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+  if (!layout_ || layoutFont_ != font || layoutFont_.resolveMask() != font.resolveMask() ||
+      layoutDpi_ != dpi) {
+    // The layout drawText makes: left aligned in a line too wide to break, at the top.
+    layout_ = std::make_unique<QTextLayout>(text_, font);
+    layoutFont_ = font;
+    layoutDpi_ = dpi;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    layout_->beginLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+      line.setLineWidth(0x01000000);
+      line.setPosition(QPointF(0, 0));
+    }
+    layout_->endLayout();
+  }
+  if (layout_->lineCount() != 1) {
+    p.drawText(r, flags, text_);
+    return;
+  }
+  // Placed as drawText places it: the box of the line aligned in the rectangle, clipped to
+  // the rectangle when the box does not fit; then the line's advance aligned across.
+  const QTextLine line = layout_->lineAt(0);
+  const double height = line.ascent() + line.descent();
+  const double width = line.naturalTextWidth();
+  double yoff = 0, xoff = 0;
+  if (flags & Qt::AlignBottom)
+    yoff = r.height() - height;
+  else if (flags & Qt::AlignVCenter)
+    yoff = (r.height() - height) / 2;
+  if (flags & Qt::AlignRight)
+    xoff = r.width() - width;
+  else if (flags & Qt::AlignHCenter)
+    xoff = (r.width() - width) / 2;
+  const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+  if (clip) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+  }
+  const double advance = line.horizontalAdvance();
+  xoff = 0;
+  if (flags & Qt::AlignRight)
+    xoff = r.width() - advance;
+  else if (flags & Qt::AlignHCenter)
+    xoff = (r.width() - advance) / 2;
+  line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+  if (clip) p.restore();
+}
 
 double columnWidthPoints(double characters) {
   if (characters <= 0) return 0;
@@ -143,7 +263,9 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       p.drawLine(QPointF(X(g.col1), Y(r)), QPointF(X(g.col2 + 1), Y(r)));
   }
   // Texts.
-  FontCache fonts;
+  ShapedTexts texts;
+  const ShapedTexts::FontEntry* currentFont = nullptr;  // the painter's font, when one of these
+  std::optional<QColor> currentPen;
   const double pad = 2.0 * 0.75 * k;
   auto emptyCell = [&](int r, int c) { return book.cellType(sheet, r, c) == ValueType::Empty; };
   for (int r = g.row1; r <= g.row2; ++r) {
@@ -152,20 +274,23 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       if (hiddenCol(c)) continue;
       const ValueType type = book.cellType(sheet, r, c);
       if (type == ValueType::Empty) continue;
-      QString text = QString::fromStdString(book.shownText(sheet, r, c));
-      if (text.isEmpty()) continue;
+      const std::string shown = book.shownText(sheet, r, c);
+      if (shown.empty()) continue;
       const Style& s = book.style(sheet, r, c);
-      const QFont& font = fonts.get(s.font, k, p.device());
-      p.setFont(font);
-      p.setPen(o.blackAndWhite ? QColor(Qt::black) : rgb(s.font.color));
-      QFontMetricsF fm(font, p.device());
+      ShapedTexts::FontEntry& fontEntry = texts.font(s.font, k, p.device());
+      ShapedTexts::Text& shaped = fontEntry.text(shown);
+      const double advance = fontEntry.advance(shaped);
+      ShapedTexts::FontEntry* drawFont = &fontEntry;
+      ShapedTexts::Text* drawText = &shaped;
+      const QFont& font = fontEntry.qfont;
+      const QFontMetricsF& fm = fontEntry.metrics;
       HAlign h = s.hAlign;
       if (h == HAlign::General || h == HAlign::Fill || h == HAlign::Justify)
         h = type == ValueType::Number ? HAlign::Right
             : type == ValueType::Text ? HAlign::Left
                                       : HAlign::Center;
       double left = X(c), right = X(c + 1);
-      const double textWidth = fm.horizontalAdvance(text) + 2 * pad;
+      const double textWidth = advance + 2 * pad;
       if (textWidth > right - left && (type == ValueType::Text || type == ValueType::Number)) {
         // A shown text runs on into empty neighbours on the side it is aligned away
         // from, so the sheet reads as it was laid out; past the block's last column it
@@ -197,15 +322,14 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
           right = X(c + 1);
           h = s.hAlign == HAlign::General ? HAlign::Right : s.hAlign;
           const double room = right - left - 2 * pad;
-          const double ratio = room / fm.horizontalAdvance(text);
+          const double ratio = room / advance;
           if (ratio >= 0.6) {
-            QFont smaller = font;
-            smaller.setPointSizeF(font.pointSizeF() * ratio * 0.98);
-            p.setFont(smaller);
+            drawFont = &texts.smaller(fontEntry, font.pointSizeF() * ratio * 0.98, p.device());
+            drawText = &drawFont->text(shown);
           } else {
             const double hashW = fm.horizontalAdvance('#');
             int n = hashW > 0 ? int(room / hashW) : 0;
-            text = QString(std::max(n, 1), '#');
+            drawText = &fontEntry.text(std::string(std::max(n, 1), '#'));
           }
         }
       }
@@ -218,9 +342,18 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       flags |= s.vAlign == VAlign::Top      ? Qt::AlignTop
                : s.vAlign == VAlign::Center ? Qt::AlignVCenter
                                             : Qt::AlignBottom;
+      if (currentFont != drawFont) {
+        p.setFont(drawFont->qfont);
+        currentFont = drawFont;
+      }
+      const QColor pen = o.blackAndWhite ? QColor(Qt::black) : rgb(s.font.color);
+      if (currentPen != pen) {
+        p.setPen(pen);
+        currentPen = pen;
+      }
       p.save();
       p.setClipRect(QRectF(QPointF(left, top), QPointF(right, bottom)), Qt::IntersectClip);
-      p.drawText(box.adjusted(0, 0, 0, -0.5 * k), flags, text);
+      drawText->line.draw(p, box.adjusted(0, 0, 0, -0.5 * k), flags);
       p.restore();
     }
   }

@@ -4,11 +4,16 @@
 // borders. Sizes of the sheet are in points (1/72 inch); the painter works in device pixels.
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
+#include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QRectF;
+class QTextLayout;
 
 namespace tolvane::workbook {
 class Book;
@@ -39,6 +44,27 @@ struct CellDrawOptions {
   // How far (pixels) a text in the block's last column may run on past its right edge.
   double overflowRightPx = 0;
   QColor gridColor = QColor(192, 192, 192);
+};
+
+// A text shaped once and drawn as QPainter::drawText(rect, flags, text) draws it on one line
+// (Qt::TextSingleLine with an alignment), the same pixels wherever it is drawn: shaping a text
+// (its glyphs and their advances) costs far more than drawing it, and a table repeats texts.
+// It is shaped again when the painter's font or the resolution of its device changes.
+class ShapedLine {
+ public:
+  explicit ShapedLine(QString text);
+  ~ShapedLine();
+  ShapedLine(ShapedLine&&) noexcept;
+  ShapedLine& operator=(ShapedLine&&) noexcept;
+  const QString& text() const { return text_; }
+  void draw(QPainter& p, const QRectF& rect, int flags);
+
+ private:
+  QString text_;
+  bool plainText_ = true;                // no line breaks, tabs or length variants
+  std::unique_ptr<QTextLayout> layout_;  // made at the first draw
+  QFont layoutFont_;
+  int layoutDpi_ = 0;
 };
 
 // Draws the block with its top left at `origin` (device pixels).
