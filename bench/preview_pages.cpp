@@ -113,7 +113,7 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     {
       const double c0 = threadMs();
       const auto t0 = Clock::now();
-      w.enterPreviewMode(1);
+      w.enterPreviewMode(tolvane::app::ViewMode::Preview);
       while (counter.paints == 0) QApplication::processEvents();
       pages[0].first = {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(),
                         threadMs() - c0};
