@@ -22,9 +22,9 @@
 #include "report/page_setup.h"
 #include "report/report.h"
 #include "report/template_files.h"
-#include "wind/gui/frm_simplified.h"
+#include "wind/gui/simplified_dialog.h"
 #include "ui/widgets/dialog_helpers.h"
-#include "wind/gui/frm_wind_prop.h"
+#include "wind/gui/wind_prop_dialog.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
 

@@ -65,8 +65,8 @@ void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppStat
   state.Note5Flag = note5;
 }
 
-Fig619State LoadFig619(workbook::Book& wind, float a) {
-  Fig619State s;
+Figure619State LoadFigure619(workbook::Book& wind, float a) {
+  Figure619State s;
   s.angle = CellText(wind, data::cells::kFreeRoofAngle, "0.00");
   const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType);
   if (type >= 1 && type <= 3)
@@ -82,7 +82,7 @@ Fig619State LoadFig619(workbook::Book& wind, float a) {
   return s;
 }
 
-std::vector<BoxCheck> Fig619Boxes(const Fig619State& s) {
+std::vector<BoxCheck> Figure619Boxes(const Figure619State& s) {
   return {{"RoofAngleEditBox", s.angle, ">=0,<=45"},
           // a is computed, shown in a disabled box and never typed.
           {"Dimension_a_EditBox", s.a, ">=0", false},
@@ -91,9 +91,9 @@ std::vector<BoxCheck> Fig619Boxes(const Fig619State& s) {
           {"Zone3EditBox", s.zone3, ">0"}};
 }
 
-std::string ValidateFig619(const Fig619State& s) { return CheckBoxes(Fig619Boxes(s)); }
+std::string ValidateFigure619(const Figure619State& s) { return CheckBoxes(Figure619Boxes(s)); }
 
-void StoreFig619(const Fig619State& s, workbook::Book& wind, data::AppState& state) {
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state) {
   data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle));
   StoreRoofType(s.roofType, wind, state);
   // Note 5 belongs to the free roof of all shapes, which this figure does not offer: a roof

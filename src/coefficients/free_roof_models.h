@@ -55,21 +55,21 @@ void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppStat
 
 // ---- Fig619 ----
 
-struct Fig619State {
+struct Figure619State {
   std::string angle;                // RoofAngleEditBox, Table66Angle, "0.00"
   std::string a;                    // Dimension_a_EditBox (shown, not editable), "####.00"
   std::string zone1, zone2, zone3;  // Zone1EditBox..Zone3EditBox, Zone1Area..Zone3Area, "0.00"
   int roofType = 0;                 // 1 monoslope, 2 pitched, 3 troughed; 0 none selected
   bool invalidStoredType = false;   // the project's roof type was none of 1..4
 
-  friend bool operator==(const Fig619State&, const Fig619State&) = default;
+  friend bool operator==(const Figure619State&, const Figure619State&) = default;
 };
 
 // `a` is the zone width for the dimensions as the design dialog has them typed. A stored free
 // roof of all shapes (4) shows as monoslope.
-Fig619State LoadFig619(workbook::Book& wind, float a);
-std::vector<BoxCheck> Fig619Boxes(const Fig619State& s);
-std::string ValidateFig619(const Fig619State& s);
-void StoreFig619(const Fig619State& s, workbook::Book& wind, data::AppState& state);
+Figure619State LoadFigure619(workbook::Book& wind, float a);
+std::vector<BoxCheck> Figure619Boxes(const Figure619State& s);
+std::string ValidateFigure619(const Figure619State& s);
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state);
 
 }  // namespace tolvane::coefficients

@@ -25,13 +25,13 @@ int OptionOf(workbook::Book& wind, const char* name, int count) {
 
 // ---- chimneys and tanks ----
 
-std::unique_ptr<workbook::Book> MakeFigure619Grid() {
+std::unique_ptr<workbook::Book> MakeChimneysGrid() {
   return MakeIntervalGrid("F1Chimney", {{"#,##0.00", ">0", "Value must be greater than 0.00"}});
 }
 
-Figure619State LoadFigure619(workbook::Book& wind, workbook::Book& grid,
-                             ui::MessageService& messages) {
-  Figure619State s;
+ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
+                           ui::MessageService& messages) {
+  ChimneysState s;
   s.crossSection = OptionOf(wind, "Table67", 7);
   s.rows = LoadIntervalGrid(
       grid, wind, {{data::GetNamedText(wind, data::cells::kChimneyDiameters), "diameters"}},
@@ -42,7 +42,7 @@ Figure619State LoadFigure619(workbook::Book& wind, workbook::Book& grid,
   return s;
 }
 
-std::string ValidateFigure619(const Figure619State& s, workbook::Book& grid) {
+std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid) {
   if (CheckGridNotBlank(grid, 1, s.rows, kValueCol, kValueCol, false)) return kGridControl;
   if (CheckGridNumbers(grid, s.rows, kValueCol,
                        [](double d) { return data::NumberMeetsRules(">0", d); }))
@@ -51,8 +51,8 @@ std::string ValidateFigure619(const Figure619State& s, workbook::Book& grid) {
   return CheckBoxes({{"AfBhRatioEditBox", s.afbh, ">=0.0,<=1.0", s.rooftop}});
 }
 
-void StoreFigure619(const Figure619State& s, const workbook::Book& grid, workbook::Book& wind,
-                    data::AppState& state) {
+void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
+                   data::AppState& state) {
   data::SetNamedInteger(wind, "Table67", static_cast<std::int16_t>(s.crossSection));
   data::SetNamedText(wind, data::cells::kChimneyDiameters, GridColumnList(grid, s.rows, kValueCol));
   data::SetNamedInteger(wind, data::cells::kRooftopStructure, s.rooftop ? 1 : 0);
@@ -66,13 +66,13 @@ void StoreFigure619(const Figure619State& s, const workbook::Book& grid, workboo
 
 // ---- trussed towers ----
 
-std::unique_ptr<workbook::Book> MakeFigure622Grid() {
+std::unique_ptr<workbook::Book> MakeTrussedTowersGrid() {
   return MakeIntervalGrid("F1Tower", {{"#,##0.00", ">0", "Enter value greater than zero."}});
 }
 
-Figure622State LoadFigure622(workbook::Book& wind, workbook::Book& grid,
-                             ui::MessageService& messages) {
-  Figure622State s;
+TrussedTowersState LoadTrussedTowers(workbook::Book& wind, workbook::Book& grid,
+                                     ui::MessageService& messages) {
+  TrussedTowersState s;
   s.crossSection = OptionOf(wind, "Table610Cross", 2);
   s.shape = OptionOf(wind, "Table610Shape", 2);
   s.direction = OptionOf(wind, "Table610Dir", 2);
@@ -82,7 +82,7 @@ Figure622State LoadFigure622(workbook::Book& wind, workbook::Book& grid,
   return s;
 }
 
-std::string ValidateFigure622(const Figure622State& s, workbook::Book& grid) {
+std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid) {
   if (CheckGridNotBlank(grid, 1, s.rows, kValueCol, kValueCol, false)) return kGridControl;
   if (CheckGridNumbers(grid, s.rows, kValueCol,
                        [](double e) { return data::NumberMeetsRules(">0,<=1", e); }))
@@ -90,8 +90,8 @@ std::string ValidateFigure622(const Figure622State& s, workbook::Book& grid) {
   return {};
 }
 
-void StoreFigure622(const Figure622State& s, const workbook::Book& grid, workbook::Book& wind,
-                    data::AppState& state) {
+void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
+                        workbook::Book& wind, data::AppState& state) {
   data::SetNamedInteger(wind, "Table610Cross", static_cast<std::int16_t>(s.crossSection));
   data::SetNamedInteger(wind, "Table610Dir", static_cast<std::int16_t>(s.direction));
   data::SetNamedInteger(wind, "Table610Shape", static_cast<std::int16_t>(s.shape));

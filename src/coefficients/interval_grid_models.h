@@ -21,7 +21,7 @@ namespace tolvane::coefficients {
 // The grid's control name: a failing grid check names it for the focus.
 inline constexpr const char* kGridControl = "F1Book1";
 
-struct Figure619State {
+struct ChimneysState {
   int crossSection = 0;        // Option1, Table67 (0..6)
   bool rooftop = false;        // Use_6_5_15_1_CheckBox
   bool rooftopEnabled = true;  // the box is offered for a stored height of 60 ft or less
@@ -29,18 +29,18 @@ struct Figure619State {
   int rows = 0;                // the number of height intervals in the grid
 };
 
-std::unique_ptr<workbook::Book> MakeFigure619Grid();  // "F1Chimney": C "Hrz. Dim." > 0
+std::unique_ptr<workbook::Book> MakeChimneysGrid();  // "F1Chimney": C "Hrz. Dim." > 0
 // A list of another length than the intervals is warned of on `messages`.
-Figure619State LoadFigure619(workbook::Book& wind, workbook::Book& grid,
-                             ui::MessageService& messages);
+ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
+                           ui::MessageService& messages);
 // Grid cells non-blank, then numbers above 0, then the Af/Bh rule when the box is ticked.
 // Empty when OK may store; else the control name of what failed (kGridControl for the grid).
-std::string ValidateFigure619(const Figure619State& s, workbook::Book& grid);
+std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid);
 // Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; the project's Table4CoefUpdated := 1.
-void StoreFigure619(const Figure619State& s, const workbook::Book& grid, workbook::Book& wind,
-                    data::AppState& state);
+void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
+                   data::AppState& state);
 
-struct Figure622State {
+struct TrussedTowersState {
   int crossSection = 0;  // Option1, Table610Cross: 0 square, 1 triangle
   int shape = 0;         // Option2, Table610Shape: 0 flat-sided, 1 round
   int direction = 0;     // Option3, Table610Dir: 0 normal to a face, 1 along the diagonal
@@ -50,14 +50,14 @@ struct Figure622State {
   bool directionEnabled() const { return crossSection == 0; }
 };
 
-std::unique_ptr<workbook::Book> MakeFigure622Grid();  // "F1Tower": C "Ratio : e" > 0
-Figure622State LoadFigure622(workbook::Book& wind, workbook::Book& grid,
-                             ui::MessageService& messages);
+std::unique_ptr<workbook::Book> MakeTrussedTowersGrid();  // "F1Tower": C "Ratio : e" > 0
+TrussedTowersState LoadTrussedTowers(workbook::Book& wind, workbook::Book& grid,
+                                     ui::MessageService& messages);
 // Grid cells non-blank, then each ratio above 0 and at most 1.
-std::string ValidateFigure622(const Figure622State& s, workbook::Book& grid);
+std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid);
 // Table610Cross, Table610Dir, Table610Shape, Table610Ratios; the project's Table6CoefUpdated := 1.
-void StoreFigure622(const Figure622State& s, const workbook::Book& grid, workbook::Book& wind,
-                    data::AppState& state);
+void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
+                        workbook::Book& wind, data::AppState& state);
 
 struct TableSpecialState {
   std::string kd;  // Text1, cell B115 ("1" when it is empty)

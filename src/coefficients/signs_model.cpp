@@ -64,15 +64,15 @@ void StoreFigure620(const Figure620State& s, workbook::Book& wind) {
   DerivedRatio(wind, "DepthRatio", "=HorzDimOfReturnCorner/SignVertDim");
 }
 
-Figure621State LoadFigure621(workbook::Book& wind) {
-  Figure621State s;
+OpenSignsState LoadOpenSigns(workbook::Book& wind) {
+  OpenSignsState s;
   s.shape = data::GetNamedInteger(wind, data::cells::kLatticeMemberShape) == 1 ? 1 : 0;
   s.ratio = CellText(wind, "Table69Ratio", "0.0000");
   s.diameter = CellText(wind, "Table69Dia", "0.000");
   return s;
 }
 
-std::vector<BoxCheck> Figure621Boxes(const Figure621State& s) {
+std::vector<BoxCheck> OpenSignsBoxes(const OpenSignsState& s) {
   return {
       {"Text1", s.ratio, ">=0,<=0.7"},
       // Flat-sided members have no diameter: the box is closed and not checked.
@@ -80,9 +80,9 @@ std::vector<BoxCheck> Figure621Boxes(const Figure621State& s) {
   };
 }
 
-std::string ValidateFigure621(const Figure621State& s) { return CheckBoxes(Figure621Boxes(s)); }
+std::string ValidateOpenSigns(const OpenSignsState& s) { return CheckBoxes(OpenSignsBoxes(s)); }
 
-void StoreFigure621(const Figure621State& s, workbook::Book& wind) {
+void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind) {
   data::SetNamedInteger(wind, data::cells::kLatticeMemberShape, static_cast<std::int16_t>(s.shape));
   data::SetNamedSingle(wind, "Table69Ratio", BoxSingle(s.ratio));
   // A closed diameter box that would fail its rule (checked without a message) leaves the

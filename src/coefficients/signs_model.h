@@ -32,17 +32,17 @@ std::string ValidateFigure620(const Figure620State& s);
 // The five dimensions; s/h, B/s and Lr/s follow them (formulas of the project data).
 void StoreFigure620(const Figure620State& s, workbook::Book& wind);
 
-struct Figure621State {
+struct OpenSignsState {
   int shape = 0;         // Option1: 0 flat-sided, 1 rounded members (Table69Shape)
   std::string ratio;     // Text1, Table69Ratio, "0.0000"
   std::string diameter;  // Text2, Table69Dia, "0.000"; enabled for rounded members only
 
-  friend bool operator==(const Figure621State&, const Figure621State&) = default;
+  friend bool operator==(const OpenSignsState&, const OpenSignsState&) = default;
 };
 
-Figure621State LoadFigure621(workbook::Book& wind);
-std::vector<BoxCheck> Figure621Boxes(const Figure621State& s);
-std::string ValidateFigure621(const Figure621State& s);
-void StoreFigure621(const Figure621State& s, workbook::Book& wind);
+OpenSignsState LoadOpenSigns(workbook::Book& wind);
+std::vector<BoxCheck> OpenSignsBoxes(const OpenSignsState& s);
+std::string ValidateOpenSigns(const OpenSignsState& s);
+void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind);
 
 }  // namespace tolvane::coefficients

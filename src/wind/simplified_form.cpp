@@ -37,11 +37,11 @@ std::string AreaName(int zone) { return "Zone" + std::to_string(zone) + "Area"; 
 
 const char* SimplifiedBoxName(SimplifiedBox box) {
   switch (box) {
-    case SimplifiedBox::Text1:
+    case SimplifiedBox::WindSpeed:
       return "Text1";
-    case SimplifiedBox::Text2:
+    case SimplifiedBox::MeanRoofHeight:
       return "Text2";
-    case SimplifiedBox::Text6:
+    case SimplifiedBox::RoofAngle:
       break;
   }
   return "Text6";
@@ -49,13 +49,13 @@ const char* SimplifiedBoxName(SimplifiedBox box) {
 
 const char* SimplifiedBoxRules(SimplifiedBox box) {
   switch (box) {
-    case SimplifiedBox::Text1:
+    case SimplifiedBox::WindSpeed:
       return ">=85.00,<=170.00";
-    case SimplifiedBox::Text2:
+    case SimplifiedBox::MeanRoofHeight:
       // The mean roof height, as the design-parameters dialog takes it (at most 60 ft is
       // checked by OK itself with its own message).
       return ">=1.00,<=2000.00";
-    case SimplifiedBox::Text6:
+    case SimplifiedBox::RoofAngle:
       break;
   }
   return ">=0,<=45";
@@ -84,12 +84,12 @@ void SimplifiedForm::Load() {
     SelectCategory(category);
     c_.hurricane = false;
   }
-  SetText(SimplifiedBox::Text1,
+  SetText(SimplifiedBox::WindSpeed,
           data::ShortestSingleText(data::GetNamedSingle(wind_, data::cells::kWindSpeed)));
   const float angle = data::GetNamedSingle(wind_, data::cells::kSimplifiedAngle);
-  SetText(SimplifiedBox::Text6, data::ShortestSingleText(angle));
+  SetText(SimplifiedBox::RoofAngle, data::ShortestSingleText(angle));
   c_.slider = std::clamp(static_cast<int>(std::nearbyint(angle)), 0, 45);  // ties to even
-  SetText(SimplifiedBox::Text2,
+  SetText(SimplifiedBox::MeanRoofHeight,
           data::ShortestSingleText(data::GetNamedSingle(wind_, data::cells::kHeight)));
 }
 
@@ -122,14 +122,14 @@ void SimplifiedForm::SetText(SimplifiedBox box, const std::string& text) {
   c_.box(box) = text;
   const double n = data::LeadingNumber(text);
   switch (box) {
-    case SimplifiedBox::Text1:
+    case SimplifiedBox::WindSpeed:
       windSpeed_ = n;
       ShowStatus(2, " V = " + data::FormatNumber(static_cast<float>(n), "0.00 mph"));
       break;
-    case SimplifiedBox::Text2:
+    case SimplifiedBox::MeanRoofHeight:
       ShowStatus(5, " Height = " + data::FormatNumber(static_cast<float>(n), "0.00 ft "));
       break;
-    case SimplifiedBox::Text6:
+    case SimplifiedBox::RoofAngle:
       if (n >= 0) c_.slider = static_cast<int>(std::min(45.0, std::floor(n)));
       break;
   }
@@ -137,7 +137,7 @@ void SimplifiedForm::SetText(SimplifiedBox box, const std::string& text) {
 
 void SimplifiedForm::SliderMoved(int value) {
   c_.slider = std::clamp(value, 0, 45);
-  SetText(SimplifiedBox::Text6, data::FormatNumber(c_.slider, "0.00"));
+  SetText(SimplifiedBox::RoofAngle, data::FormatNumber(c_.slider, "0.00"));
 }
 
 void SimplifiedForm::AreaButton_Click() {
@@ -162,10 +162,10 @@ void SimplifiedForm::TopographyButton_Click() {
   // The values go to the project data before the design-parameters dialog reads them: only
   // values OK would accept (the areas aside, which this does not store).
   focusRequest_.reset();
-  if (data::LeadingNumber(c_.box(SimplifiedBox::Text2)) > kMaxHeight) {
+  if (data::LeadingNumber(c_.box(SimplifiedBox::MeanRoofHeight)) > kMaxHeight) {
     host_->services().messages().show(kHeightRefused, "Range Error", ui::Icon::None,
                                       ui::Buttons::Ok);
-    focusRequest_ = SimplifiedBox::Text2;
+    focusRequest_ = SimplifiedBox::MeanRoofHeight;
     return;
   }
   if (const auto failed = FailingBox()) {
@@ -207,10 +207,10 @@ std::optional<SimplifiedBox> SimplifiedForm::FailingBox() const {
 
 bool SimplifiedForm::Ok() {
   focusRequest_.reset();
-  if (data::LeadingNumber(c_.box(SimplifiedBox::Text2)) > kMaxHeight) {
+  if (data::LeadingNumber(c_.box(SimplifiedBox::MeanRoofHeight)) > kMaxHeight) {
     host_->services().messages().show(kHeightRefused, "Range Error", ui::Icon::None,
                                       ui::Buttons::Ok);
-    focusRequest_ = SimplifiedBox::Text2;
+    focusRequest_ = SimplifiedBox::MeanRoofHeight;
     return false;
   }
   if (c_.system == 1) {
@@ -240,7 +240,7 @@ void SimplifiedForm::Store() {
   const float speed = static_cast<float>(windSpeed_);
   data::SetNamedSingle(wind_, data::cells::kWindSpeed, speed);
   data::SetNamedSingle(wind_, data::cells::kSimplifiedAngle,
-                       static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::Text6))));
+                       static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::RoofAngle))));
   // Category I in a hurricane-prone region (I = 0.77) holds only for V > 100 mph.
   const int category = std::max(c_.category, 0);
   const bool hurricaneI = category == 0 && c_.hurricane && speed > 100.0f;
@@ -248,8 +248,9 @@ void SimplifiedForm::Store() {
                         static_cast<std::int16_t>(hurricaneI ? 4 : category));
   data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(c_.exposure));
   data::SetNamedInteger(wind_, data::cells::kUseSimplified, 1);
-  data::SetNamedSingle(wind_, data::cells::kHeight,
-                       static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::Text2))));
+  data::SetNamedSingle(
+      wind_, data::cells::kHeight,
+      static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::MeanRoofHeight))));
   if (handOff_) return;
   RebuildReport();
   UpdateStatusBarFromProject();
@@ -317,11 +318,11 @@ WindAreasForm::WindAreasForm(workbook::Book& wind, data::AppState& state)
 
 const char* SimplifiedBoxCaption(SimplifiedBox box) {
   switch (box) {
-    case SimplifiedBox::Text1:
+    case SimplifiedBox::WindSpeed:
       return "Wind Speed (mph)";
-    case SimplifiedBox::Text2:
+    case SimplifiedBox::MeanRoofHeight:
       return "Mean Roof Height (ft)";
-    case SimplifiedBox::Text6:
+    case SimplifiedBox::RoofAngle:
       break;
   }
   return "Roof Angle (degrees)";

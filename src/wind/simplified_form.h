@@ -24,10 +24,11 @@
 
 namespace tolvane::wind {
 
-// The text boxes of frmSimplified, in the order OK checks them.
-enum class SimplifiedBox { Text1, Text2, Text6 };  // wind speed, mean roof height, roof angle
+// The text boxes of frmSimplified, in the order OK checks them; their object names (Text1, Text2,
+// Text6) are SimplifiedBoxName's.
+enum class SimplifiedBox { WindSpeed, MeanRoofHeight, RoofAngle };
 inline constexpr std::array<SimplifiedBox, 3> kSimplifiedBoxes{
-    SimplifiedBox::Text1, SimplifiedBox::Text2, SimplifiedBox::Text6};
+    SimplifiedBox::WindSpeed, SimplifiedBox::MeanRoofHeight, SimplifiedBox::RoofAngle};
 const char* SimplifiedBoxName(SimplifiedBox box);
 const char* SimplifiedBoxRules(SimplifiedBox box);    // "" for the height: a number, checked by OK
 const char* SimplifiedBoxCaption(SimplifiedBox box);  // how messages name the box

@@ -104,44 +104,44 @@ TEST(Figure618Model, OkStoresAndPublishesTheChoice) {
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 20.0f);
 }
 
-TEST(Fig619Model, LoadsShowsAAndTakesTheFreeRoofAsMonoslope) {
+TEST(Figure619Model, LoadsShowsAAndTakesTheFreeRoofAsMonoslope) {
   Project p;
   SetNamedSingle(*p, "Table66Angle", 30);
   SetNamedInteger(*p, "Table66RoofType", 4);
   SetNamedSingle(*p, "Zone1Area", 12.5f);
-  Fig619State s = LoadFig619(*p, 4.8f);
+  Figure619State s = LoadFigure619(*p, 4.8f);
   EXPECT_EQ(s.angle, "30.00");
   EXPECT_EQ(s.a, "4.80");
   EXPECT_EQ(s.zone1, "12.50");
   EXPECT_EQ(s.zone3, "10.00");
   EXPECT_EQ(s.roofType, 1);
-  EXPECT_EQ(LoadFig619(*p, 30).a, "30.00");
+  EXPECT_EQ(LoadFigure619(*p, 30).a, "30.00");
   // Loading writes nothing: the project still holds the free roof.
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 4);
   SetNamedInteger(*p, "Table66RoofType", 0);
-  s = LoadFig619(*p, 3);
+  s = LoadFigure619(*p, 3);
   EXPECT_TRUE(s.invalidStoredType);
   EXPECT_EQ(s.roofType, 0);
 }
 
-TEST(Fig619Model, OkChecksTheAreasAndAngleThenStoresAsShown) {
+TEST(Figure619Model, OkChecksTheAreasAndAngleThenStoresAsShown) {
   Project p;
-  Fig619State s = LoadFig619(*p, 4.8f);
+  Figure619State s = LoadFigure619(*p, 4.8f);
   s.zone2 = "0";
-  EXPECT_EQ(ValidateFig619(s), "Zone2EditBox");
+  EXPECT_EQ(ValidateFigure619(s), "Zone2EditBox");
   s.zone2 = "20";
   s.angle = "46";
-  EXPECT_EQ(ValidateFig619(s), "RoofAngleEditBox");
+  EXPECT_EQ(ValidateFigure619(s), "RoofAngleEditBox");
   s.angle = "22.5";
   s.a = "not a number";  // the disabled box is not checked
-  EXPECT_EQ(ValidateFig619(s), "");
+  EXPECT_EQ(ValidateFigure619(s), "");
 
   SetNamedInteger(*p, "Table66RoofType", 4);
   SetNamedInteger(*p, "Note5Applies", 1);
-  s = LoadFig619(*p, 4.8f);
+  s = LoadFigure619(*p, 4.8f);
   s.zone1 = "25", s.zone2 = "25.5", s.zone3 = "100";
   s.roofType = 3;
-  StoreFig619(s, *p, tolvane::data::appState());
+  StoreFigure619(s, *p, tolvane::data::appState());
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 3);
   EXPECT_EQ(GetNamedInteger(*p, "Note5Applies"), 0);
   EXPECT_EQ(GetNamedSingle(*p, "Dimension_a"), 4.8f);

@@ -79,30 +79,30 @@ TEST(Figure620Model, RefusalsStoreNothing) {
 
 // ---- Figure621 ----
 
-TEST(Figure621Model, DiameterIsCheckedAndStoredForRoundMembersOnly) {
+TEST(OpenSignsModel, DiameterIsCheckedAndStoredForRoundMembersOnly) {
   Project p;
   data::SetNamedSingle(*p.book, "Table69Dia", 0);
-  Figure621State s = LoadFigure621(*p.book);
+  OpenSignsState s = LoadOpenSigns(*p.book);
   EXPECT_EQ(s.shape, 0);
   EXPECT_EQ(s.ratio, "0.2000");
   EXPECT_EQ(s.diameter, "0.000");
   // Flat-sided: the closed diameter box neither blocks OK nor overwrites the project's value.
   s.ratio = "0.5";
-  ASSERT_EQ(ValidateFigure621(s), "");
-  StoreFigure621(s, *p.book);
+  ASSERT_EQ(ValidateOpenSigns(s), "");
+  StoreOpenSigns(s, *p.book);
   EXPECT_FLOAT_EQ(p.single("Table69Ratio"), 0.5f);
   EXPECT_FLOAT_EQ(p.single("Table69Dia"), 0.0f);
   // Rounded members need a diameter above 0 and at most 30 ft.
   s.shape = 1;
-  EXPECT_EQ(ValidateFigure621(s), "Text2");
+  EXPECT_EQ(ValidateOpenSigns(s), "Text2");
   s.diameter = "0.75";
-  ASSERT_EQ(ValidateFigure621(s), "");
-  StoreFigure621(s, *p.book);
+  ASSERT_EQ(ValidateOpenSigns(s), "");
+  StoreOpenSigns(s, *p.book);
   EXPECT_EQ(data::GetNamedInteger(*p.book, "Table69Shape"), 1);
   EXPECT_FLOAT_EQ(p.single("Table69Dia"), 0.75f);
   // Open signs take a solidity ratio up to 0.7.
   s.ratio = "0.71";
-  EXPECT_EQ(ValidateFigure621(s), "Text1");
+  EXPECT_EQ(ValidateOpenSigns(s), "Text1");
 }
 
 // ---- the grids: lists in and out ----
@@ -125,8 +125,8 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
     SCOPED_TRACE(c.what);
     Project p(c.height);
     data::SetNamedText(*p.book, "Table67Dia", c.stored);
-    auto grid = MakeFigure619Grid();
-    const Figure619State s = LoadFigure619(*p.book, *grid, p.messages);
+    auto grid = MakeChimneysGrid();
+    const ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
     ASSERT_EQ(s.rows, static_cast<int>(c.shown.size()));
     EXPECT_EQ(grid->viewSettings().gridMaxRow, s.rows) << "only the interval rows show";
     for (int r = 1; r <= s.rows; ++r) {
@@ -145,37 +145,37 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
 
 TEST(IntervalGrids, StoredListsAreRawNumbers) {
   Project p(60);
-  auto grid = MakeFigure619Grid();
-  Figure619State s = LoadFigure619(*p.book, *grid, p.messages);
+  auto grid = MakeChimneysGrid();
+  ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
   Type(*grid, 1, 3, "1,500");  // thousands separator typed
   Type(*grid, 2, 3, "0.125");  // shown 0.13
   Type(*grid, 3, 3, "12.5");
   EXPECT_EQ(grid->shownText(1, 2, 3), "0.13");
   EXPECT_EQ(grid->shownText(1, 1, 3), "1,500.00");
-  ASSERT_EQ(ValidateFigure619(s, *grid), "");
-  StoreFigure619(s, *grid, *p.book, data::appState());
+  ASSERT_EQ(ValidateChimneys(s, *grid), "");
+  StoreChimneys(s, *grid, *p.book, data::appState());
   EXPECT_EQ(p.text("Table67Dia"), "1500,0.125,12.5,");
   // and they come back as they went in
-  auto again = MakeFigure619Grid();
-  LoadFigure619(*p.book, *again, p.messages);
+  auto again = MakeChimneysGrid();
+  LoadChimneys(*p.book, *again, p.messages);
   EXPECT_DOUBLE_EQ(*GridNumber(*again, 1, 3), 1500);
   EXPECT_DOUBLE_EQ(*GridNumber(*again, 2, 3), 0.125);
 }
 
 // ---- Figure619 checks ----
 
-TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
+TEST(ChimneysModel, GridAndRooftopChecksComeBeforeAnyStore) {
   Project p(60);
   data::appState().Table4CoefUpdated = 0;
   const std::string before = p.text("Table67Dia");
-  auto grid = MakeFigure619Grid();
-  Figure619State s = LoadFigure619(*p.book, *grid, p.messages);
+  auto grid = MakeChimneysGrid();
+  ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
   p.messages.records.clear();
 
   // An empty list leaves rows 2 and 3 blank: refused on C2.
   data::SetNamedText(*p.book, "Table67Dia", "");
-  s = LoadFigure619(*p.book, *grid, p.messages);
-  EXPECT_EQ(ValidateFigure619(s, *grid), kGridControl);
+  s = LoadChimneys(*p.book, *grid, p.messages);
+  EXPECT_EQ(ValidateChimneys(s, *grid), kGridControl);
   EXPECT_EQ(p.lastMessage(), kEmptyCellsMessage);
   EXPECT_EQ(grid->activeRow(1), 2);
   EXPECT_EQ(grid->activeCol(1), 3);
@@ -183,7 +183,7 @@ TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
   // A dimension of 0 or a text in row 2.
   for (const char* bad : {"0", "abc", " "}) {
     Type(*grid, 2, 3, bad), Type(*grid, 3, 3, "4");
-    EXPECT_EQ(ValidateFigure619(s, *grid), kGridControl) << bad;
+    EXPECT_EQ(ValidateChimneys(s, *grid), kGridControl) << bad;
     EXPECT_EQ(p.lastMessage(), kValueRangeMessage) << bad;
     EXPECT_EQ(grid->activeRow(1), 2);
   }
@@ -191,26 +191,26 @@ TEST(Figure619Model, GridAndRooftopChecksComeBeforeAnyStore) {
   // Ticked with Af/Bh 1.5: refused, and the grid values are not stored either.
   Type(*grid, 2, 3, "4");
   s.rooftop = true, s.afbh = "1.5";
-  EXPECT_EQ(ValidateFigure619(s, *grid), "AfBhRatioEditBox");
+  EXPECT_EQ(ValidateChimneys(s, *grid), "AfBhRatioEditBox");
   EXPECT_EQ(p.text("Table67Dia"), "");
   EXPECT_EQ(data::appState().Table4CoefUpdated, 0);
 
   // Unticked, the closed box is not checked and keeps the project's ratio.
   s.rooftop = false;
-  ASSERT_EQ(ValidateFigure619(s, *grid), "");
-  StoreFigure619(s, *grid, *p.book, data::appState());
+  ASSERT_EQ(ValidateChimneys(s, *grid), "");
+  StoreChimneys(s, *grid, *p.book, data::appState());
   EXPECT_EQ(p.text("Table67Dia"), "1,4,4,");
   EXPECT_FLOAT_EQ(p.single("AfBhRatio"), 1.0f);
   EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
   (void)before;
 }
 
-TEST(Figure619Model, RooftopBoxIsOfferedUpTo60Feet) {
+TEST(ChimneysModel, RooftopBoxIsOfferedUpTo60Feet) {
   for (const float height : {60.0f, 60.01f}) {
     Project p(height);
     data::SetNamedInteger(*p.book, "Use_6_5_15_1", 1);
-    auto grid = MakeFigure619Grid();
-    const Figure619State s = LoadFigure619(*p.book, *grid, p.messages);
+    auto grid = MakeChimneysGrid();
+    const ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
     EXPECT_EQ(s.rooftopEnabled, height <= 60.0f);
     EXPECT_TRUE(s.rooftop) << "a stored tick stays shown";
   }
@@ -218,24 +218,24 @@ TEST(Figure619Model, RooftopBoxIsOfferedUpTo60Feet) {
 
 // ---- Figure622 ----
 
-TEST(Figure622Model, SolidityRatiosAboveZeroAndAtMostOne) {
+TEST(TrussedTowersModel, SolidityRatiosAboveZeroAndAtMostOne) {
   Project p(60);
   data::appState().Table6CoefUpdated = 0;
   data::SetNamedInteger(*p.book, "Table610Dir", 1);
-  auto grid = MakeFigure622Grid();
-  Figure622State s = LoadFigure622(*p.book, *grid, p.messages);
+  auto grid = MakeTrussedTowersGrid();
+  TrussedTowersState s = LoadTrussedTowers(*p.book, *grid, p.messages);
   EXPECT_DOUBLE_EQ(*GridNumber(*grid, 3, 3), 0.1);
   for (const char* bad : {"0", "1.2", "-0.1"}) {
     Type(*grid, 2, 3, bad);
-    EXPECT_EQ(ValidateFigure622(s, *grid), kGridControl) << bad;
+    EXPECT_EQ(ValidateTrussedTowers(s, *grid), kGridControl) << bad;
     EXPECT_EQ(p.lastMessage(), kValueRangeMessage);
   }
   Type(*grid, 2, 3, "1");
   // A triangle: the direction cannot be chosen, and the stored one is kept.
   s.crossSection = 1;
   EXPECT_FALSE(s.directionEnabled());
-  ASSERT_EQ(ValidateFigure622(s, *grid), "");
-  StoreFigure622(s, *grid, *p.book, data::appState());
+  ASSERT_EQ(ValidateTrussedTowers(s, *grid), "");
+  StoreTrussedTowers(s, *grid, *p.book, data::appState());
   EXPECT_EQ(p.text("Table610Ratios"), "0.1,1,0.1,");
   EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Dir"), 1);
   EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Cross"), 1);

@@ -159,11 +159,11 @@ TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
   tolvane::data::SetNamedInteger(*wind, "Table", 2);
   tolvane::data::SetNamedSingle(*wind, "Height", 30);
   tolvane::data::SetNamedSingle(*wind, "Width", 60);
-  Fig619State cladding = LoadFig619(*wind, 5);  // a^2 = 25, 4a^2 = 100
+  Figure619State cladding = LoadFigure619(*wind, 5);  // a^2 = 25, 4a^2 = 100
   cladding.angle = "30", cladding.roofType = 2;
   cladding.zone1 = "25", cladding.zone2 = "25.5", cladding.zone3 = "100";
-  ASSERT_EQ(ValidateFig619(cladding), "");
-  StoreFig619(cladding, *wind, tolvane::data::appState());
+  ASSERT_EQ(ValidateFigure619(cladding), "");
+  StoreFigure619(cladding, *wind, tolvane::data::appState());
   tolvane::report::CreateReport(*wind, report,
                                 {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
   ASSERT_EQ(report.sheetCount(), 3);

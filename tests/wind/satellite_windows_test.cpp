@@ -31,7 +31,7 @@
 #include "report/report.h"
 #include "ui/messages.h"
 #include "ui/widgets/option_group.h"
-#include "wind/gui/frm_gust_calc.h"
+#include "wind/gui/gust_calc_dialog.h"
 #include "wind/gui/map_frm.h"
 #include "wind/gui/units_dialogs.h"
 #include "wind/design_host.h"

@@ -109,17 +109,17 @@ TEST_F(Simplified, LoadingShowsTheProjectsValuesWithItsCodesMapped) {
   EXPECT_EQ(c.exposure, 1);  // B: the procedure has no exposure A
   EXPECT_EQ(c.category, 0);
   EXPECT_TRUE(c.hurricane);
-  EXPECT_EQ(c.box(B::Text1), "112.5");
-  EXPECT_EQ(c.box(B::Text6), "22.5");
+  EXPECT_EQ(c.box(B::WindSpeed), "112.5");
+  EXPECT_EQ(c.box(B::RoofAngle), "22.5");
   EXPECT_EQ(c.slider, 22);  // rounded half to even
-  EXPECT_EQ(c.box(B::Text2), "35");
+  EXPECT_EQ(c.box(B::MeanRoofHeight), "35");
   // Every opening reads the project again, whatever was typed before a Cancel.
-  form.SetText(B::Text1, "150");
+  form.SetText(B::WindSpeed, "150");
   form.SelectSystem(0);
   form.Cancel();
   set("Category", 2);
   form.Load();
-  EXPECT_EQ(form.controls().box(B::Text1), "112.5");
+  EXPECT_EQ(form.controls().box(B::WindSpeed), "112.5");
   EXPECT_EQ(form.controls().system, 1);
   EXPECT_EQ(form.controls().category, 2);
   EXPECT_FALSE(form.controls().hurricane);
@@ -127,18 +127,18 @@ TEST_F(Simplified, LoadingShowsTheProjectsValuesWithItsCodesMapped) {
 
 TEST_F(Simplified, LiveFeedbackOfTheBoxesSliderAndStatusPanels) {
   form.Load();
-  form.SetText(B::Text1, "95");
+  form.SetText(B::WindSpeed, "95");
   EXPECT_EQ(status.panels[2], " V = 95.00 mph");
   form.SelectExposure(3);
   EXPECT_EQ(status.panels[4], " Exposure = D");
-  form.SetText(B::Text2, "7");
+  form.SetText(B::MeanRoofHeight, "7");
   EXPECT_EQ(status.panels[5], " Height = 7.00 ft ");
-  form.SetText(B::Text6, "12.9");
+  form.SetText(B::RoofAngle, "12.9");
   EXPECT_EQ(form.controls().slider, 12);  // the integer part
-  form.SetText(B::Text6, "-3");
+  form.SetText(B::RoofAngle, "-3");
   EXPECT_EQ(form.controls().slider, 12);  // a negative angle leaves the slider
   form.SliderMoved(30);
-  EXPECT_EQ(form.controls().box(B::Text6), "30.00");
+  EXPECT_EQ(form.controls().box(B::RoofAngle), "30.00");
   state.ReportOutOfDate = false;
   form.SelectCategory(2);
   EXPECT_TRUE(state.ReportOutOfDate);
@@ -157,21 +157,21 @@ TEST_F(Simplified, OkChecksHeightAreasAndRulesInOrder) {
     B focus;
   };
   const Case cases[] = {
-      {"90", "60", "20", "", B::Text1},
-      {"90", "60.01", "20", "Building height must be less than or equal to 60", B::Text2},
-      {"84.99", "30", "20", "", B::Text1},
-      {"170.01", "30", "20", "", B::Text1},
-      {"85", "30", "45", "", B::Text1},
-      {"170", "30", "0", "", B::Text1},
-      {"90", "30", "45.5", "", B::Text6},
-      {"90", "tall", "20", "", B::Text2},  // not a number: refused, never stored
-      {"fast", "30", "20", "", B::Text1},
+      {"90", "60", "20", "", B::WindSpeed},
+      {"90", "60.01", "20", "Building height must be less than or equal to 60", B::MeanRoofHeight},
+      {"84.99", "30", "20", "", B::WindSpeed},
+      {"170.01", "30", "20", "", B::WindSpeed},
+      {"85", "30", "45", "", B::WindSpeed},
+      {"170", "30", "0", "", B::WindSpeed},
+      {"90", "30", "45.5", "", B::RoofAngle},
+      {"90", "tall", "20", "", B::MeanRoofHeight},  // not a number: refused, never stored
+      {"fast", "30", "20", "", B::WindSpeed},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.speed) + " mph, " + k.height + " ft, " + k.angle + " deg");
     form.Load();
-    form.SetText(B::Text1, k.speed), form.SetText(B::Text2, k.height);
-    form.SetText(B::Text6, k.angle);
+    form.SetText(B::WindSpeed, k.speed), form.SetText(B::MeanRoofHeight, k.height);
+    form.SetText(B::RoofAngle, k.angle);
     messages.records.clear();
     const auto before = sheet1();
     const std::string v(k.speed), h(k.height), a(k.angle);
@@ -214,11 +214,11 @@ TEST_F(Simplified, OkStoresTheInputsAndSwitchesToTheSimplifiedReport) {
   ASSERT_FALSE(simplifiedReport()) << reportTitle();
   form.Load();
   form.SelectSystem(1);
-  form.SetText(B::Text1, "110");
+  form.SetText(B::WindSpeed, "110");
   form.SelectCategory(2);
   form.SelectExposure(2);
-  form.SetText(B::Text2, "42.5");
-  form.SetText(B::Text6, "12.5");
+  form.SetText(B::MeanRoofHeight, "42.5");
+  form.SetText(B::RoofAngle, "12.5");
   state.ProjectModified = false;
   ASSERT_TRUE(form.Ok());
   EXPECT_EQ(form.outcome(), Outcome::Accepted);
@@ -258,7 +258,7 @@ TEST_F(Simplified, HurricaneCategoryOnlyForCategoryIAboveOneHundredMph) {
     form.Load();
     form.SelectCategory(k.category);
     form.SetHurricane(true);
-    form.SetText(B::Text1, k.speed);
+    form.SetText(B::WindSpeed, k.speed);
     ASSERT_TRUE(form.Ok());
     EXPECT_EQ(number("Category"), k.stored) << k.category << " at " << k.speed;
   }
@@ -269,7 +269,7 @@ TEST_F(Simplified, CancelAndCloseBoxLeaveTheProjectAsItWas) {
     const auto before = sheet1();
     form.Load();
     form.SelectSystem(1);
-    form.SetText(B::Text1, "130");
+    form.SetText(B::WindSpeed, "130");
     form.AreaButton_Click();  // no areas dialog here: says so, writes the system choice
     EXPECT_EQ(number("System"), 1);
     state.ReportOutOfDate = true;
@@ -336,7 +336,7 @@ TEST_F(Simplified, HandOffOkThenOkKeepsTheTopographyOnTheSimplifiedReport) {
   std::string tag;
   handOffAnswers(true, &tag);
   form.Load();
-  form.SetText(B::Text1, "120");
+  form.SetText(B::WindSpeed, "120");
   state.ProjectModified = false;
   form.TopographyButton_Click();
   EXPECT_EQ(tag, "Invoked by Topography button on Simplified form");
@@ -357,8 +357,8 @@ TEST_F(Simplified, HandOffOkThenCancelLeavesTheProjectOnTheAnalyticalReport) {
   ASSERT_TRUE(simplifiedReport());
   handOffAnswers(true);
   form.Load();
-  form.SetText(B::Text1, "120");
-  form.SetText(B::Text6, "35");
+  form.SetText(B::WindSpeed, "120");
+  form.SetText(B::RoofAngle, "35");
   form.TopographyButton_Click();
   form.Cancel();
   EXPECT_EQ(number("B124"), 0);
@@ -373,7 +373,7 @@ TEST_F(Simplified, HandOffCancelledThenCancelChangesNothing) {
   handOffAnswers(false);
   const auto before = sheet1();
   form.Load();
-  form.SetText(B::Text1, "120");
+  form.SetText(B::WindSpeed, "120");
   form.SelectExposure(3);
   form.TopographyButton_Click();
   EXPECT_EQ(number("WindSpeed"), 120);  // stored for the design dialog
@@ -383,7 +383,7 @@ TEST_F(Simplified, HandOffCancelledThenCancelChangesNothing) {
   EXPECT_EQ(rebuilds, 0);
   // ... and the hand-off cancelled, then OK: the values typed here are stored.
   form.Load();
-  form.SetText(B::Text1, "125");
+  form.SetText(B::WindSpeed, "125");
   form.TopographyButton_Click();
   ASSERT_TRUE(form.Ok());
   EXPECT_EQ(number("WindSpeed"), 125);
@@ -399,12 +399,12 @@ TEST_F(Simplified, HandOffRefusesValuesOkWouldRefuse) {
   };
   const auto before = sheet1();
   form.Load();
-  form.SetText(B::Text6, "50");
+  form.SetText(B::RoofAngle, "50");
   form.TopographyButton_Click();
   EXPECT_FALSE(shown);
-  EXPECT_EQ(form.focusRequest(), B::Text6);
-  form.SetText(B::Text6, "20");
-  form.SetText(B::Text2, "75");
+  EXPECT_EQ(form.focusRequest(), B::RoofAngle);
+  form.SetText(B::RoofAngle, "20");
+  form.SetText(B::MeanRoofHeight, "75");
   form.TopographyButton_Click();
   EXPECT_FALSE(shown);
   EXPECT_EQ(lastMessage(), "Building height must be less than or equal to 60");

@@ -184,7 +184,7 @@ ParapetState ParapetFrame::state() const {
 
 // ---- per-interval grids ----
 
-GridMenuCaptions Figure619MenuCaptions() {
+GridMenuCaptions ChimneysMenuCaptions() {
   return {QObject::tr("Cu&t"),
           QObject::tr("&Copy"),
           QObject::tr("&Paste"),

@@ -144,7 +144,7 @@ struct GridMenuCaptions {
                                    "mnuPaste", "mnuClear", "mnuCopyDown"};
 };
 // The chimney and tank grid's captions, and those of the trussed-tower and special-case grids.
-GridMenuCaptions Figure619MenuCaptions();
+GridMenuCaptions ChimneysMenuCaptions();
 GridMenuCaptions GridMenuCaptionsStandard();
 
 // The grid's Edit popup menu: each item runs its command on the grid's selection (see

@@ -138,7 +138,7 @@ bool ShowFigure618(workbook::Book& wind, float height, float width, QWidget* par
 
 // ---------------------------------------------------------------- Fig619
 
-Fig619Dialog::Fig619Dialog(workbook::Book& wind, float a, QWidget* parent)
+Figure619Dialog::Figure619Dialog(workbook::Book& wind, float a, QWidget* parent)
     : CoefficientDialog(wind, "Fig619",
                         tr("Net Pressure Coefficients for Free Roofs..., Cn, Figures 6-19A-C"),
                         parent),
@@ -197,8 +197,8 @@ Fig619Dialog::Fig619Dialog(workbook::Book& wind, float a, QWidget* parent)
   setTabOrder(buttons[1], buttons[2]);
 }
 
-void Fig619Dialog::load() {
-  const Fig619State s = LoadFig619(wind(), a_);
+void Figure619Dialog::load() {
+  const Figure619State s = LoadFigure619(wind(), a_);
   setState(s);
   if (s.invalidStoredType)
     host().services().messages().show(kInvalidRoofTypeValue, "Error", ui::Icon::Exclamation,
@@ -206,7 +206,7 @@ void Fig619Dialog::load() {
   angle_->setFocus(Qt::OtherFocusReason);
 }
 
-void Fig619Dialog::setState(const Fig619State& s) {
+void Figure619Dialog::setState(const Figure619State& s) {
   angle_->setText(QString::fromStdString(s.angle));
   dimensionA_->setText(QString::fromStdString(s.a));
   const std::string* texts[] = {&s.zone1, &s.zone2, &s.zone3};
@@ -214,8 +214,8 @@ void Fig619Dialog::setState(const Fig619State& s) {
   if (s.roofType >= 1 && s.roofType <= 3) roofType_->setValue(s.roofType);
 }
 
-Fig619State Fig619Dialog::state() const {
-  Fig619State s;
+Figure619State Figure619Dialog::state() const {
+  Figure619State s;
   s.angle = angle_->text().toStdString();
   s.a = dimensionA_->text().toStdString();
   s.zone1 = zones_[0]->text().toStdString();
@@ -225,13 +225,13 @@ Fig619State Fig619Dialog::state() const {
   return s;
 }
 
-std::string Fig619Dialog::validate() { return ValidateFig619(state()); }
+std::string Figure619Dialog::validate() { return ValidateFigure619(state()); }
 
-void Fig619Dialog::store() { StoreFig619(state(), wind(), host().projectState()); }
+void Figure619Dialog::store() { StoreFigure619(state(), wind(), host().projectState()); }
 
-bool ShowFig619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
-                wind::DesignHost* host) {
-  Fig619Dialog dialog(wind, wind::DimensionA(width, depth, height), parent);
+bool ShowFigure619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
+                   wind::DesignHost* host) {
+  Figure619Dialog dialog(wind, wind::DimensionA(width, depth, height), parent);
   dialog.setHost(host);
   return dialog.run();
 }

@@ -33,15 +33,15 @@ class Figure618Dialog : public CoefficientDialog {
   QCheckBox* note5_;
 };
 
-class Fig619Dialog : public CoefficientDialog {
+class Figure619Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
   // `a`: the zone width for the dimensions as the design dialog has them typed.
-  Fig619Dialog(workbook::Book& wind, float a, QWidget* parent = nullptr);
+  Figure619Dialog(workbook::Book& wind, float a, QWidget* parent = nullptr);
 
   void load() override;
-  void setState(const Fig619State& s);
-  Fig619State state() const;
+  void setState(const Figure619State& s);
+  Figure619State state() const;
 
  protected:
   std::string validate() override;
@@ -58,7 +58,7 @@ class Fig619Dialog : public CoefficientDialog {
 // Show the dialogs modally over parent on the project data; true when closed with OK.
 bool ShowFigure618(workbook::Book& wind, float height, float width, QWidget* parent,
                    wind::DesignHost* host = nullptr);
-bool ShowFig619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
-                wind::DesignHost* host = nullptr);
+bool ShowFigure619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
+                   wind::DesignHost* host = nullptr);
 
 }  // namespace tolvane::coefficients

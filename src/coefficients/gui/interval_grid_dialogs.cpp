@@ -101,12 +101,12 @@ std::string IntervalGridDialog::focusGridOn(const std::string& failed) {
 
 // ---- Figure619 ----
 
-Figure619Dialog::Figure619Dialog(workbook::Book& wind, QWidget* parent)
+ChimneysDialog::ChimneysDialog(workbook::Book& wind, QWidget* parent)
     : IntervalGridDialog(
           wind, "Figure619",
           tr("  Force Coefficient for Chimney, Tanks, and Similar..., Cf, Figure 6-21"),
-          MakeFigure619Grid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Hrz.\nDim.")},
-          Figure619MenuCaptions(), parent) {
+          MakeChimneysGrid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Hrz.\nDim.")},
+          ChimneysMenuCaptions(), parent) {
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   left->addWidget(
@@ -142,11 +142,11 @@ Figure619Dialog::Figure619Dialog(workbook::Book& wind, QWidget* parent)
   layout->addLayout(right, 1);
 }
 
-void Figure619Dialog::load() {
-  setState(LoadFigure619(wind(), grid(), host().services().messages()));
+void ChimneysDialog::load() {
+  setState(LoadChimneys(wind(), grid(), host().services().messages()));
 }
 
-void Figure619Dialog::setState(const Figure619State& s) {
+void ChimneysDialog::setState(const ChimneysState& s) {
   rows_ = s.rows;
   cross_->setValue(s.crossSection);
   rooftop_->setEnabled(s.rooftopEnabled);
@@ -157,8 +157,8 @@ void Figure619Dialog::setState(const Figure619State& s) {
   gridView()->refresh();
 }
 
-Figure619State Figure619Dialog::state() const {
-  Figure619State s;
+ChimneysState ChimneysDialog::state() const {
+  ChimneysState s;
   s.crossSection = std::max(0, cross_->value());
   s.rooftop = ui::GetCheckValue(rooftop_);
   s.rooftopEnabled = rooftop_->isEnabled();
@@ -167,16 +167,16 @@ Figure619State Figure619Dialog::state() const {
   return s;
 }
 
-std::string Figure619Dialog::validate() { return focusGridOn(ValidateFigure619(state(), grid())); }
+std::string ChimneysDialog::validate() { return focusGridOn(ValidateChimneys(state(), grid())); }
 
-void Figure619Dialog::store() { StoreFigure619(state(), grid(), wind(), host().projectState()); }
+void ChimneysDialog::store() { StoreChimneys(state(), grid(), wind(), host().projectState()); }
 
 // ---- Figure622 ----
 
-Figure622Dialog::Figure622Dialog(workbook::Book& wind, QWidget* parent)
+TrussedTowersDialog::TrussedTowersDialog(workbook::Book& wind, QWidget* parent)
     : IntervalGridDialog(
           wind, "Figure622", tr("Force Coefficients for Trussed Towers, Figure 6-23"),
-          MakeFigure622Grid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Ratio : e\n[As/Ag]")},
+          MakeTrussedTowersGrid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Ratio : e\n[As/Ag]")},
           GridMenuCaptionsStandard(), parent) {
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -199,11 +199,11 @@ Figure622Dialog::Figure622Dialog(workbook::Book& wind, QWidget* parent)
           [this](int code) { directionFrame_->setEnabled(code == 0); });
 }
 
-void Figure622Dialog::load() {
-  setState(LoadFigure622(wind(), grid(), host().services().messages()));
+void TrussedTowersDialog::load() {
+  setState(LoadTrussedTowers(wind(), grid(), host().services().messages()));
 }
 
-void Figure622Dialog::setState(const Figure622State& s) {
+void TrussedTowersDialog::setState(const TrussedTowersState& s) {
   rows_ = s.rows;
   cross_->setValue(s.crossSection);
   shape_->setValue(s.shape);
@@ -212,8 +212,8 @@ void Figure622Dialog::setState(const Figure622State& s) {
   gridView()->refresh();
 }
 
-Figure622State Figure622Dialog::state() const {
-  Figure622State s;
+TrussedTowersState TrussedTowersDialog::state() const {
+  TrussedTowersState s;
   s.crossSection = std::max(0, cross_->value());
   s.shape = std::max(0, shape_->value());
   s.direction = std::max(0, direction_->value());
@@ -221,9 +221,13 @@ Figure622State Figure622Dialog::state() const {
   return s;
 }
 
-std::string Figure622Dialog::validate() { return focusGridOn(ValidateFigure622(state(), grid())); }
+std::string TrussedTowersDialog::validate() {
+  return focusGridOn(ValidateTrussedTowers(state(), grid()));
+}
 
-void Figure622Dialog::store() { StoreFigure622(state(), grid(), wind(), host().projectState()); }
+void TrussedTowersDialog::store() {
+  StoreTrussedTowers(state(), grid(), wind(), host().projectState());
+}
 
 // ---- TableSpecial ----
 
@@ -261,14 +265,14 @@ std::string TableSpecialDialog::validate() {
 
 void TableSpecialDialog::store() { StoreTableSpecial(state(), grid(), wind()); }
 
-bool ShowFigure619(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure619Dialog dialog(wind, parent);
+bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+  ChimneysDialog dialog(wind, parent);
   dialog.setHost(host);
   return dialog.run();
 }
 
-bool ShowFigure622(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure622Dialog dialog(wind, parent);
+bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+  TrussedTowersDialog dialog(wind, parent);
   dialog.setHost(host);
   return dialog.run();
 }

@@ -33,13 +33,13 @@ class IntervalGridDialog : public CoefficientDialog {
   workbook::view::GridView* view_;
 };
 
-class Figure619Dialog : public IntervalGridDialog {
+class ChimneysDialog : public IntervalGridDialog {
   Q_OBJECT
  public:
-  explicit Figure619Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit ChimneysDialog(workbook::Book& wind, QWidget* parent = nullptr);
   void load() override;
-  Figure619State state() const;
-  void setState(const Figure619State& s);
+  ChimneysState state() const;
+  void setState(const ChimneysState& s);
 
  protected:
   std::string validate() override;
@@ -53,13 +53,13 @@ class Figure619Dialog : public IntervalGridDialog {
   int rows_ = 0;
 };
 
-class Figure622Dialog : public IntervalGridDialog {
+class TrussedTowersDialog : public IntervalGridDialog {
   Q_OBJECT
  public:
-  explicit Figure622Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit TrussedTowersDialog(workbook::Book& wind, QWidget* parent = nullptr);
   void load() override;
-  Figure622State state() const;
-  void setState(const Figure622State& s);
+  TrussedTowersState state() const;
+  void setState(const TrussedTowersState& s);
 
  protected:
   std::string validate() override;
@@ -90,8 +90,8 @@ class TableSpecialDialog : public IntervalGridDialog {
 };
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowFigure619(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowFigure622(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
 bool ShowTableSpecial(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
 
 }  // namespace tolvane::coefficients

@@ -28,8 +28,8 @@ void AddCoefficientDialogs(wind::CoefficientDialogs& dialogs) {
                          r.parent, r.host);
   });
   dialogs.add("Fig619", [](Request& r) {
-    return ShowFig619(r.wind, r.form.BuildingWidth, r.form.BuildingDepth, r.form.BuildingHeight,
-                      r.parent, r.host);
+    return ShowFigure619(r.wind, r.form.BuildingWidth, r.form.BuildingDepth, r.form.BuildingHeight,
+                         r.parent, r.host);
   });
   // Components and cladding. Fig611 opens on the design dialog's figure code and gives back the
   // code of the roof type chosen.
@@ -40,9 +40,9 @@ void AddCoefficientDialogs(wind::CoefficientDialogs& dialogs) {
               [](Request& r) { return ShowFigure68Comp(r.wind, r.parent, r.host); });
   dialogs.add("Fig616", [](Request& r) { return ShowFig616(r.wind, r.parent, r.host); });
   dialogs.add("Figure620", [](Request& r) { return ShowFigure620(r.wind, r.parent, r.host); });
-  dialogs.add("Figure621", [](Request& r) { return ShowFigure621(r.wind, r.parent, r.host); });
-  dialogs.add("Figure619", [](Request& r) { return ShowFigure619(r.wind, r.parent, r.host); });
-  dialogs.add("Figure622", [](Request& r) { return ShowFigure622(r.wind, r.parent, r.host); });
+  dialogs.add("Figure621", [](Request& r) { return ShowOpenSigns(r.wind, r.parent, r.host); });
+  dialogs.add("Figure619", [](Request& r) { return ShowChimneys(r.wind, r.parent, r.host); });
+  dialogs.add("Figure622", [](Request& r) { return ShowTrussedTowers(r.wind, r.parent, r.host); });
   dialogs.add("TableSpecial",
               [](Request& r) { return ShowTableSpecial(r.wind, r.parent, r.host); });
 }

@@ -94,7 +94,7 @@ void Figure620Dialog::store() { StoreFigure620(state(), wind()); }
 
 // ---- Figure621 ----
 
-Figure621Dialog::Figure621Dialog(workbook::Book& wind, QWidget* parent)
+OpenSignsDialog::OpenSignsDialog(workbook::Book& wind, QWidget* parent)
     : CoefficientDialog(wind, "Figure621", tr("Force Coefficients for Open Signs, Cf, Figure 6-22"),
                         parent) {
   auto* layout = new QVBoxLayout(this);
@@ -134,9 +134,9 @@ Figure621Dialog::Figure621Dialog(workbook::Book& wind, QWidget* parent)
   });
 }
 
-void Figure621Dialog::load() { setState(LoadFigure621(wind())); }
+void OpenSignsDialog::load() { setState(LoadOpenSigns(wind())); }
 
-void Figure621Dialog::setState(const Figure621State& s) {
+void OpenSignsDialog::setState(const OpenSignsState& s) {
   ratio_->setText(Q(s.ratio));
   diameter_->setText(Q(s.diameter));
   shape_->setValue(s.shape);
@@ -144,14 +144,14 @@ void Figure621Dialog::setState(const Figure621State& s) {
   diameterLabel_->setEnabled(s.shape == 1);
 }
 
-Figure621State Figure621Dialog::state() const {
+OpenSignsState OpenSignsDialog::state() const {
   return {shape_->value() == 1 ? 1 : 0, ratio_->text().toStdString(),
           diameter_->text().toStdString()};
 }
 
-std::string Figure621Dialog::validate() { return ValidateFigure621(state()); }
+std::string OpenSignsDialog::validate() { return ValidateOpenSigns(state()); }
 
-void Figure621Dialog::store() { StoreFigure621(state(), wind()); }
+void OpenSignsDialog::store() { StoreOpenSigns(state(), wind()); }
 
 bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Figure620Dialog dialog(wind, parent);
@@ -159,8 +159,8 @@ bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host
   return dialog.run();
 }
 
-bool ShowFigure621(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure621Dialog dialog(wind, parent);
+bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+  OpenSignsDialog dialog(wind, parent);
   dialog.setHost(host);
   return dialog.run();
 }

@@ -28,14 +28,14 @@ class Figure620Dialog : public CoefficientDialog {
   ui::RuleLineEdit* corner_;
 };
 
-class Figure621Dialog : public CoefficientDialog {
+class OpenSignsDialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Figure621Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit OpenSignsDialog(workbook::Book& wind, QWidget* parent = nullptr);
 
   void load() override;
-  void setState(const Figure621State& s);
-  Figure621State state() const;
+  void setState(const OpenSignsState& s);
+  OpenSignsState state() const;
 
  protected:
   std::string validate() override;
@@ -50,6 +50,6 @@ class Figure621Dialog : public CoefficientDialog {
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.
 bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowFigure621(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
 
 }  // namespace tolvane::coefficients

@@ -300,7 +300,7 @@ TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
   menu->actions()[5]->trigger();  // copy down, never into the interval columns
   EXPECT_EQ(book.value(1, 3, 3).asNumber(), 1);
   EXPECT_EQ(book.value(1, 3, 1).asNumber(), 30);
-  QMenu* other = GridEditMenu(&view, Figure619MenuCaptions(), 0, messages, &view);
+  QMenu* other = GridEditMenu(&view, ChimneysMenuCaptions(), 0, messages, &view);
   EXPECT_EQ(other->objectName(), "mnuEdit");
   EXPECT_EQ(other->actions()[0]->text(), "Cu&t");
   EXPECT_EQ(other->actions()[3]->objectName(), "mnuDelete");

@@ -103,12 +103,12 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 15.0f);
 }
 
-TEST(Fig619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
+TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   Project p;
   SetNamedInteger(*p, "Table66RoofType", 4);
   data::appState().FreeRoofType = 4;
   {
-    Fig619Dialog dialog(*p, 4.8f);
+    Figure619Dialog dialog(*p, 4.8f);
     dialog.load();
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(),
@@ -128,7 +128,7 @@ TEST(Fig619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   EXPECT_EQ(data::appState().FreeRoofType, 4);
   EXPECT_EQ(GetNamedSingle(*p, "Zone1Area"), 10.0f);
   // Accepted, the monoslope choice is the project's.
-  Fig619Dialog dialog(*p, 4.8f);
+  Figure619Dialog dialog(*p, 4.8f);
   dialog.load();
   dialog.show();
   Click(dialog, "OKButton");
@@ -139,7 +139,7 @@ TEST(Fig619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
 
 // From the design dialog: Fig619 takes a from the width, depth and height as typed there, and a
 // roof-type click in a cancelled Figure618 is not written back by the design dialog's OK.
-TEST(Fig619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
+TEST(Figure619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   test::DesignSession s;
   auto& wind = s.wind;
   auto& global = data::appState();
@@ -153,7 +153,7 @@ TEST(Fig619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   form->selectTableItem(1);
   QString shown;
   QTimer::singleShot(0, [&shown] {
-    auto* d = qobject_cast<Fig619Dialog*>(QApplication::activeModalWidget());
+    auto* d = qobject_cast<Figure619Dialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     shown = d->findChild<RuleLineEdit*>("Dimension_a_EditBox")->text();
     Click(*d, "PitchedRadioButton");
@@ -174,6 +174,6 @@ TEST(FreeRoofDialogs, Screenshots) {
   SetNamedSingle(*p, "Table66Angle", 3);
   Figure618Dialog fig618(*p, 10, 100);
   test::Photograph(fig618, "figure618_dialog.png");
-  Fig619Dialog fig619(*p, 4.8f);
+  Figure619Dialog fig619(*p, 4.8f);
   test::Photograph(fig619, "fig619_dialog.png");
 }

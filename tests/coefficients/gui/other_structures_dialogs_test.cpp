@@ -87,9 +87,9 @@ TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
   EXPECT_TRUE(data::appState().FigureDialogAccepted);
 }
 
-TEST(Figure621Dialog, DiameterOpensForRoundedMembersOnly) {
+TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
   Project p;
-  Figure621Dialog dialog(*p);
+  OpenSignsDialog dialog(*p);
   dialog.load();
   dialog.show();
   EXPECT_FALSE(Child(dialog, "Text2")->isEnabled());
@@ -108,10 +108,10 @@ TEST(Figure621Dialog, DiameterOpensForRoundedMembersOnly) {
   EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "Table69Ratio"), 0.2f);
 }
 
-TEST(Figure619Dialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
+TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   Project p(60);
   data::SetNamedText(*p, "Table67Dia", "12,0,1500,");
-  Figure619Dialog dialog(*p);
+  ChimneysDialog dialog(*p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -150,9 +150,9 @@ TEST(Figure619Dialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
 }
 
-TEST(Figure622Dialog, TriangleClosesTheWindDirection) {
+TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
   Project p(60);
-  Figure622Dialog dialog(*p);
+  TrussedTowersDialog dialog(*p);
   dialog.load();
   dialog.show();
   EXPECT_TRUE(Child(dialog, "Frame3")->isEnabled());
@@ -198,8 +198,8 @@ TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
   Project p(60);  // three 20 ft intervals, top first
   data::SetNamedText(*p, "TableSpecialProjAreas", "10,20,30,");
   data::SetNamedText(*p, "TableSpecialCoefficients", "1.2,1.2,1.2,");
-  Figure619Dialog chimney(*p);
-  Figure622Dialog tower(*p);
+  ChimneysDialog chimney(*p);
+  TrussedTowersDialog tower(*p);
   TableSpecialDialog special(*p);
   struct Case {
     IntervalGridDialog* dialog;
@@ -303,7 +303,7 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
             "Update the Force Pressure Coefficients for the new height");
 
   QTimer::singleShot(0, [] {
-    auto* d = qobject_cast<Figure619Dialog*>(QApplication::activeModalWidget());
+    auto* d = qobject_cast<ChimneysDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     TypeColumn(*d, 3, {"100", "20", "4", "4", "4"});  // h/D 1, 5, 25
     QTest::mouseClick(d->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
@@ -326,9 +326,9 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
 TEST(OtherStructuresDialogs, Screenshots) {
   Project p(100);
   Figure620Dialog f620(*p);
-  Figure621Dialog f621(*p);
-  Figure619Dialog f619(*p);
-  Figure622Dialog f622(*p);
+  OpenSignsDialog f621(*p);
+  ChimneysDialog f619(*p);
+  TrussedTowersDialog f622(*p);
   TableSpecialDialog special(*p);
   const std::pair<CoefficientDialog*, const char*> dialogs[] = {
       {&f620, "figure620_dialog.png"},

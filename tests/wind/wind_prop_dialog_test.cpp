@@ -28,7 +28,7 @@
 #include "app/status_bar.h"
 #include "report/report.h"
 #include "ui/widgets/rule_line_edit.h"
-#include "wind/gui/frm_wind_prop.h"
+#include "wind/gui/wind_prop_dialog.h"
 #include "wind/wind_prop_texts.h"
 #include "wind_form_fixture.h"
 

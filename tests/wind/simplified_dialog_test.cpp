@@ -24,8 +24,8 @@
 #include "report/report.h"
 #include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
-#include "wind/gui/frm_simplified.h"
-#include "wind/gui/frm_wind_prop.h"
+#include "wind/gui/simplified_dialog.h"
+#include "wind/gui/wind_prop_dialog.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_texts.h"
 
@@ -110,9 +110,9 @@ TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
   EXPECT_FALSE(dialog.findChild<QPushButton*>("AreaButton")->isEnabled());
   // The slider writes the box; the box moves the slider.
   dialog.slider()->setValue(33);
-  EXPECT_EQ(dialog.box(SimplifiedBox::Text6)->text(), "33.00");
-  dialog.box(SimplifiedBox::Text6)->setText("12.5");
-  emit dialog.box(SimplifiedBox::Text6)->textEdited("12.5");
+  EXPECT_EQ(dialog.box(SimplifiedBox::RoofAngle)->text(), "33.00");
+  dialog.box(SimplifiedBox::RoofAngle)->setText("12.5");
+  emit dialog.box(SimplifiedBox::RoofAngle)->textEdited("12.5");
   EXPECT_EQ(dialog.slider()->value(), 12);
   dialog.findChild<QRadioButton*>("System_1")->click();
   saveShot(&dialog, "frmSimplified.png");
@@ -172,8 +172,8 @@ TEST_F(Program, TopographyHandOffThroughBothDialogs) {
   QTimer::singleShot(0, [&] {
     SimplifiedDialog* dialog = frmSimplified();
     ASSERT_NE(dialog, nullptr);
-    dialog->box(SimplifiedBox::Text1)->setText("120");
-    emit dialog->box(SimplifiedBox::Text1)->textEdited("120");
+    dialog->box(SimplifiedBox::WindSpeed)->setText("120");
+    emit dialog->box(SimplifiedBox::WindSpeed)->textEdited("120");
     QTimer::singleShot(0, [&] {
       WindPropDialog* design = frmWindProp();
       ASSERT_NE(design, nullptr);

@@ -1,4 +1,4 @@
-#include "wind/gui/frm_wind_prop.h"
+#include "wind/gui/wind_prop_dialog.h"
 #include "wind/gui/wind_prop_names.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "wind/gui/frm_gust_calc.h"
+#include "wind/gui/gust_calc_dialog.h"
 
 #include "ui/messages.h"
 #include "ui/widgets/box_number_text.h"

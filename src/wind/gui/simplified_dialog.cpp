@@ -1,4 +1,4 @@
-#include "wind/gui/frm_simplified.h"
+#include "wind/gui/simplified_dialog.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
-#include "wind/gui/frm_wind_prop.h"
+#include "wind/gui/wind_prop_dialog.h"
 
 namespace tolvane::wind {
 
@@ -175,7 +175,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
   mapButton->setObjectName("Command4");
   connect(mapButton, &QPushButton::clicked, this, [this] { act([&] { form_.Command4_Click(); }); });
   auto* speedLayout = new QHBoxLayout(speedFrame);
-  speedLayout->addWidget(makeBox(SimplifiedBox::Text1, speedFrame));
+  speedLayout->addWidget(makeBox(SimplifiedBox::WindSpeed, speedFrame));
   speedLayout->addWidget(mapButton);
 
   auto* importanceFrame = frame("Importance Factor, I", this);
@@ -196,7 +196,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
   for (int i = 1; i <= 3; ++i) el->addWidget(option4_->button(i));
 
   auto* heightFrame = frame("Mean Roof Height (ft.)", this);
-  (new QHBoxLayout(heightFrame))->addWidget(makeBox(SimplifiedBox::Text2, heightFrame));
+  (new QHBoxLayout(heightFrame))->addWidget(makeBox(SimplifiedBox::MeanRoofHeight, heightFrame));
 
   auto* angleFrame = frame("Roof Angle (deg.)", this);
   slider_ = new QSlider(Qt::Horizontal, angleFrame);
@@ -208,7 +208,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
     if (!syncing_) act([&] { form_.SliderMoved(value); });
   });
   auto* al = new QGridLayout(angleFrame);
-  al->addWidget(makeBox(SimplifiedBox::Text6, angleFrame), 0, 0, 1, 3);
+  al->addWidget(makeBox(SimplifiedBox::RoofAngle, angleFrame), 0, 0, 1, 3);
   al->addWidget(slider_, 1, 0, 1, 3);
   al->addWidget(new QLabel("0", angleFrame), 2, 0, Qt::AlignLeft);
   al->addWidget(new QLabel("45", angleFrame), 2, 2, Qt::AlignRight);
