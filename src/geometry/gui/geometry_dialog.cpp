@@ -15,7 +15,7 @@
 
 #include "data/app_state.h"
 #include "geometry/dxf.h"
-#include "geometry/gui/view_chart.h"
+#include "geometry/gui/elevation_chart.h"
 #include "report/report.h"
 #include "ui/file_dialogs.h"
 #include "ui/messages.h"
@@ -289,8 +289,8 @@ void GeometryDialog::calculateArea() {
 }
 
 void GeometryDialog::viewGeometry() {
-  frmViewChart::ViewGeometry(*outlineGrid_, *services_.state, services_.uiServices.messages(),
-                             this);
+  ElevationChart::ViewGeometry(*outlineGrid_, *services_.state, services_.uiServices.messages(),
+                               this);
 }
 
 void GeometryDialog::readDxf() {

@@ -31,7 +31,7 @@
 #include "data/wind_data_book.h"
 #include "geometry/gui/geometry_dialog.h"
 #include "geometry/chart_series.h"
-#include "geometry/gui/view_chart.h"
+#include "geometry/gui/elevation_chart.h"
 #include "geometry/project_geometry.h"
 #include "../project_contents.h"
 #include "report/report.h"
@@ -302,8 +302,8 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   // Net area from the drawing's dimensions: 40 x 30 + 40 x 15 / 2 - 10 x 12 - 4 x 4.
   EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "1,364.00 sq ft");
 
-  std::unique_ptr<frmViewChart> chart(
-      frmViewChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
+  std::unique_ptr<ElevationChart> chart(
+      ElevationChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
   ASSERT_TRUE(chart);
   const auto series = chart->chart()->series();
   ASSERT_EQ(series.size(), 2);
@@ -355,8 +355,8 @@ TEST(GeometryDialog, Screenshots) {
   p.files.answers.push_back({path.toStdString(), 0});
   Click(d, "Command4");
   EXPECT_TRUE(d.grab().save(dir + "/Geometry_outline.png"));
-  std::unique_ptr<frmViewChart> chart(
-      frmViewChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
+  std::unique_ptr<ElevationChart> chart(
+      ElevationChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
   ASSERT_TRUE(chart);
   chart->show();
   EXPECT_TRUE(chart->grab().save(dir + "/frmViewChart.png"));
@@ -376,8 +376,8 @@ TEST(ElevationChart, DrawsTheOutlineToScaleInFeet) {
   const double pts[][2] = {{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}};  // a tall, narrow wall
   for (int i = 0; i < 5; ++i)
     grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
-  std::unique_ptr<frmViewChart> chart(
-      frmViewChart::create(grid, tolvane::data::appState(), p.messages));
+  std::unique_ptr<ElevationChart> chart(
+      ElevationChart::create(grid, tolvane::data::appState(), p.messages));
   ASSERT_TRUE(chart);
   chart->show();
   for (const QSize size : {QSize(640, 480), QSize(500, 700), QSize(900, 300)}) {
@@ -423,8 +423,8 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
   for (int i = 0; i < 5; ++i)
     grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
   tolvane::data::appState().ChartTitle = "North Wall";
-  std::unique_ptr<frmViewChart> chart(
-      frmViewChart::create(grid, tolvane::data::appState(), p.messages));
+  std::unique_ptr<ElevationChart> chart(
+      ElevationChart::create(grid, tolvane::data::appState(), p.messages));
   ASSERT_TRUE(chart);
   chart->show();
   EXPECT_EQ(chart->chart()->title(), "North Wall");
@@ -443,7 +443,7 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
 
   // An empty grid: the message and no window.
   Book empty("Empty", false);
-  EXPECT_EQ(frmViewChart::create(empty, tolvane::data::appState(), p.messages), nullptr);
+  EXPECT_EQ(ElevationChart::create(empty, tolvane::data::appState(), p.messages), nullptr);
   ASSERT_EQ(p.messages.records.size(), 1u);
   EXPECT_EQ(p.messages.records[0].text, "Geometry  is undefined!!!\r\nEnter X-Y coordinates.");
   EXPECT_EQ(p.messages.records[0].title, "Information");

@@ -25,7 +25,7 @@ class MessageService;
 
 namespace tolvane::geometry {
 
-class frmViewChart : public QDialog {
+class ElevationChart : public QDialog {
   Q_OBJECT
  public:
   // Builds the chart from the outline grid's first sheet and shows it modally; an empty sheet
@@ -35,8 +35,8 @@ class frmViewChart : public QDialog {
                            ui::MessageService& messages, QWidget* parent = nullptr);
 
   // The window with its chart, not yet shown (tests); null for an empty sheet (message shown).
-  static frmViewChart* create(const workbook::Book& outlineGrid, data::AppState& state,
-                              ui::MessageService& messages, QWidget* parent = nullptr);
+  static ElevationChart* create(const workbook::Book& outlineGrid, data::AppState& state,
+                                ui::MessageService& messages, QWidget* parent = nullptr);
 
   QChart* chart() const { return chart_; }
   QChartView* chartView() const { return view_; }
@@ -56,7 +56,7 @@ class frmViewChart : public QDialog {
   bool printTo(QPrinter& printer) const;
 
  private:
-  frmViewChart(data::AppState& state, ui::MessageService& messages, QWidget* parent);
+  ElevationChart(data::AppState& state, ui::MessageService& messages, QWidget* parent);
   void setTitle(const QString& title);
   // Axis ranges with equal scales for the plot area's present size.
   void scaleAxes();

@@ -1,4 +1,4 @@
-#include "geometry/gui/view_chart.h"
+#include "geometry/gui/elevation_chart.h"
 
 #include <QApplication>
 #include <QChart>
@@ -41,7 +41,7 @@ QRect ChartPageRect(const QSize& chart, const QSize& page, int minLeft, int marg
   return QRect(left, top, chart.width(), chart.height());
 }
 
-frmViewChart::frmViewChart(data::AppState& state, ui::MessageService& messages, QWidget* parent)
+ElevationChart::ElevationChart(data::AppState& state, ui::MessageService& messages, QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
   setObjectName("frmViewChart");
   setWindowTitle(tr("View Geometry"));
@@ -69,9 +69,9 @@ frmViewChart::frmViewChart(data::AppState& state, ui::MessageService& messages, 
   popup_->addSeparator()->setObjectName("mnuBar");
   QAction* close = popup_->addAction(tr("Close View"));
   close->setObjectName("mnuClose");
-  connect(copy, &QAction::triggered, this, &frmViewChart::copyToClipboard);
-  connect(print, &QAction::triggered, this, &frmViewChart::print);
-  connect(title, &QAction::triggered, this, &frmViewChart::editTitle);
+  connect(copy, &QAction::triggered, this, &ElevationChart::copyToClipboard);
+  connect(print, &QAction::triggered, this, &ElevationChart::print);
+  connect(title, &QAction::triggered, this, &ElevationChart::editTitle);
   connect(close, &QAction::triggered, this, &QDialog::close);
   connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     // A selection of a chart element is dropped before the menu opens.
@@ -82,14 +82,14 @@ frmViewChart::frmViewChart(data::AppState& state, ui::MessageService& messages, 
   resize(640, 480);
 }
 
-frmViewChart* frmViewChart::create(const workbook::Book& outlineGrid, data::AppState& state,
-                                   ui::MessageService& messages, QWidget* parent) {
+ElevationChart* ElevationChart::create(const workbook::Book& outlineGrid, data::AppState& state,
+                                       ui::MessageService& messages, QWidget* parent) {
   const auto series = BuildChartSeries(outlineGrid);
   if (!series) {
     messages.show(kUndefinedGeometryMessage, "Information", ui::Icon::Critical, ui::Buttons::Ok);
     return nullptr;
   }
-  auto* w = new frmViewChart(state, messages, parent);
+  auto* w = new ElevationChart(state, messages, parent);
   // The outline's coordinates are feet, drawn to scale: a foot as long across as up.
   auto* ax = new QValueAxis;
   ax->setTitleText(tr("X-Coordinates (ft)"));
@@ -138,15 +138,15 @@ frmViewChart* frmViewChart::create(const workbook::Book& outlineGrid, data::AppS
   return w;
 }
 
-void frmViewChart::ViewGeometry(const workbook::Book& outlineGrid, data::AppState& state,
-                                ui::MessageService& messages, QWidget* parent) {
-  frmViewChart* w = create(outlineGrid, state, messages, parent);
+void ElevationChart::ViewGeometry(const workbook::Book& outlineGrid, data::AppState& state,
+                                  ui::MessageService& messages, QWidget* parent) {
+  ElevationChart* w = create(outlineGrid, state, messages, parent);
   if (!w) return;
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->exec();
 }
 
-void frmViewChart::scaleAxes() {
+void ElevationChart::scaleAxes() {
   if (!axisX_ || !axisY_ || scaling_) return;
   const QSizeF plot = chart_->plotArea().size();
   if (plot.width() < 1 || plot.height() < 1) return;
@@ -165,7 +165,7 @@ void frmViewChart::scaleAxes() {
   scaling_ = false;
 }
 
-void frmViewChart::setTitle(const QString& title) {
+void ElevationChart::setTitle(const QString& title) {
   chart_->setTitle(title);
   QFont f = chart_->titleFont();
   f.setPointSizeF(12);
@@ -173,11 +173,11 @@ void frmViewChart::setTitle(const QString& title) {
   chart_->setTitleFont(f);
 }
 
-QPixmap frmViewChart::picture() const { return view_->grab(); }
+QPixmap ElevationChart::picture() const { return view_->grab(); }
 
-void frmViewChart::copyToClipboard() { QApplication::clipboard()->setPixmap(picture()); }
+void ElevationChart::copyToClipboard() { QApplication::clipboard()->setPixmap(picture()); }
 
-void frmViewChart::editTitle() {
+void ElevationChart::editTitle() {
   auto& title = state_.ChartTitle;
   bool ok = false;
   const QString answer =
@@ -189,7 +189,7 @@ void frmViewChart::editTitle() {
   setTitle(answer);
 }
 
-bool frmViewChart::printTo(QPrinter& printer) const {
+bool ElevationChart::printTo(QPrinter& printer) const {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // The chart keeps its size on paper: screen pixels to printer pixels.
@@ -205,7 +205,7 @@ bool frmViewChart::printTo(QPrinter& printer) const {
   return true;
 }
 
-void frmViewChart::print() {
+void ElevationChart::print() {
   static QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("Print"));
