@@ -65,11 +65,11 @@ void PressureRow(TemplatePage& p, int row, const std::string& label, const std::
             kPressureFormat);
 }
 
-// Fig. 6-8: the coefficients, the pressures across the arch, the pressures for wind parallel to
-// its axis and the overhang.
-void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::string& eq) {
+// Fig. 6-8, rows 8 to 16: the condition, r and Cp of the three parts of the arch, with the
+// alternate windward coefficient where it applies (named Alternate, AltWindward in the flexible
+// book). Returns that name.
+std::string ArchedCoefficients(const CatalogueEntry& e, TemplateDoc& doc, int page) {
   auto& p = doc.page(page);
-  Heading(p);
   const std::string condition = WindData("Table65");
   p.text("B8", "External Pressure Coefficient, Cp, Figure 6-8", true);
   p.text("B9", "The pressure coefficient is given in Figure 6-8");
@@ -89,7 +89,13 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   p.formula("G16", "=IF(" + applies + "," + ArchedAlternateCp(r) + ",\"\")", "0.000");
   const std::string alternate = e.container == "ContainerB" ? "AltWindward" : "Alternate";
   doc.define(alternate, page, "B16");
+  return alternate;
+}
 
+// Rows 18 to 31: the pressures across the arch, the alternate row shown where it applies.
+void AcrossArchPressures(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::string& eq,
+                         const std::string& alternate) {
+  auto& p = doc.page(page);
   p.text("B18", "Design Wind Pressure, p, " + eq, true);
   MinimumLoadCaseLine(doc, page, 19, "MinP");
   PressureHeadings(p, 21, "Surface", "q = qh");
@@ -99,7 +105,19 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   PressureRow(p, 25, complete ? "Leward Quater" : "Leward Quarter", "$G$15", "qh");
   PressureRow(p, 26, "Alternate Windward", "$G$16", "qh", alternate + "<>\"\"");
   Footnotes(p, 28);
+}
 
+// The distances from the edge for wind parallel to the axis, with the Cp of Fig. 6-6 (wind
+// parallel to the ridge) at each, and the figure's alternate value.
+const std::pair<const char*, std::string> kParallelToAxis[] = {
+    {"0 to H/2", "[WindData]Sheet3!Cp_Figure63PR1"},
+    {"H/2 to H", "[WindData]Sheet3!Cp_Figure63PR2"},
+    {"H to 2H", "[WindData]Sheet3!Cp_Figure63PR3"},
+    {"> 2H", "[WindData]Sheet3!Cp_Figure63PR4"},
+    {"Alternate, -0.18", kAlternateRoofCp}};
+
+// Rows 32 to 48: the pressures for wind parallel to the axis of the arch (rows 39 to 43).
+void ParallelToAxisPressures(TemplatePage& p) {
   p.text("B32", "Roof Pressure Coefficients, Cp, for wind parallel to the axis of the arch", true);
   p.text("B33", "Using pressure coefficients from Figure 6-6 with wind directed parallel to ridge");
   const std::string hl = WindData("Figure63HL");
@@ -108,16 +126,14 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   p.formula("G35", "=IF(" + hl + ">0.5," + WindData("Figure63Area") + ",\"\")", "0.00");
   PressureHeadings(p, 37, "Horiz distance", "q = qh");
   p.text("B38", "from edge", true);
-  const std::pair<const char*, std::string> parallel[] = {
-      {"0 to H/2", "[WindData]Sheet3!Cp_Figure63PR1"},
-      {"H/2 to H", "[WindData]Sheet3!Cp_Figure63PR2"},
-      {"H to 2H", "[WindData]Sheet3!Cp_Figure63PR3"},
-      {"> 2H", "[WindData]Sheet3!Cp_Figure63PR4"},
-      {"Alternate, -0.18", kAlternateRoofCp}};
-  for (int i = 0; i < 5; ++i) PressureRow(p, 39 + i, parallel[i].first, parallel[i].second, "qh");
+  for (int i = 0; i < 5; ++i)
+    PressureRow(p, 39 + i, kParallelToAxis[i].first, kParallelToAxis[i].second, "qh");
   Footnotes(p, 45);
+}
 
-  // The overhang, for wind parallel to the axis: qh G (Cp - 0.8).
+// Rows 49 to 61: the overhang, for wind parallel to the axis: qh G (Cp - 0.8) with the Cp of
+// rows 39 to 43.
+void ArchedOverhang(TemplatePage& p, const std::string& eq) {
   p.text("B49", "Design Wind Pressure for Overhang, p, " + eq, true);
   p.text("B50", "Overhang is for wind parallel to the axis of the arch");
   p.text("B51",
@@ -130,7 +146,7 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   p.text("E56", "Cp", true).formula("F56", kUnitP).formula("H56", kUnitP);
   for (int i = 0; i < 5; ++i) {
     const std::string rr = R(57 + i);
-    p.text("B" + rr, parallel[i].first);
+    p.text("B" + rr, kParallelToAxis[i].first);
     p.formula("D" + rr, "=H" + R(39 + i), "0.000");
     p.number("E" + rr, 0.8, "0.00");  // kUndersideCp
     p.formula("F" + rr, "=qh", kPressureFormat).formula("G" + rr, "=Gust", "0.000");
@@ -139,11 +155,22 @@ void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const s
   }
 }
 
+// Fig. 6-8: the coefficients, the pressures across the arch, the pressures for wind parallel to
+// its axis and the overhang.
+void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::string& eq) {
+  Heading(doc.page(page));
+  const std::string alternate = ArchedCoefficients(e, doc, page);
+  AcrossArchPressures(e, doc, page, eq, alternate);
+  ParallelToAxisPressures(doc.page(page));
+  ArchedOverhang(doc.page(page), eq);
+}
+
 // Fig. 6-7: the dimensions, the zone coefficients, q at the top of the dome and the pressures of
 // load cases A and B by the angle from the windward springline.
-void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
+// Rows 8 to 26: the dome's dimensions, the zone coefficients (G17 to G19), q at the top of the
+// dome (named qDome) and the minimum.
+void DomeInputs(TemplateDoc& doc, int page, const std::string& eq) {
   auto& p = doc.page(page);
-  Heading(p);
   p.text("B8", "External Pressure Coefficient, Cp, Figure 6-7", true);
   p.text("B9", "The pressure force coefficient is given in Figure 6-7");
   p.text("B11", "Where:");
@@ -165,41 +192,50 @@ void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
   doc.define("qDome", page, "G23");
   p.text("B25", "Design Wind Pressure, p, " + eq, true);
   MinimumLoadCaseLine(doc, page, 26, "MinP");
+}
 
+// A load case's table from `row`: p+ and p- at each angle, Cp by load case A or B of Fig. 6-7
+// over the zone coefficients. Returns the row of the next table.
+int DomeLoadCase(TemplatePage& p, int row, const char* title, const std::vector<int>& angles,
+                 bool caseB) {
   const std::string A = "$G$17", B = "$G$18", C = "$G$19";
-  auto table = [&](int row, const char* title, const std::vector<int>& angles, bool caseB) {
-    p.text("B" + R(row), title, true);
-    const std::string h = R(row + 1), u = R(row + 2);
-    p.text("B" + h, "Angle", true).text("C" + h, "Cp", true);
-    p.text("D" + h, "GCpi+", true).text("E" + h, "GCpi-", true);
-    p.text("F" + h, "q(hD + f)", true).formula("G" + h, QiPlusHeading());
-    p.text("H" + h, "qi- = qh", true).text("I" + h, "G", true);
-    p.text("J" + h, "p+", true).text("K" + h, "p-", true);
-    for (const char* c : {"F", "G", "H", "J", "K"}) p.formula(c + u, kUnitP);
-    int r = row + 3;
-    for (int angle : angles) {
-      const std::string rr = R(r++);
-      p.number("B" + rr, angle, "0\\°");
-      const std::string theta = "B" + rr;
-      p.formula("C" + rr, "=" + (caseB ? DomeCpCaseB(theta, A, B, C) : DomeCpCaseA(theta, A, B, C)),
-                "0.000");
-      p.formula("D" + rr, "=GCpiPlus", "0.000").formula("E" + rr, "=GCpiMinus", "0.000");
-      p.formula("F" + rr, "=qDome", kPressureFormat);
-      p.formula("G" + rr, "=qz", kPressureFormat).formula("H" + rr, "=qh", kPressureFormat);
-      p.formula("I" + rr, "=Gust", "0.000");
-      p.formula("J" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "G" + rr, "D" + rr),
-                kPressureFormat);
-      p.formula("K" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "H" + rr, "E" + rr),
-                kPressureFormat);
-    }
-    Footnotes(p, r + 1);
-    return r + 5;
-  };
+  p.text("B" + R(row), title, true);
+  const std::string h = R(row + 1), u = R(row + 2);
+  p.text("B" + h, "Angle", true).text("C" + h, "Cp", true);
+  p.text("D" + h, "GCpi+", true).text("E" + h, "GCpi-", true);
+  p.text("F" + h, "q(hD + f)", true).formula("G" + h, QiPlusHeading());
+  p.text("H" + h, "qi- = qh", true).text("I" + h, "G", true);
+  p.text("J" + h, "p+", true).text("K" + h, "p-", true);
+  for (const char* c : {"F", "G", "H", "J", "K"}) p.formula(c + u, kUnitP);
+  int r = row + 3;
+  for (int angle : angles) {
+    const std::string rr = R(r++);
+    p.number("B" + rr, angle, "0\\°");
+    const std::string theta = "B" + rr;
+    p.formula("C" + rr, "=" + (caseB ? DomeCpCaseB(theta, A, B, C) : DomeCpCaseA(theta, A, B, C)),
+              "0.000");
+    p.formula("D" + rr, "=GCpiPlus", "0.000").formula("E" + rr, "=GCpiMinus", "0.000");
+    p.formula("F" + rr, "=qDome", kPressureFormat);
+    p.formula("G" + rr, "=qz", kPressureFormat).formula("H" + rr, "=qh", kPressureFormat);
+    p.formula("I" + rr, "=Gust", "0.000");
+    p.formula("J" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "G" + rr, "D" + rr),
+              kPressureFormat);
+    p.formula("K" + rr, "=" + BuildingPressure("F" + rr, "I" + rr, "C" + rr, "H" + rr, "E" + rr),
+              kPressureFormat);
+  }
+  Footnotes(p, r + 1);
+  return r + 5;
+}
+
+void DomePage(TemplateDoc& doc, int page, const std::string& eq) {
+  Heading(doc.page(page));
+  DomeInputs(doc, page, eq);
   std::vector<int> caseA, caseB = {0, 10, 20, 25};
   for (int a = 0; a <= 180; a += 10) caseA.push_back(a);
   for (int a = 30; a <= 180; a += 10) caseB.push_back(a);
-  const int next = table(28, "Load Case A ", caseA, false);
-  table(next, "Load Case B", caseB, true);
+  auto& p = doc.page(page);
+  const int next = DomeLoadCase(p, 28, "Load Case A ", caseA, false);
+  DomeLoadCase(p, next, "Load Case B", caseB, true);
 }
 
 // The walls (Fig. 6-6) and the windward wall per interval, whose p+ and p- feed the forces pages.
