@@ -86,7 +86,8 @@ void StoreFig611(const Fig611State& s, workbook::Book& wind) {
   if (s.parapet.has) {
     // The parapet's height above the roof is kept current whenever there is a parapet, so the
     // zone 3 relief never reads a stale height.
-    SetNamedSingle(wind, "ParapetHeight", static_cast<float>(ParapetAboveRoof(elevation, height)));
+    SetNamedSingle(wind, data::cells::kParapetHeight,
+                   static_cast<float>(ParapetAboveRoof(elevation, height)));
   }
   if (Fig611Note5Applies(s.parapet.has, BoxSingle(s.angle), elevation, height)) {
     // Zones 2 and 3 take the wall coefficients at their own areas.

@@ -12,10 +12,10 @@ Fig617State LoadFig617(workbook::Book& wind) {
   s.zone1 = CellText(wind, "Figure68Zone1", "0.00");
   s.zone2 = CellText(wind, "Figure68Zone2", "0.00");
   s.zone3 = CellText(wind, "Figure68Zone3", "0.00");
-  s.angle = CellText(wind, "Figure68Angle", "0.00");
+  s.angle = CellText(wind, data::cells::kTallRoofAngle, "0.00");
   s.qi = LoadQi(wind, kFig68Qi);
   s.hasParapet = data::GetNamedInteger(wind, data::cells::kHasParapet) == 1;
-  s.parapetHeight = CellText(wind, "ParapetHeight");
+  s.parapetHeight = CellText(wind, data::cells::kParapetHeight);
   s.elevation = CellText(wind, "ParapetElevation");
   s.internalPressure = LoadParapetGCpi(wind);
   return s;
@@ -42,7 +42,7 @@ void StoreFig617(const Fig617State& s, workbook::Book& wind) {
   SetNamedSingle(wind, "Figure68Zone1", BoxSingle(s.zone1));
   SetNamedSingle(wind, "Figure68Zone2", BoxSingle(s.zone2));
   SetNamedSingle(wind, "Figure68Zone3", BoxSingle(s.zone3));
-  SetNamedSingle(wind, "Figure68Angle", BoxSingle(s.angle));
+  SetNamedSingle(wind, data::cells::kTallRoofAngle, BoxSingle(s.angle));
   StoreQi(s.qi, wind, kFig68Qi);
   data::SetNamedInteger(wind, data::cells::kHasParapet, s.hasParapet ? 1 : 0);
   // The two parapet boxes are stored also when the parapet is unticked (a box that holds no

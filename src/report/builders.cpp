@@ -170,12 +170,12 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   book.setEntry(sheet, shearRow, c, "Base Shear");
   book.setFormula(sheet, shearRow, c + 2, shearRef);
   book.setNumberFormat(sheet, shearRow, c + 2, shearRow, c + 2,
-                       TotalsFormat(NamedInteger(wind, "Force")));
+                       TotalsFormat(NamedInteger(wind, data::cells::kForceUnit)));
   book.setFormula(sheet, shearRow, c + 3, "[WindData]sheet3!U_Str_Force");
   book.setEntry(sheet, shearRow + 1, c, "Base Moment");
   book.setFormula(sheet, shearRow + 1, c + 2, momentRef);
   book.setNumberFormat(sheet, shearRow + 1, c + 2, shearRow + 1, c + 2,
-                       TotalsFormat(NamedInteger(wind, "Moment")));
+                       TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit)));
   book.setFormula(sheet, shearRow + 1, c + 3, "[WindData]sheet3!U_Str_Moment");
   return T;
 }
@@ -204,7 +204,7 @@ void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSo
   const CellRange source = Anchor(book, "AreaSource");
   book.setText(source.sheet, source.row1, source.col1, areaSource);
   const int c = along.col1;
-  if (NamedInteger(wind, "UseMinWindPressure") == 0) {
+  if (NamedInteger(wind, data::cells::kUseMinWindPressure) == 0) {
     book.setText(along.sheet, alongT + 4, c,
                  "The minimum load case of section 6.1.4.1 is switched off (Parameters > Minimum "
                  "Wind Pressure).");
@@ -213,8 +213,8 @@ void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSo
   }
   const CellRange source2 = Anchor(book, "AreaSource2");
   book.setText(source2.sheet, source2.row1, source2.col1, areaSource);
-  const std::string shearFormat = TotalsFormat(NamedInteger(wind, "Force"));
-  const std::string momentFormat = TotalsFormat(NamedInteger(wind, "Moment"));
+  const std::string shearFormat = TotalsFormat(NamedInteger(wind, data::cells::kForceUnit));
+  const std::string momentFormat = TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit));
   for (const auto& [sheet, T] :
        {std::pair{along.sheet, alongT}, std::pair{minimum.sheet, minimumT}}) {
     const int r = T + 4;
@@ -252,7 +252,7 @@ void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSo
 // and its moment about the base (each interval's area at its mid-height, the lever arms of the
 // forces pages).
 void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext& context) {
-  if (NamedInteger(wind, "UseMinWindPressure") == 0) return;
+  if (NamedInteger(wind, data::cells::kUseMinWindPressure) == 0) return;
   auto& services = reportServices();
   if (!services.intervals || !services.projectedAreas) return;
   const IntervalTable iv = services.intervals(wind);
@@ -273,8 +273,8 @@ void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext&
   report.setText(sheet, r, c, "Minimum Load Case (section 6.1.4.1)");
   report.modifyStyle(sheet, r, c, r, c, [](workbook::Style& st) { st.font.bold = true; });
   if (services.areaSource) report.setText(sheet, r + 1, c, services.areaSource(wind, context));
-  const std::string force = TotalsFormat(NamedInteger(wind, "Force"));
-  const std::string moment = TotalsFormat(NamedInteger(wind, "Moment"));
+  const std::string force = TotalsFormat(NamedInteger(wind, data::cells::kForceUnit));
+  const std::string moment = TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit));
   auto line = [&](int row, const char* label, const std::string& formula, const std::string& format,
                   const std::string& unit) {
     report.setText(sheet, row, c, label);
@@ -401,7 +401,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
       break;
     case BuilderKind::Figure617:
       // Roofs of 10 degrees or less have no positive coefficient: the additional table goes.
-      if (NamedSingle(wind, "Figure68Angle") <= 10.0f) ClearAnchor(report, "AddTable");
+      if (NamedSingle(wind, data::cells::kTallRoofAngle) <= 10.0f) ClearAnchor(report, "AddTable");
       if (NamedInteger(wind, "HasParapets") == 0 && report.sheetCount() >= 4) {
         DeleteSheetIfPresent(report, 4);
         for (int s = 4; s <= report.sheetCount() && s <= 5; ++s)
@@ -413,16 +413,16 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
       break;
     case BuilderKind::SimplifiedMwfrs:
       if (NamedInteger(wind, data::cells::kSystem) == 0 &&
-          NamedSingle(wind, "SimplifiedAngle") <= 25.0f)
+          NamedSingle(wind, data::cells::kSimplifiedAngle) <= 25.0f)
         report.setRowsHidden(1, kSimplifiedLoadCase2FirstRow, kSimplifiedLoadCase2LastRow, true);
       if (NamedInteger(wind, data::cells::kSystem) == 0 &&
-          NamedInteger(wind, "UseMinWindPressure") != 1)
+          NamedInteger(wind, data::cells::kUseMinWindPressure) != 1)
         report.setRowsHidden(1, kSimplifiedMinimumFirstRow, kSimplifiedMinimumLastRow, true);
       EndOnFirstSheet(report);
       break;
     case BuilderKind::Fig620:
       if (NamedSingle(wind, "AspectRatio") < 2.0f) {
-        const int sheet = NamedInteger(wind, "GustType") == 0 ? 3 : 4;
+        const int sheet = NamedInteger(wind, data::cells::kGustType) == 0 ? 3 : 4;
         if (report.sheetCount() >= sheet) report.setRowsHidden(sheet, 28, 39, true);
       }
       EndOnFirstSheet(report);

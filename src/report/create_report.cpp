@@ -189,9 +189,9 @@ void WidenColumnsForNumbers(Book& report, int sheet) {
 }  // namespace
 
 void FinishReportBook(Book& report, const Book& wind) {
-  const bool noFeature = NamedInteger(wind, "HillType") == 4;
+  const bool noFeature = NamedInteger(wind, data::cells::kHillType) == 4;
   // Pressures in ksf keep four decimals: 17.43 psf would otherwise read 0.02 ksf.
-  const bool ksf = NamedInteger(wind, "Pressure") == 1;
+  const bool ksf = NamedInteger(wind, data::cells::kPressureUnit) == 1;
   for (int s = 1; s <= report.sheetCount(); ++s) {
     if (ksf) {
       const int rows = report.lastUsedRow(s), cols = report.lastUsedCol(s);

@@ -320,21 +320,21 @@ bool Applies(When when, const workbook::Book& wind) {
     case When::Always:
       return true;
     case When::Hill:
-      return InputNumber(wind, "HillType") != 4;
+      return InputNumber(wind, data::cells::kHillType) != 4;
     case When::Flexible:
-      return InputNumber(wind, "GustType") == 2;
+      return InputNumber(wind, data::cells::kGustType) == 2;
     case When::Fig63Qi:
-      return InputNumber(wind, "Fig63UseQi") != 0;
+      return InputNumber(wind, data::cells::kUseQiAtZ) != 0;
     case When::Fig68Qi:
       return InputNumber(wind, "Fig68UseQi") != 0;
     case When::T65Qi:
       return InputNumber(wind, "T65UseQi") != 0;
     case When::Parapet:
-      return InputNumber(wind, "HasParapet") != 0;
+      return InputNumber(wind, data::cells::kHasParapet) != 0;
     case When::UserIntervals:
-      return InputNumber(wind, "Interval") == 5;
+      return InputNumber(wind, data::cells::kInterval) == 5;
     case When::Note5:
-      return InputNumber(wind, "Fig611Note5Applies") != 0;
+      return InputNumber(wind, data::cells::kGabledNote5Applies) != 0;
     case When::SpecialKd: {
       workbook::Value kd;
       return InputNumber(wind, "Kd") == 1 && ReadInput(wind, "B115", kd) &&
