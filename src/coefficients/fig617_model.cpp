@@ -16,7 +16,7 @@ Fig617State LoadFig617(workbook::Book& wind) {
   s.qi = LoadQi(wind, kFig68Qi);
   s.hasParapet = data::GetNamedInteger(wind, data::cells::kHasParapet) == 1;
   s.parapetHeight = CellText(wind, data::cells::kParapetHeight);
-  s.elevation = CellText(wind, "ParapetElevation");
+  s.elevation = CellText(wind, data::cells::kParapetElevation);
   s.internalPressure = LoadParapetGCpi(wind);
   return s;
 }

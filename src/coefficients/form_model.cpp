@@ -105,13 +105,13 @@ void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells) {
 ParapetState LoadParapet(workbook::Book& book) {
   ParapetState p;
   p.has = data::GetNamedInteger(book, data::cells::kHasParapet) == 1;
-  p.elevation = CellText(book, "ParapetElevation");
+  p.elevation = CellText(book, data::cells::kParapetElevation);
   return p;
 }
 
 void StoreParapet(const ParapetState& parapet, workbook::Book& book) {
   data::SetNamedInteger(book, data::cells::kHasParapet, parapet.has ? 1 : 0);
-  StoreUncheckedBox(book, "ParapetElevation", parapet.elevation);
+  StoreUncheckedBox(book, data::cells::kParapetElevation, parapet.elevation);
 }
 
 int LoadParapetGCpi(workbook::Book& book) {
