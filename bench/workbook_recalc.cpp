@@ -394,6 +394,51 @@ BENCHMARK(BM_ForcesTableRatioToLoop)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// After one input (U_Force) changes, reading only the last row's moment, at the end of the
+// table's chains (every force, shear and moment before it), beside reading every result in order,
+// the two timed in turn within each iteration as above. The counter "x_in_order" is the median of
+// the iterations' ratios (last cell / in order), "in_order_us" and "last_cell_us" their medians;
+// the time shown is the last cell's. Argument: 0 filled, 1 from text.
+void BM_ForcesTableLastCellAfterInput(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int n = 2000;
+  const bool fromText = state.range(0) != 0;
+  auto data = forces_fixture::makeData("ForcesData", 0);
+  auto table = makeForces("ForcesData", n, fromText);
+  readForces(*table, n);
+  double u = 1;
+  auto timeRead = [&](bool lastOnly) {
+    u = u == 1 ? 2 : 1;
+    data->setNumber(1, 2, 2, u);  // U_Force
+    const auto t0 = Clock::now();
+    if (lastOnly)
+      benchmark::DoNotOptimize(table->value(1, forces_fixture::kFirstRow + n - 1, 9));
+    else
+      benchmark::DoNotOptimize(readForces(*table, n));
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  std::vector<double> ratios, inOrder, last;
+  for (auto _ : state) {
+    inOrder.push_back(timeRead(false));
+    last.push_back(timeRead(true));
+    state.SetIterationTime(last.back());
+    ratios.push_back(last.back() / inOrder.back());
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["x_in_order"] = median(ratios);
+  state.counters["in_order_us"] = median(inOrder) * 1e6;
+  state.counters["last_cell_us"] = median(last) * 1e6;
+  state.SetLabel(fromText ? "from text" : "filled");
+}
+BENCHMARK(BM_ForcesTableLastCellAfterInput)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Heap in use (malloc's count, independent of the machine's load) by a 10,000-row table after
 // its first calculation, in MB.
 void BM_ForcesTable10kHeap(benchmark::State& state) {

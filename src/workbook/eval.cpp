@@ -2,7 +2,9 @@
 // is stale stops, the stale cell goes on an explicit stack and is evaluated first, and the
 // formula is evaluated again. Only the references a formula actually follows are demanded
 // (an IF or CHOOSE branch not taken is never read), so tables whose rows name both neighbours
-// evaluate in either direction, and long chains never deepen the call stack. The spreadsheet
+// evaluate in either direction, and long chains never deepen the call stack. Ahead of the
+// stack, what a stale cell reads is computed by the fast path in the order it is needed (see
+// `ahead`), so a chain read from its end costs what reading it in order does. The spreadsheet
 // functions are in functions_*.cpp by category, reached through the table in functions.h.
 
 #include <algorithm>
@@ -26,6 +28,7 @@ namespace tolvane::workbook {
 namespace eval {
 
 bool gQuickEvaluation = true;
+bool gReadAhead = true;
 
 bool ieq(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -716,10 +719,175 @@ inline bool evaluateAtOnce(const Task& t) {
   return true;
 }
 
+// Reads ahead of a demanded cell. The evaluation stack descends through what a cell reads, one
+// cell at a time, each cell tried before what it reads is current and tried again after: a
+// chain down a column (a running sum, each row reading the one above) goes down to its first
+// row and back. Ahead of it, the cells it reads are computed by the fast path in the order they
+// are needed: where a cell's program declines at a formula cell that is not current, that cell
+// is computed first (within a bounded depth), and when it is the cell's neighbour of the same
+// formula, the run of such neighbours is computed from its far end. Only results of the fast
+// path are kept, which read current cells only and so are what the evaluation stack gives in
+// any order (a cell of a cycle is never current before it). Whatever the fast path declines
+// is left to the stack.
+constexpr int kAheadDepth = 6;   // cells computed first, one within another
+constexpr int kAheadTries = 16;  // tries of one cell (each after a cell it read was computed)
+
+// A run of a cell's program ahead of a demand: its result goes into the cell, which is then
+// current; false where the fast path declines or gives a text. Where it declines at a formula
+// cell that is not current, `notCurrent` is that cell (its cell is null otherwise).
+struct AheadRun {
+  using Type = bool;
+  Ctx ctx;
+  Cell& c;
+  const eval::Program* program;
+  Task& notCurrent;
+  AheadRun(const Book* book, Sheet* sheet, Cell* cell, int row, int col, Task* read)
+      : ctx{book, sheet, row, col, nullptr},
+        c(*cell),
+        program(cell->formula->program.get()),
+        notCurrent(*read) {}
+  bool done(Quick q) const {
+    if (q.type == ValueType::Number && std::isfinite(q.number))
+      c.value.setNumber(q.number);
+    else if (!formulaResult(q, c.value))
+      return false;
+    c.stamp = Evaluator::epoch(*ctx.book);
+    return true;
+  }
+  bool declined() const { return false; }
+  // The operation that declined: a cell it reads that is not current, if any.
+  bool declinedAt(const eval::Op& op, const eval::OwnSheet& own) const {
+    using eval::Code;
+    auto rel = [&](std::int32_t colBytes, std::int32_t rowBytes) {
+      return at(ctx.sheet, own.row + rowBytes / static_cast<std::int32_t>(sizeof(Cell)),
+                own.col + colBytes / static_cast<std::int32_t>(sizeof(std::vector<Cell>)));
+    };
+    switch (op.code) {
+      case Code::Cell:
+      case Code::TextAsZero:
+        at(ctx.sheet, (op.flags & 1) ? op.cell.row : own.row + op.cell.row,
+           (op.flags & 2) ? op.cell.col : own.col + op.cell.col);
+        break;
+      case Code::CellAddCell:
+      case Code::CellSubCell:
+      case Code::CellMulCell:
+      case Code::CellDivCell:
+        if (!rel(op.rel.colBytes, op.rel.rowBytes)) rel(op.col2, op.target);
+        break;
+      case Code::CellRel:
+      case Code::AddCell:
+      case Code::SubCell:
+      case Code::MulCell:
+      case Code::DivCell:
+      case Code::AddTextAsZero:
+      case Code::SubTextAsZero:
+      case Code::MulTextAsZero:
+      case Code::DivTextAsZero:
+        rel(op.rel.colBytes, op.rel.rowBytes);
+        break;
+      case Code::Ref: {
+        // One cell of a sheet of the same book.
+        const Node& n = *op.node;
+        if (n.kind != NodeKind::Ref || n.isRange || n.bad) break;
+        Sheet* s = ctx.sheet;
+        if (n.sheetId) {
+          const int idx = Evaluator::sheetIndexById(*ctx.book, n.sheetId);
+          if (!idx) break;
+          s = &Evaluator::sheetOf(*ctx.book, idx);
+        }
+        at(s, n.a.absRow(ctx.row), n.a.absCol(ctx.col));
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool at(Sheet* s, int r, int col) const {
+    Cell* x = s->find(r, col);
+    if (!x || !x->formula || x->stamp == Evaluator::epoch(*ctx.book)) return false;
+    notCurrent = {ctx.book, s, x, r, col};
+    return true;
+  }
+};
+
+// t computed by the fast path; where it declines at a formula cell that is not current,
+// `notCurrent` is that cell (its cell is null otherwise).
+inline bool computeAhead(const Task& t, Task& notCurrent) {
+  notCurrent.cell = nullptr;
+  if (!eval::gQuickEvaluation) return false;
+  if (!eval::gCompiledEvaluation || !eval::compiledProgram(*t.cell->formula))
+    return evaluateAtOnce(t);
+  Evaluator::wantGraph(*t.book);
+  return eval::execute<AheadRun>(t.book, t.sheet, t.cell, t.row, t.col, &notCurrent);
+}
+
+bool ahead(const Task& t, int depth, int step = 0, int more = 0, const Task* read = nullptr);
+
+// A cell of a run computed ahead: the fast path at once, the rest of ahead where it declines.
+inline bool aheadInRun(const Task& t, std::uint32_t ep, int depth, int step = 0, int more = 0) {
+  if (t.cell->stamp == ep) return true;
+  Task read;
+  return computeAhead(t, read) || ahead(t, depth, step, more, &read);
+}
+
+// Computes t by the fast path once what it reads is current (see above); false where it
+// declines for another reason, or the depth or the tries run out. `more` rows of t's column
+// are computed after t, `step` rows apart (a run from its far end): a cell of another column
+// that t reads first is then computed with as many of its column's cells of the same formula
+// after it, which those rows most likely read in turn. `read`: the fast path has just declined
+// t, at that cell (null when not at a cell that is not current).
+bool ahead(const Task& t, int depth, int step, int more, const Task* read) {
+  const std::uint32_t ep = Evaluator::epoch(*t.book);
+  const Formula* f = t.cell->formula.get();
+  Task u{};
+  if (read) u = *read;
+  for (int tries = 0; tries < kAheadTries; ++tries) {
+    if (!read) {
+      if (t.cell->stamp == ep) return true;
+      if (computeAhead(t, u)) return true;
+    }
+    read = nullptr;
+    if (!u.cell || depth >= kAheadDepth || u.cell == t.cell || u.cell->busy) return false;
+    if (u.sheet != t.sheet || u.col != t.col || u.cell->formula.get() != f) {
+      if (!aheadInRun(u, ep, depth + 1)) return false;
+      // The cells the next rows of t's run read in the same place, while they are alike.
+      const Formula* g = u.cell->formula.get();
+      for (int k = 1, r = u.row + step; k <= more; ++k, r += step) {
+        Cell* c = u.sheet->find(r, u.col);
+        if (!c || c->formula.get() != g || c->busy ||
+            !aheadInRun({u.book, u.sheet, c, r, u.col}, ep, depth + 1))
+          break;
+      }
+      continue;
+    }
+    // Its neighbour of the same formula, d rows away: the run of such neighbours that are not
+    // current, from its far end back to u.
+    const int d = u.row - t.row;
+    int end = u.row;
+    for (;;) {
+      const Cell* c = t.sheet->find(end + d, t.col);
+      if (!c || c->formula.get() != f || c->stamp == ep || c->busy) break;
+      end += d;
+    }
+    for (int r = end;; r -= d) {
+      if (!aheadInRun({t.book, t.sheet, t.sheet->find(r, t.col), r, t.col}, ep, depth + 1, -d,
+                      (r - u.row) / d))
+        return false;
+      if (r == u.row) break;
+    }
+  }
+  return false;
+}
+
 // Evaluates a stale formula cell and what it needs (the fast path has declined it).
 [[gnu::noinline]] void demand(const Task& root) {
   std::vector<Task> done;
   bool iterate = Evaluator::iterate(*root.book);
+  // Iterated cycles start from the values before: there nothing is computed ahead.
+  if (!iterate && eval::gReadAhead && !root.cell->busy && ahead(root, 0)) return;
   bool cycle = run(root, iterate ? &done : nullptr, true);
   if (!cycle || !iterate) return;
   // Iterate the cells of the cycle until they settle, within the work bound; a monitor may stop

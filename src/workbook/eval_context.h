@@ -101,6 +101,9 @@ struct Quick {
 bool quick(Ctx& ctx, const Node& n, Quick& out);
 // On; off only where a test compares the fast path with the general one.
 extern bool gQuickEvaluation;
+// Cells computed ahead of a demanded one (eval.cpp). On; off only where a test compares the
+// evaluation stack alone with it.
+extern bool gReadAhead;
 
 // As toNumber and toBool, for values of the fast path (a text is left to the general path).
 inline bool quickToNumber(const Quick& q, double& d) {

@@ -526,7 +526,11 @@ template <class Run, class... Args>
 #undef TOLVANE_NEXT
 #undef TOLVANE_RUN
 declined:
-  return result.declined();
+  // A run that asks is told which operation declined (where the program's own sheet was).
+  if constexpr (requires { result.declinedAt(*op, own); })
+    return result.declinedAt(*op, own);
+  else
+    return result.declined();
 }
 
 }  // namespace tolvane::workbook::eval
