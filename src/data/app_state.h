@@ -50,8 +50,6 @@ struct AppState {
   // The design-parameters and simplified-procedure dialogs load and store on activation only
   // while this is set; they clear it around a child dialog.
   bool RefreshOnActivate = true;
-  // The last coefficient dialog was closed with OK.
-  bool FigureDialogAccepted = false;
   // 0/1: the chimney or trussed-tower coefficient grid has stored new values (or a new project
   // of that kind preset them).
   std::int16_t Table4CoefUpdated = 0;

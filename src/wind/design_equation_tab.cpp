@@ -241,8 +241,8 @@ void WindPropForm::onTableItemChosen() {
   }
 }
 
-void WindPropForm::onFigureItemDoubleClicked() { onFigureProperties(); }
-void WindPropForm::onTableItemDoubleClicked() { onTableProperties(); }
+bool WindPropForm::onFigureItemDoubleClicked() { return onFigureProperties(); }
+bool WindPropForm::onTableItemDoubleClicked() { return onTableProperties(); }
 
 bool WindPropForm::FigureHeightAllowed(bool atMost60) {
   if (!Tag.empty()) return true;
@@ -271,14 +271,14 @@ void WindPropForm::SelectFigureFromCaption() {
   Figure = item->figure;
 }
 
-void WindPropForm::onFigureProperties() {
+bool WindPropForm::onFigureProperties() {
   const int remembered = Figure;
   state_.RefreshOnActivate = false;
   const FigureItem* item = findFigureItem(c_.figureItem);
-  if (!item) return;
-  if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) return;
+  if (!item) return false;
+  if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) return false;
   // The domed-roof item of the building figures belongs to the MWFRS list only.
-  if (item->figure == 9 && item->pattern[0] == 'D' && system_ != 0) return;
+  if (item->figure == 9 && item->pattern[0] == 'D' && system_ != 0) return false;
   if (item->writesTable64 || (item->figure == 9 && item->pattern[0] == 'D'))
     WriteTable64FromEnclosure();
   Figure = item->figure;
@@ -287,12 +287,13 @@ void WindPropForm::onFigureProperties() {
     state_.ReportOutOfDate = true;
   else
     Figure = remembered;
+  return accepted;
 }
 
-void WindPropForm::onTableProperties() {
+bool WindPropForm::onTableProperties() {
   const int remembered = Table;
   state_.RefreshOnActivate = false;
-  if (c_.tableIndex < 0 || c_.tableIndex > 6) return;
+  if (c_.tableIndex < 0 || c_.tableIndex > 6) return false;
   Table = c_.tableIndex + 1;
   const bool accepted = RunCoefficientDialog(TableDialogName(Table));
   if (accepted) {
@@ -301,6 +302,7 @@ void WindPropForm::onTableProperties() {
   } else {
     Table = remembered;
   }
+  return accepted;
 }
 
 }  // namespace tolvane::wind

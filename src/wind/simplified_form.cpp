@@ -358,7 +358,6 @@ bool WindAreasForm::Ok() {
   for (int zone = 1; zone <= 5; ++zone)
     data::SetNamedSingle(wind_, AreaName(zone),
                          static_cast<float>(data::LeadingNumber(boxes_[zone - 1])));
-  state_.FigureDialogAccepted = true;
   return true;
 }
 

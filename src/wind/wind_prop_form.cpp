@@ -534,10 +534,8 @@ bool WindPropForm::RunCoefficientDialog(const std::string& name) {
                          ? wind_.entryText(sheet, row, col)
                          : std::string());
   }
-  state_.FigureDialogAccepted = false;
   CoefficientDialogRequest request{wind_, *this, parentWidget, host_};
   const bool accepted = host_->showCoefficientDialog(name, request);
-  state_.FigureDialogAccepted = accepted;
   if (accepted) {
     childAccepted_ = true;
     state_.ProjectModified = true;

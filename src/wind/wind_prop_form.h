@@ -177,10 +177,11 @@ class WindPropForm {
   void BoxGotFocus(Box box);
   void selectFigureItem(int index);  // a click on an item
   void selectTableItem(int index);
-  void onFigureItemDoubleClicked();
-  void onTableItemDoubleClicked();
-  void onFigureProperties();       // "Properties..." of the building figures
-  void onTableProperties();        // "Properties..." of the open-structure tables
+  // These four answer whether a coefficient dialog was closed with OK.
+  bool onFigureItemDoubleClicked();
+  bool onTableItemDoubleClicked();
+  bool onFigureProperties();       // "Properties..." of the building figures
+  bool onTableProperties();        // "Properties..." of the open-structure tables
   void onViewMap();                // "View map..."
   void onViewTopography();         // "View Topography..."
   void onOpeningAreaCaption();     // caption of the Aog box

@@ -20,7 +20,6 @@ struct CoefficientProject {
   // `registered`: the book answers to "[WindData]...", as report building needs.
   explicit CoefficientProject(bool registered = false) : book(data::BuildWindDataBook(registered)) {
     auto& state = data::appState();
-    state.FigureDialogAccepted = false;
     state.ReportOutOfDate = false;
     state.ProjectModified = false;
     state.Table4CoefUpdated = 0;

@@ -318,9 +318,7 @@ TEST_F(Simplified, WindAreasLoadCheckAndStore) {
     areas.Load();
     areas.SetText(k.zone, k.text);
     messages.records.clear();
-    state.FigureDialogAccepted = false;
     EXPECT_EQ(areas.Ok(), k.ok) << "zone " << k.zone << " " << k.text;
-    EXPECT_EQ(state.FigureDialogAccepted, k.ok);
     if (k.ok) {
       EXPECT_EQ(number("Zone" + std::to_string(k.zone) + "Area"), std::stod(k.text));
     } else {

@@ -450,8 +450,7 @@ TEST_F(Form, CancelKeepsWhatAnAcceptedCoefficientDialogStored) {
   form.chooseStructure(1);
   form.chooseEnclosure(2);
   form.SetText(Box::Height, "70");
-  form.onFigureProperties();
-  EXPECT_TRUE(state.FigureDialogAccepted);
+  EXPECT_TRUE(form.onFigureProperties());
   EXPECT_TRUE(state.ReportOutOfDate);
   form.Cancel();
   dialogs.add("Fig66", nullptr);
@@ -474,8 +473,7 @@ TEST_F(Form, CancelKeepsWhatAnAcceptedCoefficientDialogStored) {
   load();
   form.chooseStructure(1);
   form.chooseEnclosure(1);
-  form.onFigureProperties();
-  ASSERT_TRUE(state.FigureDialogAccepted);
+  ASSERT_TRUE(form.onFigureProperties());
   form.Cancel();
   dialogs.add("Fig66", nullptr);
   EXPECT_EQ(number("Table64"), 2);
@@ -716,10 +714,9 @@ TEST_F(Form, CoefficientDialogsNotBuiltYetSayScAndChangeNothing) {
   form.selectFigureItem(1);
   ASSERT_EQ(form.Figure, 9);
   form.selectFigureItem(0);
-  form.onFigureItemDoubleClicked();
+  EXPECT_FALSE(form.onFigureItemDoubleClicked());
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "The coefficient dialog Fig66 is not available yet.");
-  EXPECT_FALSE(state.FigureDialogAccepted);
   EXPECT_EQ(form.Figure, 1);
   // A refused Properties keeps the code the selection gave.
   dialogs.add("Fig611", [](CoefficientDialogRequest& r) {

@@ -34,7 +34,6 @@ void CoefficientDialog::showEvent(QShowEvent* event) {
 }
 
 bool CoefficientDialog::run() {
-  host().projectState().FigureDialogAccepted = false;
   load();
   return exec() == QDialog::Accepted;
 }
@@ -53,7 +52,6 @@ void CoefficientDialog::accept() {
   }
   store();
   auto& state = host().projectState();
-  state.FigureDialogAccepted = true;
   // What an accepted coefficient dialog stores is a change to the project that the report
   // does not show yet.
   state.ProjectModified = true;
@@ -61,10 +59,7 @@ void CoefficientDialog::accept() {
   QDialog::accept();
 }
 
-void CoefficientDialog::reject() {
-  host().projectState().FigureDialogAccepted = false;
-  QDialog::reject();
-}
+void CoefficientDialog::reject() { QDialog::reject(); }
 
 void CoefficientDialog::help() { ui::OpenUserManual(host().projectState().ManualPath); }
 

@@ -46,7 +46,7 @@ class CoefficientDialog : public QDialog {
                     QWidget* parent = nullptr);
 
   // Loads the fields and runs the dialog modally. True when it was closed with OK, its values
-  // then stored. FigureDialogAccepted says the same.
+  // then stored.
   bool run();
 
   // Fills every field from the project data (run does this first).

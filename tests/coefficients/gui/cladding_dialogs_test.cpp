@@ -137,7 +137,7 @@ TEST(Fig611Dialog, OkChecksThenStoresAndGivesTheFigureCode) {
   Click(dialog, "Option2_1");
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(tolvane::data::appState().FigureDialogAccepted);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.figureCode(), 4);
   EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Angle"), 15);
   EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Zone1"), 25);
@@ -266,6 +266,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
       else
         Click(d, "Command2");
       EXPECT_FALSE(d.isVisible());
+      EXPECT_NE(d.result(), QDialog::Accepted);
     };
     {
       Fig611Dialog d(*p, 3);
@@ -297,7 +298,6 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
       Type(d, "Text1", "30");
       finish(d);
     }
-    EXPECT_FALSE(tolvane::data::appState().FigureDialogAccepted);
     EXPECT_EQ(Snapshot(*p), before);
   }
 }
@@ -338,8 +338,7 @@ TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
     Type(*d, "Text6", "5");
     Click(*d, "Command1");
   });
-  form->onFigureProperties();
-  EXPECT_TRUE(s.state.FigureDialogAccepted);
+  EXPECT_TRUE(form->onFigureProperties());
   EXPECT_TRUE(s.state.ReportOutOfDate);
   EXPECT_EQ(form->Figure, 5);
   EXPECT_FLOAT_EQ(GetNamedSingle(*s.wind, "Figure67AAngle"), 5);

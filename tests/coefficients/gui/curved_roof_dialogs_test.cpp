@@ -77,7 +77,7 @@ TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   EXPECT_EQ(GetNamedSingle(*p, "Table65Ratio"), 0.3f);
   EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 1);
   EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 35.0f);
-  EXPECT_TRUE(data::appState().FigureDialogAccepted);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 // Figure67 opened by the design dialog's "Properties..." for domed roofs: an f/D below the
@@ -91,7 +91,6 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
   SetNamedInteger(*wind, "Structure", 1);
   SetNamedInteger(*wind, "Figure", 9);
   const auto form = s.loadForm();
-  data::appState().FigureDialogAccepted = true;
   bool refused = false, stayedOpen = false;
   QString title;
   QTimer::singleShot(0, [&] {
@@ -105,12 +104,11 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
     stayedOpen = d->isVisible();
     Click(*d, "Command2");
   });
-  form->onFigureProperties();
+  EXPECT_FALSE(form->onFigureProperties());
   EXPECT_EQ(title, "External Pressure Coefficients, Cp, Figure 6-7");
   EXPECT_TRUE(refused);
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(GetNamedSingle(*wind, "DomeF"), 20.0f);
-  EXPECT_FALSE(data::appState().FigureDialogAccepted);
 }
 
 // A dialog opened by a project shows its messages and sets its flags in that project, not in the
@@ -136,11 +134,9 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
   Type(dialog, "Text1", "20");
   Click(dialog, "Command1");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_TRUE(project.state.FigureDialogAccepted);
   EXPECT_TRUE(project.state.ProjectModified);
   EXPECT_TRUE(project.state.ReportOutOfDate);
   EXPECT_TRUE(p.messages.records.empty());
-  EXPECT_FALSE(data::appState().FigureDialogAccepted);
   EXPECT_FALSE(data::appState().ReportOutOfDate);
 }
 

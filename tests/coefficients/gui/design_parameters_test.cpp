@@ -71,14 +71,12 @@ TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTh
 
   // Cancelled: nothing stored, the report stays current.
   AnswerDialog({{"Text2", "45"}}, "Command2");
-  form->onFigureProperties();
-  EXPECT_FALSE(s.state.FigureDialogAccepted);
+  EXPECT_FALSE(form->onFigureProperties());
   EXPECT_FALSE(s.state.ReportOutOfDate);
   EXPECT_EQ(data::GetNamedSingle(*s.wind, "Figure63WinAng"), 23);
 
   AnswerDialog({{"Text1", "3"}, {"Text2", "32"}, {"Text3", "12"}, {"Text5", "0.25"}}, "Command1");
-  form->onFigureProperties();
-  EXPECT_TRUE(s.state.FigureDialogAccepted);
+  EXPECT_TRUE(form->onFigureProperties());
   EXPECT_TRUE(s.state.ReportOutOfDate);
   EXPECT_EQ(form->Figure, 1);
   ASSERT_TRUE(form->Ok());
@@ -107,8 +105,7 @@ TEST(FromDesignParameters, Fig610AcceptedMarksTheReportAndTheRebuiltReportShowsT
   ASSERT_EQ(form->Figure, 2);
 
   AnswerDialog({{"Text1", "25"}}, "Command1");
-  form->onFigureProperties();
-  EXPECT_TRUE(s.state.FigureDialogAccepted);
+  EXPECT_TRUE(form->onFigureProperties());
   EXPECT_TRUE(s.state.ReportOutOfDate);
   ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 3);

@@ -110,7 +110,6 @@ TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   EXPECT_EQ(p.messages.records[0].text,
             "Windward: 95 is out of range.\nValid values are numbers from 0.000 to 90.000");
   EXPECT_EQ(Snapshot(*p), before);
-  EXPECT_FALSE(tolvane::data::appState().FigureDialogAccepted);
 
   // The box selects its whole text on focus; the corrected value is stored at the next OK.
   EXPECT_EQ(Child<RuleLineEdit>(dialog, "Text2")->selectedText(), "95");
@@ -121,7 +120,6 @@ TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng"), 32.5f);
   EXPECT_EQ(GetNamedSingle(*p, "Figure63LB"), 3.0f);
   const auto& state = tolvane::data::appState();
-  EXPECT_TRUE(state.FigureDialogAccepted);
   EXPECT_TRUE(state.ReportOutOfDate);
   EXPECT_TRUE(state.ProjectModified);
 }
@@ -133,7 +131,6 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
     SetNamedInteger(*p, "Table64", 2);
     SetNamedInteger(*p, "Fig63UseQi", 1);
     const std::string before = Snapshot(*p);
-    tolvane::data::appState().FigureDialogAccepted = true;
     {
       Fig66Dialog dialog(*p);
       dialog.load();
@@ -147,7 +144,6 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
       EXPECT_FALSE(dialog.isVisible());
       EXPECT_NE(dialog.result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(tolvane::data::appState().FigureDialogAccepted);
     {
       Fig610Dialog dialog(*p);
       dialog.load();
@@ -157,8 +153,8 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
         dialog.close();
       else
         Click(dialog, "Command2");
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(tolvane::data::appState().FigureDialogAccepted);
     EXPECT_FALSE(tolvane::data::appState().ReportOutOfDate);
     EXPECT_EQ(Snapshot(*p), before);  // the qi flag loaded as 0 is not written either
   }
@@ -188,7 +184,6 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
   EXPECT_TRUE(ShowFig610(*p, nullptr));
   EXPECT_EQ(shown, "23.00");
   EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle"), 37.5f);
-  EXPECT_TRUE(tolvane::data::appState().FigureDialogAccepted);
 
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<Fig66Dialog*>(QApplication::activeModalWidget());

@@ -83,7 +83,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
       dialog.close();
     else
       Click(dialog, "CancelButton");
-    EXPECT_FALSE(data::appState().FigureDialogAccepted);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(data::appState().FreeRoofType, 1);
     EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 1);
     EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 10.0f);
@@ -97,7 +97,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   Click(dialog, "TroughedRadioButton");
   Click(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(data::appState().FigureDialogAccepted);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(data::appState().FreeRoofType, 3);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 3);
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 15.0f);

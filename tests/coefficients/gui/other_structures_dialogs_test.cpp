@@ -84,7 +84,7 @@ TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(data::GetNamedSingle(*p, "SignVertDim"), 25);
   EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "ClearanceRatio"), 25.0f / 30.0f);
-  EXPECT_TRUE(data::appState().FigureDialogAccepted);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
@@ -188,7 +188,7 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
   TypeColumn(dialog, 4, {"1.2", "-0.8", "0.4"});
   Click(dialog, "Command2");
   EXPECT_EQ(data::GetNamedText(*p, "TableSpecialCoefficients"), "1.00,");
-  EXPECT_FALSE(data::appState().FigureDialogAccepted);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 // Typed entries meet their column's rule as they are typed: a refused entry shows the column's
@@ -308,8 +308,7 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
     TypeColumn(*d, 3, {"100", "20", "4", "4", "4"});  // h/D 1, 5, 25
     QTest::mouseClick(d->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
   });
-  form->onTableProperties();
-  EXPECT_TRUE(state.FigureDialogAccepted);
+  EXPECT_TRUE(form->onTableProperties());
   EXPECT_EQ(state.Table4CoefUpdated, 1);
   ASSERT_TRUE(form->Ok());
   ASSERT_GT(report.sheetCount(), 3);
