@@ -513,10 +513,6 @@ void MainWindow::rebuildReportKeepingPage() {
   reportChanged();
 }
 
-void MainWindow::setCommand(const QString& name, std::function<void()> body) {
-  commands_[name] = std::move(body);
-}
-
 void MainWindow::runCommand(const QString& name) {
   const std::string n = name.toStdString();
   const MenuItemSpec* spec = findMenuItem(n);

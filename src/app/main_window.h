@@ -142,8 +142,6 @@ class MainWindow : public QMainWindow {
   // Runs the command of a menu item with the conventions of the command table (status-bar
   // reset, LastCmd); the same as choosing the item.
   void runCommand(const QString& name);
-  // Replaces the command body of a menu item (the conventions stay).
-  void setCommand(const QString& name, std::function<void()> body);
   void runToolbarButton(const QString& key);
 
   // Recent files.

@@ -214,8 +214,6 @@ bool ReadProjectFile(Project& project, const std::string& path) {
   return true;
 }
 
-const std::string& LastProjectReadProblem() { return lastReadProblem; }
-
 std::string UnableToOpenText(const std::string& firstLine) {
   return lastReadProblem.empty() ? firstLine : firstLine + "\n" + lastReadProblem;
 }

@@ -69,10 +69,8 @@ bool SaveProjectAs(Project& project);
 // Reads a project file into the project data book (swapping only on success); false on
 // failure. The recent-file menu uses it.
 bool ReadProjectFile(Project& project, const std::string& path);
-// Why the last ReadProjectFile failed (the reader's text naming the file and the place, or what
-// a workbook that is not a project lacks); empty after a success.
-const std::string& LastProjectReadProblem();
-// `firstLine`, then the reason of the last failed read on a line of its own.
+// `firstLine`, then the reason of the last failed ReadProjectFile on a line of its own (the
+// reader's text naming the file and the place, or what a workbook that is not a project lacks).
 std::string UnableToOpenText(const std::string& firstLine);
 // After a project file was read by the recent-file menu: caption, status bar, page setup.
 void AfterProjectOpened(Project& project);

@@ -201,8 +201,6 @@ const Anchor* CatalogueEntry::anchor(std::string_view name) const {
   return nullptr;
 }
 
-bool TemplateFinished(const CatalogueEntry& e) { return FamilyFinished(e.family); }
-
 const std::vector<CatalogueEntry>& Catalogue() {
   static const std::vector<CatalogueEntry> catalogue = makeCatalogue();
   return catalogue;
@@ -212,38 +210,6 @@ const CatalogueEntry* FindTemplate(std::string_view container, std::string_view 
   for (const auto& e : Catalogue())
     if (e.container == container && e.control == control) return &e;
   return nullptr;
-}
-
-const char* BuilderName(BuilderKind kind) {
-  switch (kind) {
-    case B::None:
-      return "";
-    case B::Figure610:
-      return "BuildFigure610Report";
-    case B::Figure66:
-      return "BuildFigure66Report";
-    case B::Figure611:
-      return "BuildFigure611Report";
-    case B::Figure617:
-      return "BuildFigure617Report";
-    case B::PlainFigure:
-      return "BuildPlainFigureReport";
-    case B::SimplifiedMwfrs:
-      return "BuildSimplifiedMwfrsReport";
-    case B::SimplifiedCandC:
-      return "BuildSimplifiedCandCReport";
-    case B::Fig620:
-      return "BuildFig620Report";
-    case B::Figure619:
-      return "BuildFigure619Report";
-    case B::Figure621:
-      return "BuildFigure621Report";
-    case B::Figure622:
-      return "BuildFigure622Report";
-    case B::TableSpecial:
-      return "BuildTableSpecialReport";
-  }
-  return "";
 }
 
 }  // namespace tolvane::report

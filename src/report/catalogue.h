@@ -37,18 +37,6 @@ enum class Family {
   OpenStructures,  // walls and signs, chimneys, lattice frameworks, towers, special case
 };
 
-// Whether the family's own pages (coefficients, pressures, forces) are written, so that its
-// reports can be shown; the others build their common pages only.
-constexpr bool FamilyFinished(Family f) {
-  return f == Family::Figure66 || f == Family::Figure610 || f == Family::Simplified ||
-         f == Family::FreeRoof || f == Family::ArchedDomed || f == Family::CandC ||
-         f == Family::OpenStructures;
-}
-struct CatalogueEntry;
-// Whether a template's own pages are written: a finished family, or a finished book of a family
-// still in progress.
-bool TemplateFinished(const CatalogueEntry& entry);
-
 // How the gust effect factor is shown.
 enum class GustKind {
   None,      // no gust line (simplified procedure, GCpf of low-rise buildings, unused books)
@@ -85,7 +73,5 @@ struct CatalogueEntry {
 const std::vector<CatalogueEntry>& Catalogue();
 // By container and control name (exact, as the dispatch names them); nullptr when unknown.
 const CatalogueEntry* FindTemplate(std::string_view container, std::string_view control);
-
-const char* BuilderName(BuilderKind kind);
 
 }  // namespace tolvane::report

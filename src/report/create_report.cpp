@@ -242,13 +242,6 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
   const Dispatch d = ChooseTemplate(choice);
   switch (d.outcome) {
     case Dispatch::Outcome::Template:
-      if (!TemplateFinished(*d.entry) && !reportServices().buildUnfinishedFamilies) {
-        // Empty coefficient columns would print as zero pressures and forces, as if finished.
-        report.clear();
-        messages.show(kUnfinishedFamilyMessage, "Information", ui::Icon::Information,
-                      ui::Buttons::Ok);
-        break;
-      }
       try {
         RunBuilder(*d.entry, wind, report, context);
       } catch (const workbook::WorkbookError& e) {

@@ -34,9 +34,6 @@ inline constexpr const char* kRatioMessage =
     "Structure height / Structure width must be greater than or equal to 0.25 and less than or "
     "equal to 1.0 ";
 inline constexpr const char* kInvalidRoofTypeMessage = "Invalid roof type";
-inline constexpr const char* kUnfinishedFamilyMessage =
-    "The report for this structure type is not available yet: its coefficients, pressures and "
-    "forces are not calculated in this version. The report has been cleared.";
 inline constexpr const char* kNoTemplateMessage =
     "No report template serves this combination of design choices. The report has been cleared; "
     "choose another structure type, figure or gust effect factor method.";

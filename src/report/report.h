@@ -75,9 +75,6 @@ struct ReportServices {
   // One line saying where the projected areas come from (the outline or the building's own
   // rectangle), shown on the forces pages of buildings.
   std::function<std::string(const workbook::Book& wind, const ReportContext& context)> areaSource;
-  // Builds the report types whose calculation pages are not written yet (their pressures and
-  // forces would read as zeros). Only the template checks turn this on.
-  bool buildUnfinishedFamilies = false;
 };
 ReportServices& reportServices();
 

@@ -327,10 +327,10 @@ TEST_F(Flows, AFailureInAnEventOrACommandIsReportedAndTheProjectCanStillBeSaved)
 
   // A command that fails half-way names itself and leaves the project as it was before it.
   messages.records.clear();
-  window->setCommand("mnuFileNew", [this] {
+  window->hooks().newProject = [this] {
     setNamed("WindSpeed", 150);
     throw std::runtime_error("half-way");
-  });
+  };
   window->runCommand("mnuFileNew");
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_NE(messages.records[0].text.find("\"New...\" could not be completed: half-way"),

@@ -17,13 +17,6 @@ namespace {
 
 using ui::Answer;
 
-// The presets are checked for the template they select, also where the program does not show
-// that family's report yet.
-struct BuildEveryFamily {
-  BuildEveryFamily() { report::reportServices().buildUnfinishedFamilies = true; }
-  ~BuildEveryFamily() { report::reportServices().buildUnfinishedFamilies = false; }
-};
-
 class NewProject : public ShellTest {
  protected:
   // The design choice the report is chosen by, read back from the project data.
@@ -47,7 +40,6 @@ class NewProject : public ShellTest {
 };
 
 TEST_F(NewProject, ChimneysPresetWritesItsRowAndKeepsTheRest) {
-  BuildEveryFamily everyFamily;
   start();
   setNamed("WindSpeed", 125);  // a template value the preset does not touch
   const std::string tmpl = path("Mine.vxt");
@@ -100,7 +92,6 @@ TEST_F(NewProject, NormalGivesTheTemplateUnchangedUnderANewName) {
 // and from one saved with the complete analysis of a rigid structure (kept where the type
 // leaves the gust method open).
 TEST_F(NewProject, EveryPresetSelectsATemplate) {
-  BuildEveryFamily everyFamily;
   start();
   const std::string plain = state().TemplatePath;
   setNamed("GustType", 2);

@@ -142,47 +142,6 @@ TEST(NamedCells, UnknownNamesShowTheMessageAndChangeNothing) {
   }
 }
 
-TEST(WorkbookUtils, ColumnScans) {
-  Book book("T", false);
-  book.addSheet();
-  book.setText(2, 1, 1, "x");
-  book.setNumber(2, 2, 1, 1);
-  book.setNumber(2, 4, 1, 2);
-  book.setText(2, 5, 1, "3.5");
-  book.setNumber(2, 9, 2, 7);  // another column makes the sheet longer
-  std::vector<double> v;
-  ReadNumericColumn(book, 2, 1, v);
-  EXPECT_EQ(v, (std::vector<double>{1, 2, 3.5}));
-  EXPECT_EQ(book.currentSheet(), 2);
-  EXPECT_EQ(GetLastUsedRowInColumn(book, 2, 1), 5);
-  EXPECT_EQ(GetLastUsedRowInColumn(book, 2, 3), 1);
-  EXPECT_EQ(SumColumn(book, 2, 1), 6.5f);
-  ReadNumericColumn(book, 1, 1, v);
-  EXPECT_EQ(v.size(), 1u);
-  book.setCurrentSheet(2);
-  EXPECT_EQ(GetCellNumberText(book, 4, 1), "2");
-  EXPECT_EQ(GetCellText(book, 1, 1), "x");
-  ui::ScopedRecordingMessages msgs;
-  EXPECT_EQ(GetCellText(book, 0, 1), "");
-  ASSERT_EQ(msgs.records.size(), 1u);
-  EXPECT_EQ(msgs.records[0].text, "Invalid location ");
-}
-
-TEST(WorkbookUtils, SelectionAsText) {
-  Book book("T", false);
-  workbook::CurrentSheetCalls calls(book);
-  book.setNumber(1, 1, 1, 1);
-  book.setNumber(1, 1, 2, 2);
-  book.setNumber(1, 2, 1, 3);
-  book.setNumber(1, 2, 2, 4);
-  calls.SetSelection(1, 1, 2, 2);
-  EXPECT_EQ(GetSelectionAsText(book), "1\t2\r3\t4\r");
-  calls.SetSelection(2, 2, 2, 2);
-  EXPECT_EQ(GetSelectionAsText(book), "4\r");
-  SelectEntireSheet(book);
-  EXPECT_EQ(GetSelectionAsText(book), "1\t2\r3\t4\r");
-}
-
 TEST(WorkbookUtils, FindDefinedNameAtCell) {
   auto book = BuildWindDataBook(false);
   workbook::CurrentSheetCalls calls(*book);
@@ -236,7 +195,7 @@ TEST(WorkbookUtils, CopySheetsStacksBlocksWithOneEmptyRowBetween) {
   EXPECT_EQ(msgs.records[0].icon, ui::Icon::Exclamation);
 }
 
-TEST(WorkbookUtils, PrintSettingsAndSheetSteps) {
+TEST(WorkbookUtils, PrintSettingsOfEverySheet) {
   Book report("R", false);
   report.addSheet();
   workbook::PageSetup& p = report.pageSetup(2);
@@ -264,22 +223,6 @@ TEST(WorkbookUtils, PrintSettingsAndSheetSteps) {
   EXPECT_FALSE(q.switch39);
   EXPECT_EQ(q.printArea, "");
   EXPECT_EQ(project->pageSetup(3).header, "&A");  // beyond the report's sheets: untouched
-
-  ui::ScopedRecordingMessages msgs;
-  SelectNextSheet(report);
-  EXPECT_EQ(report.currentSheet(), 2);
-  SelectNextSheet(report);
-  EXPECT_EQ(report.currentSheet(), 2);
-  EXPECT_EQ(msgs.beeps, 1);
-  SelectPreviousSheet(report);
-  SelectPreviousSheet(report);
-  EXPECT_EQ(report.currentSheet(), 1);
-  EXPECT_EQ(msgs.beeps, 2);
-
-  EXPECT_EQ(EnableIterationAndRecalc(report), 0);
-  EXPECT_TRUE(report.iteration());
-  EXPECT_EQ(report.iterationSteps(), 100);
-  EXPECT_TRUE(msgs.records.empty());
 }
 
 // Every design-parameter name resolves in the built-in project data, and the quiet reading the

@@ -32,8 +32,4 @@ void SimplifiedPages(Context& c);  // simplified.cpp
 // the pressure page (page 3 for G = 0.85, page 4 after the gust pages otherwise).
 void FreeRoofPages(Context& c, int page2Row);  // free_roofs.cpp
 
-// The families whose own pages are not written yet: their common pages, the gust pages and the
-// per-interval and forces tables at the catalogue's anchors (unfinished_families.cpp).
-void UnfinishedFamilyPages(Context& c, int page2Row);
-
 }  // namespace tolvane::report::templates
