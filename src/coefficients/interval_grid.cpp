@@ -43,7 +43,6 @@ std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
   grid->setColumnWidth(kSheet, 1, 2 + static_cast<int>(columns.size()), 11);
   // The interval bounds come from the project's intervals; only the value columns take entries.
   grid->setSheetProtected(kSheet, true);
-  grid->viewSettings().gridMaxCol = 2 + static_cast<int>(columns.size());
   return grid;
 }
 
@@ -58,7 +57,6 @@ int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vect
   grid.clearRange(kSheet, 1, 1, std::max(grid.lastUsedRow(kSheet), n), lastCol,
                   workbook::ClearKind::Values);
   grid.pasteText(kSheet, 1, 1, intervals);
-  grid.viewSettings().gridMaxRow = n;
   // Lists of another length than the intervals are warned about together, in one message.
   std::vector<report::NamedIntervalList> stored;
   for (const GridList& list : lists)

@@ -31,8 +31,7 @@ struct GridColumnSpec {
 };
 
 // A grid book with one sheet "Sheet1": columns A and B take the interval bounds (plain numbers,
-// "#,##0.00") and are locked, the value columns from C on take `columns`; the grid shows those
-// columns only. Not registered.
+// "#,##0.00") and are locked, the value columns from C on take `columns`. Not registered.
 std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
                                                  const std::vector<GridColumnSpec>& columns);
 
@@ -45,8 +44,8 @@ struct GridList {
 
 // Fills the grid from the project: the intervals in A and B, one list per value column from C
 // on. A list that holds no value shows 1.00 on the first row only; a list of another length than
-// the intervals is padded with its last value or cut, with a warning. Only the interval rows
-// show. Returns the number of intervals. The warning goes to `messages`.
+// the intervals is padded with its last value or cut, with a warning. Returns the number of
+// intervals (the rows a dialog shows). The warning goes to `messages`.
 int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vector<GridList>& lists,
                      ui::MessageService& messages);
 

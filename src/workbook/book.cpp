@@ -100,7 +100,6 @@ std::unique_ptr<Book> Book::clone(bool registerCopy) const {
   b->nameIndex_ = nameIndex_;
   b->styles_ = styles_;
   b->dropDowns_ = dropDowns_;
-  b->viewSettings_ = viewSettings_;
   b->iterate_ = iterate_;
   b->maxSteps_ = maxSteps_;
   b->maxChange_ = maxChange_;

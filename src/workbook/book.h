@@ -191,26 +191,6 @@ class Book {
   bool sheetFlagged(int sheet) const;
   void setSheetFlagged(int sheet, bool on);
 
-  // ---- settings of the book's view (kept here so code that drives a book sets them before
-  // a view exists; the grid view reads them) ----
-  struct ViewSettings {
-    int viewScale = 100;         // percent
-    bool updatesEnabled = true;  // the view repaints
-    bool gridUpdatesEnabled = true;
-    bool interactionEnabled = true;
-    bool showGridLines = true;
-    bool showRowHeadings = true;
-    bool showColHeadings = true;
-    int displayMode = 0;
-    std::uint32_t gridBackColor = 0xFFFFFF;
-    int mousePointer = 0;  // 0 default, 11 busy
-    int gridMaxRow = 0;    // 0 = no limit
-    int gridMaxCol = 0;
-    friend bool operator==(const ViewSettings&, const ViewSettings&) = default;
-  };
-  ViewSettings& viewSettings() { return viewSettings_; }
-  const ViewSettings& viewSettings() const { return viewSettings_; }
-
   // ---- page setup and objects ----
   PageSetup& pageSetup(int sheet);
   const PageSetup& pageSetup(int sheet) const;
@@ -303,7 +283,6 @@ class Book {
   std::vector<Name> names_;
   std::vector<Style> styles_;  // styles_[0] is the default
   std::vector<DropDown> dropDowns_;
-  ViewSettings viewSettings_;
   bool iterate_ = false;
   int maxSteps_ = 100;
   double maxChange_ = 0.001;

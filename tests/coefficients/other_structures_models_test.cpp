@@ -128,7 +128,6 @@ TEST(IntervalGrids, ListsThroughTheChimneyGrid) {
     auto grid = MakeChimneysGrid();
     const ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
     ASSERT_EQ(s.rows, static_cast<int>(c.shown.size()));
-    EXPECT_EQ(grid->viewSettings().gridMaxRow, s.rows) << "only the interval rows show";
     for (int r = 1; r <= s.rows; ++r) {
       const auto v = GridNumber(*grid, r, 3);
       EXPECT_EQ(v ? tolvane::coefficients::PlainText(static_cast<float>(*v)) : "", c.shown[r - 1])

@@ -57,8 +57,7 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
   view_->setMinimumSize(360, 220);
   // Only the value columns take entries; the interval bounds come from the project. A value
   // typed with thousands separators ("1,500") is read as the number when it is checked.
-  view_->setCellEditable(
-      [this](int row, int col) { return col >= 3 && row <= grid_->viewSettings().gridMaxRow; });
+  view_->setCellEditable([this](int row, int col) { return col >= 3 && row <= view_->rowLimit(); });
   // A typed entry the column does not take is refused at once, with the column's prompt, and
   // stays in the editor to be mended.
   view_->setEntryCheck([this](int row, int col, const QString& text) {
@@ -68,6 +67,7 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
                                       ui::Buttons::Ok);
     return false;
   });
+  view_->setLimits(0, static_cast<int>(captions.size()));
   view_->setBook(grid_.get());
   // Every column in view without scrolling sideways.
   view_->setMinimumWidth(view_->contentSize().width() + int(34 * view_->pxPerPoint()) +
@@ -93,6 +93,11 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
 }
 
 IntervalGridDialog::~IntervalGridDialog() = default;
+
+void IntervalGridDialog::setRows(int rows) {
+  rows_ = rows;
+  view_->setLimits(rows, view_->columnLimit());
+}
 
 std::string IntervalGridDialog::focusGridOn(const std::string& failed) {
   if (failed == kGridControl) view_->refresh();
@@ -147,7 +152,7 @@ void ChimneysDialog::load() {
 }
 
 void ChimneysDialog::setState(const ChimneysState& s) {
-  rows_ = s.rows;
+  setRows(s.rows);
   cross_->setValue(s.crossSection);
   rooftop_->setEnabled(s.rooftopEnabled);
   ui::SetCheckValue(rooftop_, s.rooftop);
@@ -163,7 +168,7 @@ ChimneysState ChimneysDialog::state() const {
   s.rooftop = ui::GetCheckValue(rooftop_);
   s.rooftopEnabled = rooftop_->isEnabled();
   s.afbh = afbh_->text().toStdString();
-  s.rows = rows_;
+  s.rows = rows();
   return s;
 }
 
@@ -204,7 +209,7 @@ void TrussedTowersDialog::load() {
 }
 
 void TrussedTowersDialog::setState(const TrussedTowersState& s) {
-  rows_ = s.rows;
+  setRows(s.rows);
   cross_->setValue(s.crossSection);
   shape_->setValue(s.shape);
   direction_->setValue(s.direction);
@@ -217,7 +222,7 @@ TrussedTowersState TrussedTowersDialog::state() const {
   s.crossSection = std::max(0, cross_->value());
   s.shape = std::max(0, shape_->value());
   s.direction = std::max(0, direction_->value());
-  s.rows = rows_;
+  s.rows = rows();
   return s;
 }
 
@@ -252,12 +257,12 @@ TableSpecialDialog::TableSpecialDialog(workbook::Book& wind, QWidget* parent)
 
 void TableSpecialDialog::load() {
   const TableSpecialState s = LoadTableSpecial(wind(), grid(), host().services().messages());
-  rows_ = s.rows;
+  setRows(s.rows);
   kd_->setText(Q(s.kd));
   gridView()->refresh();
 }
 
-TableSpecialState TableSpecialDialog::state() const { return {kd_->text().toStdString(), rows_}; }
+TableSpecialState TableSpecialDialog::state() const { return {kd_->text().toStdString(), rows()}; }
 
 std::string TableSpecialDialog::validate() {
   return focusGridOn(ValidateTableSpecial(state(), grid()));

@@ -13,6 +13,7 @@ namespace tolvane::coefficients {
 
 // What the three share: the grid book and its view (object name "F1Book1"), the captions of its
 // columns, typed entries checked against the column's rule, the popup menu and its shortcuts.
+// The view shows the captioned columns and the interval rows only.
 class IntervalGridDialog : public CoefficientDialog {
   Q_OBJECT
  public:
@@ -25,12 +26,16 @@ class IntervalGridDialog : public CoefficientDialog {
   workbook::view::GridView* gridView() const { return view_; }
 
  protected:
+  // The number of height intervals: the rows the grid shows and takes entries in.
+  int rows() const { return rows_; }
+  void setRows(int rows);
   // After a failed grid check: the offending cell in view and the grid focused.
   std::string focusGridOn(const std::string& failed);
 
  private:
   std::unique_ptr<workbook::Book> grid_;
   workbook::view::GridView* view_;
+  int rows_ = 0;
 };
 
 class ChimneysDialog : public IntervalGridDialog {
@@ -50,7 +55,6 @@ class ChimneysDialog : public IntervalGridDialog {
   QCheckBox* rooftop_;
   QLabel* afbhLabel_;
   ui::RuleLineEdit* afbh_;
-  int rows_ = 0;
 };
 
 class TrussedTowersDialog : public IntervalGridDialog {
@@ -70,7 +74,6 @@ class TrussedTowersDialog : public IntervalGridDialog {
   ui::OptionGroup* shape_;
   ui::OptionGroup* direction_;
   QGroupBox* directionFrame_;
-  int rows_ = 0;
 };
 
 class TableSpecialDialog : public IntervalGridDialog {
@@ -86,7 +89,6 @@ class TableSpecialDialog : public IntervalGridDialog {
 
  private:
   ui::RuleLineEdit* kd_;
-  int rows_ = 0;
 };
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.

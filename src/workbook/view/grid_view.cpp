@@ -106,15 +106,15 @@ void GridView::setEntryCheck(std::function<bool(int row, int col, const QString&
   entryCheck_ = std::move(check);
 }
 
-int GridView::maxRow() const {
-  const int limit = book_ ? book_->viewSettings().gridMaxRow : 0;
-  return limit > 0 ? std::min(limit, kMaxRows) : kMaxRows;
+void GridView::setLimits(int maxRow, int maxCol) {
+  rowLimit_ = std::max(maxRow, 0);
+  colLimit_ = std::max(maxCol, 0);
+  refresh();
 }
 
-int GridView::maxCol() const {
-  const int limit = book_ ? book_->viewSettings().gridMaxCol : 0;
-  return limit > 0 ? std::min(limit, kMaxCols) : kMaxCols;
-}
+int GridView::maxRow() const { return rowLimit_ > 0 ? std::min(rowLimit_, kMaxRows) : kMaxRows; }
+
+int GridView::maxCol() const { return colLimit_ > 0 ? std::min(colLimit_, kMaxCols) : kMaxCols; }
 
 void GridView::editActiveCell(const QString* initial) {
   if (!book_) return;
@@ -234,20 +234,17 @@ void GridView::rebuild() const {
     grid_ = CellGrid{};
     return;
   }
-  const auto& limits = book_->viewSettings();
-  if (builtFor_ == book_->changeCount() && builtSheet_ == sheet() &&
-      builtMaxRow_ == limits.gridMaxRow && builtMaxCol_ == limits.gridMaxCol)
+  if (builtFor_ == book_->changeCount() && builtSheet_ == sheet() && builtMaxRow_ == rowLimit_ &&
+      builtMaxCol_ == colLimit_)
     return;
   const int s = sheet();
-  const int rows =
-      limits.gridMaxRow > 0 ? maxRow() : std::max(book_->lastUsedRow(s), 1) + kExtraRows;
-  const int cols =
-      limits.gridMaxCol > 0 ? maxCol() : std::max(book_->lastUsedCol(s), 1) + kExtraCols;
+  const int rows = rowLimit_ > 0 ? maxRow() : std::max(book_->lastUsedRow(s), 1) + kExtraRows;
+  const int cols = colLimit_ > 0 ? maxCol() : std::max(book_->lastUsedCol(s), 1) + kExtraCols;
   grid_ = makeGrid(*book_, s, 1, 1, rows, std::min(cols, kMaxCols));
   builtFor_ = book_->changeCount();
   builtSheet_ = s;
-  builtMaxRow_ = limits.gridMaxRow;
-  builtMaxCol_ = limits.gridMaxCol;
+  builtMaxRow_ = rowLimit_;
+  builtMaxCol_ = colLimit_;
 }
 
 QSize GridView::contentSize() const {

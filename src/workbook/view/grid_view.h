@@ -1,8 +1,8 @@
 #pragma once
 // The grid view of a book: the current sheet's cells with their formats, fonts, borders,
 // column widths and hidden rows; one sheet at a time; a selection that can be copied as text.
-// A book that limits its grid (`ViewSettings::gridMaxRow`, `gridMaxCol`) shows those rows and
-// columns only; otherwise a few blank ones past the used range.
+// A view given limits (`setLimits`) shows those rows and columns only; otherwise a few blank ones
+// past the used range.
 
 #include "workbook/view/cell_painter.h"
 
@@ -41,6 +41,11 @@ class GridView : public QAbstractScrollArea {
   // hold line breaks, and the heading row grows to the tallest. Columns past the list keep
   // their letters.
   void setColumnHeadings(const QStringList& captions);
+  // The last row and column the view shows and the cursor reaches; 0 for no limit (the used
+  // range and a few blank ones past it). The view's own setting, whatever book it shows.
+  void setLimits(int maxRow, int maxCol);
+  int rowLimit() const { return rowLimit_; }
+  int columnLimit() const { return colLimit_; }
 
   // Cells the user may type into: typing, F2, Enter or a double click opens an editor over the
   // active cell; Enter or Tab (and leaving the editor) store its text as the cell's entry,
@@ -98,8 +103,8 @@ class GridView : public QAbstractScrollArea {
   bool editable(int row, int col) const { return editable_ && editable_(row, col); }
   void commitEditor(int rowStep, int colStep);
   void closeEditor();
-  // The last row and column the view shows and the cursor reaches: the book's grid limits
-  // (`gridMaxRow`, `gridMaxCol`) where it sets them.
+  // The last row and column the view shows and the cursor reaches: the limits where they are
+  // set.
   int maxRow() const;
   int maxCol() const;
 
@@ -107,6 +112,7 @@ class GridView : public QAbstractScrollArea {
   int zoom_ = 100;
   bool headings_ = false;
   bool gridLines_ = false;
+  int rowLimit_ = 0, colLimit_ = 0;  // 0 = no limit
   int anchorRow_ = 1, anchorCol_ = 1;
   int shownSheet_ = 0;  // the sheet whose place the scroll bars hold
   bool restoring_ = false;

@@ -115,8 +115,9 @@ TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
-  // Three intervals: only they show.
-  EXPECT_EQ(dialog.grid().viewSettings().gridMaxRow, 3);
+  // Three intervals: only they show, and the three captioned columns.
+  EXPECT_EQ(dialog.gridView()->rowLimit(), 3);
+  EXPECT_EQ(dialog.gridView()->columnLimit(), 3);
   EXPECT_TRUE(p.messages.records.empty());
   EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1_0")->isChecked());
   // Height 60: the rooftop box is offered; its tick opens Af/Bh.
