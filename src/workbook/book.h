@@ -43,15 +43,21 @@ struct CellRange {
 // What clearRange() removes. The numbers are the kinds callers pass.
 enum class ClearKind : int { Dialog = 0, All = 1, Formats = 2, Values = 3 };
 
+// The surface, one section per concern: life cycle and copies; title and registry; sheets;
+// writing cells; reading cells; cell formats; columns and rows; entry rules and protection;
+// names; reference texts; editing ranges; each sheet's place; page setup; drop-down objects;
+// calculation; change notices. How a book is shown is its view's (src/workbook/view), and the
+// grid-control calls on the current sheet are CurrentSheetCalls' (current_sheet_calls.h).
 class Book {
  public:
+  // ---- life cycle and copies: making, copying and exchanging whole books ----
   // A new book has one empty sheet "Sheet1". It registers under its title when `registered`.
   explicit Book(std::string title = {}, bool registered = true);
   ~Book();
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
 
-  // A deep copy (cells, formulas, names, formats, page setup, objects, view state). It is
+  // A deep copy (cells, formulas, names, formats, page setup, objects, each sheet's place). It is
   // registered under the same title only when `registerCopy` is true.
   std::unique_ptr<Book> clone(bool registerCopy = false) const;
   // Exchanges the whole contents (sheets, cells, names, formats, page setup, objects,
@@ -59,13 +65,13 @@ class Book {
   // read either one see the change. Used to put a book read from a file in place at once.
   void swapContents(Book& other);
 
-  // ---- title and registry ----
+  // ---- title and registry: how other books' formulas find this one ([Title]Sheet!A1) ----
   const std::string& title() const { return title_; }
   void setTitle(std::string title);
   bool registered() const { return registered_; }
   void setRegistered(bool on);
 
-  // ---- sheets ----
+  // ---- sheets: adding, naming and deleting them, and the current one ----
   int sheetCount() const;
   // Appends a sheet; an empty name gives "SheetN" with the first free N. Returns its index.
   int addSheet(const std::string& name = {});
@@ -80,7 +86,7 @@ class Book {
   int currentSheet() const { return current_; }
   void setCurrentSheet(int sheet);
 
-  // ---- cells ----
+  // ---- writing cells: constants, formulas and typed entries ----
   void setNumber(int sheet, int row, int col, double number);
   void setText(int sheet, int row, int col, std::string text);
   void setBoolean(int sheet, int row, int col, bool b);
@@ -94,7 +100,10 @@ class Book {
   // error texts errors, "" clears, anything else is text.
   void setEntry(int sheet, int row, int col, std::string_view entry);
   void clearCell(int sheet, int row, int col);  // contents only; the format stays
+  // Constants from (row, col) on, row by row.
+  void setRangeValues(int sheet, int row, int col, const std::vector<std::vector<Value>>& v);
 
+  // ---- reading cells: evaluated values, shown texts, entries and the used range ----
   Value value(int sheet, int row, int col) const;              // evaluated
   std::string shownText(int sheet, int row, int col) const;    // formatted by the number format
   std::string formulaText(int sheet, int row, int col) const;  // without '='; "" when none
@@ -106,14 +115,11 @@ class Book {
   // The shown text appended to `out`; false (nothing appended) when the cell is empty. A
   // number's text is formatted once and kept while its value and format stay the same.
   bool appendShownText(int sheet, int row, int col, std::string& out) const;
-
   // Values of a rectangle, row by row.
   std::vector<std::vector<Value>> rangeValues(int sheet, int row1, int col1, int row2,
                                               int col2) const;
-  // Constants from (row, col) on, row by row.
-  void setRangeValues(int sheet, int row, int col, const std::vector<std::vector<Value>>& v);
 
-  // ---- formats ----
+  // ---- cell formats: styles, number formats, fonts, alignment and borders ----
   const Style& style(int sheet, int row, int col) const;
   void setStyle(int sheet, int row1, int col1, int row2, int col2, const Style& s);
   void modifyStyle(int sheet, int row1, int col1, int row2, int col2,
@@ -127,6 +133,8 @@ class Book {
   Border border(int sheet, int row, int col, BorderEdge edge) const;
   void setBorder(int sheet, int row1, int col1, int row2, int col2, BorderEdge edge,
                  const Border& b);
+
+  // ---- columns and rows: widths and hidden rows ----
   double columnWidth(int sheet, int col) const;  // in characters of the default font
   void setColumnWidth(int sheet, int col1, int col2, double width);
   static constexpr double kDefaultColumnWidth = 9.0;
@@ -135,6 +143,8 @@ class Book {
   int lastHiddenRow(int sheet) const;  // 0 when no row is hidden (for writers)
   void setRowsHidden(int sheet, int row1, int row2, bool hidden);
   bool columnHasWidth(int sheet, int col) const;  // set explicitly (for writers)
+
+  // ---- entry rules and protection: what a user may type where ----
   void setEntryRule(int sheet, int row1, int col1, int row2, int col2, std::string_view rule,
                     std::string_view prompt);
   // Whether a user may type `entry` into the cell: the cell is not locked on a protected
@@ -144,7 +154,7 @@ class Book {
   bool sheetProtected(int sheet) const;
   void setSheetProtected(int sheet, bool on);
 
-  // ---- names (book-wide, case-insensitive) ----
+  // ---- names: book-wide, case-insensitive ----
   void defineName(std::string_view name, int sheet, int row1, int col1, int row2 = 0, int col2 = 0);
   // From a reference text such as "Sheet1!$B$87", "$A$1:$B$4" (current sheet) or "'Page 1'!C3".
   void defineName(std::string_view name, std::string_view refText);
@@ -155,7 +165,7 @@ class Book {
   int definedNameCount() const;
   std::string definedNameByIndex(int index) const;  // 1-based, in order of definition
 
-  // ---- references ----
+  // ---- reference texts: reading and writing "B3", "$A$1:$C$9", "Sheet2!A1" ----
   // Parses "B3", "$A$1:$C$9", "Sheet2!A1", "'Page 1'!C23", "A:A"? (no), or a defined name;
   // the sheet defaults to `sheet`. Throws kErrBadReference / kErrUndefinedName.
   CellRange parseRange(std::string_view text, int sheet) const;
@@ -163,7 +173,7 @@ class Book {
   static std::string formatRef(int row, int col, bool absolute = false);
   static std::string formatRange(int row1, int col1, int row2, int col2, bool absolute = false);
 
-  // ---- editing ----
+  // ---- editing ranges: fill, paste, copy and clear ----
   // Copies the first row of the range into the rows below it; relative references follow.
   void fillDown(int sheet, int row1, int col1, int row2, int col2);
   void fillRight(int sheet, int row1, int col1, int row2, int col2);
@@ -179,7 +189,9 @@ class Book {
   // the target rectangle (rows x cols, 0 = the block's size) is a multiple of it.
   void pasteBlock(int sheet, int row, int col, const CellBlock& block, int rows = 0, int cols = 0);
 
-  // ---- view state, kept per sheet ----
+  // ---- each sheet's place: selection, active cell, top-left visible cell, and its flag ----
+  // Kept with the sheet and saved in its file; the grid-control calls work on the selection.
+  // A flagged sheet is one of several chosen together (page setup applies to them all).
   CellRange selection(int sheet) const;
   void setSelection(int sheet, int row1, int col1, int row2, int col2);
   int activeRow(int sheet) const;
@@ -191,9 +203,11 @@ class Book {
   bool sheetFlagged(int sheet) const;
   void setSheetFlagged(int sheet, bool on);
 
-  // ---- page setup and objects ----
+  // ---- page setup: each sheet's printing ----
   PageSetup& pageSetup(int sheet);
   const PageSetup& pageSetup(int sheet) const;
+
+  // ---- drop-down objects: lists linked to a cell ----
   std::vector<DropDown>& dropDowns() { return dropDowns_; }
   const std::vector<DropDown>& dropDowns() const { return dropDowns_; }
   int addDropDown(DropDown d);  // gives it a new id when d.id is 0; returns the id
@@ -202,7 +216,7 @@ class Book {
   // Selects item `selection` (0 = none) and writes it into the linked cell.
   void setDropDownSelection(int id, int selection);
 
-  // ---- calculation ----
+  // ---- calculation: iteration settings and recalculation ----
   // Steps are taken from 1 to kMaxIterationSteps.
   static constexpr int kMaxIterationSteps = 32767;
   void setIteration(bool on, int maxSteps = 100, double maxChange = 0.001);
@@ -213,6 +227,8 @@ class Book {
   void recalcNeeded() const;
   // Recalculates every formula cell of the book.
   void recalc();
+
+  // ---- change notices: for views and other watchers of the book ----
   // Incremented by every change of the book's contents; views use it to know when to repaint.
   std::uint64_t changeCount() const { return changes_; }
   // Called after every change of contents, formats or structure (not for view state).
