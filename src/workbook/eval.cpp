@@ -15,8 +15,8 @@
 
 #include "workbook/book.h"
 #include "workbook/calc_monitor.h"
-#include "workbook/compiled.h"
-#include "workbook/program.h"
+#include "workbook/fast/compiled.h"
+#include "workbook/fast/program.h"
 #include "workbook/formula.h"
 #include "workbook/cell_number_format.h"
 #include "workbook/functions.h"

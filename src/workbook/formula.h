@@ -20,7 +20,7 @@ namespace tolvane::workbook {
 class Book;
 
 namespace eval {
-// A tree compiled to a flat program for the evaluator's fast path (compiled.cpp).
+// A tree compiled to a flat program for the evaluator's fast path (fast/compiled.cpp).
 struct Program;
 struct ProgramDeleter {
   void operator()(Program* p) const;

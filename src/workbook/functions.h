@@ -212,6 +212,7 @@ static_assert([] {
 }());
 #endif
 
+// The fast forms by id. A function added here: see the checklist in fast/compiled.cpp.
 inline constexpr std::array<QuickFunction, kFunctionIds> kQuickTable = [] {
   std::array<QuickFunction, kFunctionIds> t{};
   auto set = [&t](FuncId id, QuickFunction f) { t[static_cast<std::size_t>(id)] = f; };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "workbook/book.h"
-#include "workbook/compiled.h"
+#include "workbook/fast/compiled.h"
 #include "workbook/eval_context.h"
 
 using namespace tolvane::workbook;

@@ -4,14 +4,33 @@
 // operations of their own and IF and CHOOSE as jumps. It gives exactly what `quick` gives on the
 // tree (and declines exactly where it declines); tests/workbook/fast_path_test.cpp compares both
 // with the general path.
+//
+// The fast path is this folder (the compiled form here, its operations and loop in program.h),
+// the tree walk `quick` in eval.cpp (beside the general path, whose reference resolution it
+// shares) and the fast forms of functions beside their general forms. Adding a function to it
+// (the function has its general form already: id, name, function and its line in the table):
+//  1. Its fast form beside its general one in functions_<category>.cpp, declared among the
+//     fast forms in functions.h (`fn::fast`): numbers and Booleans only, arguments read with
+//     quickNumber / quickBool (eval_context.h). It returns false, changing nothing, wherever the
+//     general form could give an error or a text or read a range: the general path then runs.
+//  2. Its line in kQuickTable (functions.h). The tree walk runs it, and so does this compiled
+//     form (a Tree operation on its call): nothing here changes.
+//  3. Only when it is to be an operation of its own (as NOT, IF, CHOOSE and the IS functions):
+//     its code in TOLVANE_PROGRAM_CODES and its label in the loop (program.h), and its case in
+//     Compiler::function below.
+//  4. Tests: its name among the random formulas of tests/workbook/fast_path_test.cpp (kOne,
+//     kTwo) and of fuzz/fast_path.cpp (kFunctions1), which compare the program, the tree walk
+//     and the general path; an operation of its own also among the shapes of
+//     TableShapesOverEveryKindOfCellMatch. Then the workbook tests, scripts/sanitize.sh and
+//     scripts/fuzz.sh.
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "workbook/compiled.h"
-#include "workbook/program.h"
+#include "workbook/fast/compiled.h"
+#include "workbook/fast/program.h"
 #include "workbook/eval_context.h"
 #include "workbook/functions.h"
 #include "workbook/registry.h"
