@@ -23,6 +23,7 @@
 #include "wind/design_host.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
+#include "workbook/view/cell_painter.h"
 #include "workbook/view/page_renderer.h"
 
 #include <QAction>
@@ -175,7 +176,8 @@ void MainWindow::drawReportPage(QPainter& p, int percent) {
     context.pageCount = std::max(total, 1);
     preview_->showPageNumber(context.pageNumber, context.pageCount);
     const int dpi = preview_->page()->logicalDpiY() > 0 ? preview_->page()->logicalDpiY() : 96;
-    renderer.drawPage(p, 0, dpi / 72.0 * percent / 100.0, context);
+    if (!previewTexts_) previewTexts_ = std::make_unique<workbook::view::ShapedTextCache>();
+    renderer.drawPage(p, 0, dpi / 72.0 * percent / 100.0, context, previewTexts_.get());
   } catch (const std::exception&) {
     // A page that cannot be drawn leaves the picture blank.
   }
@@ -578,6 +580,7 @@ void MainWindow::updateStatusBar() {
 
 void MainWindow::setReportBook(workbook::Book* book) {
   reportBook_ = book;
+  previewTexts_.reset();
   reportArea_->setBook(book);
   reportChanged();
 }
@@ -718,6 +721,7 @@ void MainWindow::toggleFullScreen() {
 void MainWindow::leavePreview() {
   view_.mode = ViewMode::Grid;
   view_.fullScreen = false;
+  previewTexts_.reset();  // the preview's texts are not kept for the grid
   showNormalView();
   for (const char* n : {"mnuFilePrintPreview", "mnuViewStatus", "mnuViewToolBar", "mnuFormatNumber",
                         "mnuFormatWidth", "mnuEditCopy", "mnuEditLastCmd"})

@@ -26,6 +26,10 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::workbook::view {
+class ShapedTextCache;
+}
+
 namespace tolvane::ui {
 class MessageService;
 class StatusSink;
@@ -217,6 +221,8 @@ class MainWindow : public QMainWindow {
   QStackedWidget* stack_ = nullptr;
   ReportArea* reportArea_ = nullptr;
   PreviewPane* preview_ = nullptr;
+  // The texts of the report's pages shaped for the preview, kept while it is shown.
+  std::unique_ptr<workbook::view::ShapedTextCache> previewTexts_;
   std::unique_ptr<class StatusPanels> statusSink_;
   ui::MessageService* messages_ = nullptr;
   // What the design-parameters dialog reports to when no project wired this window.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -52,8 +53,11 @@ void PagePicture::setCursorImage(int image) {
   setCursor(magnifier(image));
 }
 
-void PagePicture::paintEvent(QPaintEvent*) {
+void PagePicture::paintEvent(QPaintEvent* e) {
   QPainter p(this);
+  // Only the part shown is redrawn: with the clip the page's painter leaves out the rows
+  // outside it (a page wider or taller than the window shows a part of it).
+  p.setClipRect(e->rect());
   p.fillRect(rect(), Qt::white);
   if (painter) painter(p, size(), percent);
 }

@@ -3,6 +3,7 @@
 // room, the size (down to the 0.5 pt a page fitted to its paper uses) or the resolution.
 
 #include "gui_app.h"
+#include "workbook/book.h"
 #include "workbook/view/cell_painter.h"
 
 #include <QFont>
@@ -132,6 +133,44 @@ TEST(ShapedLine, IsShapedAgainInANewFont) {
             std::vector<std::string>{});
   EXPECT_EQ(differences(line.text(), all[2], 96, Qt::LeftToRight, line),
             std::vector<std::string>{});
+}
+
+// A painter with a clip (the part of a window a paint event redraws) leaves out the rows
+// outside it, and a cache keeps the shaped texts for the next drawing: inside the clip every
+// pixel is the one the whole block drawn without either gives.
+TEST(ShapedLine, ACellBlockDrawnInPartsAndFromACacheKeepsItsPixels) {
+  guiApp();
+  workbook::Book book("Block", false);
+  const int sheet = book.addSheet("S");
+  for (int r = 1; r <= 120; ++r) {
+    book.setNumber(sheet, r, 1, r * 1.25);
+    book.setText(sheet, r, 2, r % 3 ? "Windward wall" : "Leeward");
+    book.setNumber(sheet, r, 3, 123456.789 / r);
+  }
+  book.setBorder(sheet, 1, 1, 120, 3, workbook::BorderEdge::All,
+                 workbook::Border{workbook::BorderStyle::Thick, 0});
+  book.setBorder(sheet, 40, 1, 41, 3, workbook::BorderEdge::Outline,
+                 workbook::Border{workbook::BorderStyle::Double, 0});
+  const workbook::view::CellGrid grid = workbook::view::makeGrid(book, sheet, 1, 1, 120, 3);
+  workbook::view::ShapedTextCache cache;
+  for (double k : {1.3333, 0.35, 0.05}) {
+    auto draw = [&](const QRect& clip, workbook::view::ShapedTextCache* texts) {
+      QImage image(300, 2200, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      if (!clip.isNull()) p.setClipRect(clip);
+      workbook::view::CellDrawOptions o;
+      o.pxPerPoint = k;
+      o.texts = texts;
+      workbook::view::drawCells(p, book, sheet, grid, QPointF(5.5, 3.25), o);
+      return image;
+    };
+    const QImage whole = draw({}, nullptr);
+    for (const QRect& band : {QRect(0, 37, 300, 50), QRect(0, 301, 300, 1), QRect(20, 0, 80, 9)})
+      for (workbook::view::ShapedTextCache* texts : {&cache, &cache, (decltype(&cache))nullptr})
+        EXPECT_EQ(draw(band, texts).copy(band), whole.copy(band))
+            << k << " px a point, band at " << band.y();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ namespace tolvane::workbook::view {
 
 namespace {
 
+// The texts a cache keeps before it starts again: about three pages of 2,000 rows.
+constexpr std::size_t kMostKeptTexts = 60000;
+
 QColor rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // A font of the sheet at the painter's scale: the point size is set so that the device's own
@@ -35,57 +38,6 @@ QFont deviceFont(const Font& f, double pxPerPoint, const QPaintDevice* device) {
   q.setUnderline(f.underline);
   return q;
 }
-
-// The texts of one drawing, each shaped once per font. Shaping a text (finding its glyphs and
-// their advances) costs far more than drawing it, and a tall table repeats many texts: the
-// fonts, their metrics, each text's width and its laid-out line are kept for the drawing.
-class ShapedTexts {
- public:
-  struct Text {
-    ShapedLine line;
-    std::optional<double> advance;
-  };
-  // A font as drawn: a font of the sheet, or one set smaller for a number to fit its cell.
-  struct FontEntry {
-    QFont qfont;
-    QFontMetricsF metrics;
-    std::unordered_map<std::string, Text> texts;
-    FontEntry(const QFont& q, const QPaintDevice* device) : qfont(q), metrics(q, device) {}
-    Text& text(const std::string& shown) {
-      auto it = texts.find(shown);
-      if (it == texts.end())
-        it = texts.emplace(shown, Text{ShapedLine(QString::fromStdString(shown)), {}}).first;
-      return it->second;
-    }
-    double advance(Text& t) {
-      if (!t.advance) t.advance = metrics.horizontalAdvance(t.line.text());
-      return *t.advance;
-    }
-  };
-
-  FontEntry& font(const Font& f, double pxPerPoint, const QPaintDevice* device) {
-    if (last_ && last_->first == f) return *last_->second;
-    for (auto& e : fonts_)
-      if (e.first == f) return *(last_ = &e)->second;
-    fonts_.emplace_back(f, std::make_unique<FontEntry>(deviceFont(f, pxPerPoint, device), device));
-    return *(last_ = &fonts_.back())->second;
-  }
-  // `base` set in `pointSize`.
-  FontEntry& smaller(FontEntry& base, double pointSize, const QPaintDevice* device) {
-    auto& entry = smaller_[{&base, pointSize}];
-    if (!entry) {
-      QFont q = base.qfont;
-      q.setPointSizeF(pointSize);
-      entry = std::make_unique<FontEntry>(q, device);
-    }
-    return *entry;
-  }
-
- private:
-  std::vector<std::pair<Font, std::unique_ptr<FontEntry>>> fonts_;
-  std::pair<Font, std::unique_ptr<FontEntry>>* last_ = nullptr;
-  std::map<std::pair<const FontEntry*, double>, std::unique_ptr<FontEntry>> smaller_;
-};
 
 double borderWidthPoints(BorderStyle s) {
   switch (s) {
@@ -124,6 +76,82 @@ void drawEdge(QPainter& p, const Border& b, QPointF a, QPointF z, const CellDraw
 }
 
 }  // namespace
+
+// Texts shaped once per font. Shaping a text (finding its glyphs and their advances) costs
+// far more than drawing it, and a tall table repeats many texts: the fonts, their metrics, each
+// text's width and its laid-out line are kept for the drawing, or between drawings in a cache.
+class ShapedTextCache::Texts {
+ public:
+  struct Text {
+    ShapedLine line;
+    std::optional<double> advance;
+  };
+  // A font as drawn: a font of the sheet, or one set smaller for a number to fit its cell.
+  struct FontEntry {
+    QFont qfont;
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, Text> texts;
+    FontEntry(const QFont& q, const QPaintDevice* device) : qfont(q), metrics(q, device) {}
+    Text& text(const std::string& shown) {
+      auto it = texts.find(shown);
+      if (it == texts.end())
+        it = texts.emplace(shown, Text{ShapedLine(QString::fromStdString(shown)), {}}).first;
+      return it->second;
+    }
+    double advance(Text& t) {
+      if (!t.advance) t.advance = metrics.horizontalAdvance(t.line.text());
+      return *t.advance;
+    }
+  };
+
+  FontEntry& font(const Font& f, double pxPerPoint, const QPaintDevice* device) {
+    const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+    auto same = [&](const BaseFont& b) {
+      return b.pxPerPoint == pxPerPoint && b.dpiX == dpiX && b.dpiY == dpiY && b.font == f;
+    };
+    if (last_ && same(*last_)) return *last_->entry;
+    for (auto& b : fonts_)
+      if (same(b)) return *(last_ = &b)->entry;
+    fonts_.push_back({f, pxPerPoint, dpiX, dpiY,
+                      std::make_unique<FontEntry>(deviceFont(f, pxPerPoint, device), device)});
+    last_ = nullptr;  // the vector may have moved
+    return *(last_ = &fonts_.back())->entry;
+  }
+  // `base` set in `pointSize`.
+  FontEntry& smaller(FontEntry& base, double pointSize, const QPaintDevice* device) {
+    auto& entry = smaller_[{&base, pointSize}];
+    if (!entry) {
+      QFont q = base.qfont;
+      q.setPointSizeF(pointSize);
+      entry = std::make_unique<FontEntry>(q, device);
+    }
+    return *entry;
+  }
+
+  // How many texts are kept.
+  std::size_t size() const {
+    std::size_t n = 0;
+    for (const auto& b : fonts_) n += b.entry->texts.size();
+    for (const auto& e : smaller_) n += e.second->texts.size();
+    return n;
+  }
+
+ private:
+  // A font of the sheet as drawn at one scale on one resolution.
+  struct BaseFont {
+    Font font;
+    double pxPerPoint;
+    int dpiX, dpiY;
+    std::unique_ptr<FontEntry> entry;
+  };
+  std::vector<BaseFont> fonts_;
+  BaseFont* last_ = nullptr;
+  std::map<std::pair<const FontEntry*, double>, std::unique_ptr<FontEntry>> smaller_;
+};
+
+ShapedTextCache::ShapedTextCache() : texts_(std::make_unique<Texts>()) {}
+ShapedTextCache::~ShapedTextCache() = default;
+void ShapedTextCache::clear() { texts_ = std::make_unique<Texts>(); }
 
 ShapedLine::ShapedLine(QString text) : text_(std::move(text)) {
   for (QChar ch : text_)
@@ -239,10 +267,21 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
   auto hiddenRow = [&](int r) { return g.y[r - g.row1 + 1] == g.y[r - g.row1]; };
   auto hiddenCol = [&](int c) { return g.x[c - g.col1 + 1] == g.x[c - g.col1]; };
 
+  // Rows wholly outside the painter's clip (the part of a window a paint event redraws, a
+  // page) would change no pixel: they are left out. A row's texts are clipped to the row; its
+  // borders reach past it by half their width, a double border a little further.
+  int rowFrom = g.row1, rowTo = g.row2;
+  if (p.hasClipping()) {
+    const QRectF clip = p.clipBoundingRect();
+    const double reach = 3 * 2.25 * k + 4;
+    while (rowFrom <= rowTo && Y(rowFrom + 1) < clip.top() - reach) ++rowFrom;
+    while (rowTo >= rowFrom && Y(rowTo) > clip.bottom() + reach) --rowTo;
+  }
+
   p.save();
   // Fills.
   if (!o.blackAndWhite) {
-    for (int r = g.row1; r <= g.row2; ++r) {
+    for (int r = rowFrom; r <= rowTo; ++r) {
       if (hiddenRow(r)) continue;
       for (int c = g.col1; c <= g.col2; ++c) {
         const Style& s = book.style(sheet, r, c);
@@ -263,12 +302,17 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       p.drawLine(QPointF(X(g.col1), Y(r)), QPointF(X(g.col2 + 1), Y(r)));
   }
   // Texts.
-  ShapedTexts texts;
-  const ShapedTexts::FontEntry* currentFont = nullptr;  // the painter's font, when one of these
+  // A drawing without a cache keeps its texts to itself; a cache holds a bounded number.
+  std::unique_ptr<ShapedTextCache::Texts> ownTexts;
+  if (o.texts && o.texts->texts().size() > kMostKeptTexts) o.texts->clear();
+  if (!o.texts) ownTexts = std::make_unique<ShapedTextCache::Texts>();
+  ShapedTextCache::Texts& texts = o.texts ? o.texts->texts() : *ownTexts;
+  const ShapedTextCache::Texts::FontEntry* currentFont =
+      nullptr;  // the painter's font, when one of these
   std::optional<QColor> currentPen;
   const double pad = 2.0 * 0.75 * k;
   auto emptyCell = [&](int r, int c) { return book.cellType(sheet, r, c) == ValueType::Empty; };
-  for (int r = g.row1; r <= g.row2; ++r) {
+  for (int r = rowFrom; r <= rowTo; ++r) {
     if (hiddenRow(r)) continue;
     for (int c = g.col1; c <= g.col2; ++c) {
       if (hiddenCol(c)) continue;
@@ -277,11 +321,11 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       const std::string shown = book.shownText(sheet, r, c);
       if (shown.empty()) continue;
       const Style& s = book.style(sheet, r, c);
-      ShapedTexts::FontEntry& fontEntry = texts.font(s.font, k, p.device());
-      ShapedTexts::Text& shaped = fontEntry.text(shown);
+      ShapedTextCache::Texts::FontEntry& fontEntry = texts.font(s.font, k, p.device());
+      ShapedTextCache::Texts::Text& shaped = fontEntry.text(shown);
       const double advance = fontEntry.advance(shaped);
-      ShapedTexts::FontEntry* drawFont = &fontEntry;
-      ShapedTexts::Text* drawText = &shaped;
+      ShapedTextCache::Texts::FontEntry* drawFont = &fontEntry;
+      ShapedTextCache::Texts::Text* drawText = &shaped;
       const QFont& font = fontEntry.qfont;
       const QFontMetricsF& fm = fontEntry.metrics;
       HAlign h = s.hAlign;
@@ -358,7 +402,7 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
     }
   }
   // Borders last, over fills and texts.
-  for (int r = g.row1; r <= g.row2; ++r) {
+  for (int r = rowFrom; r <= rowTo; ++r) {
     if (hiddenRow(r)) continue;
     for (int c = g.col1; c <= g.col2; ++c) {
       if (hiddenCol(c)) continue;

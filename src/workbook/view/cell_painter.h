@@ -37,6 +37,21 @@ struct CellGrid {
 };
 CellGrid makeGrid(const Book& book, int sheet, int row1, int col1, int row2, int col2);
 
+// Texts shaped for drawing, kept from one drawing to the next: the pages of a report share most
+// of their texts, and a page turned back to is drawn again. The texts are known by their font,
+// scale and resolution, so a cache serves any drawing; it holds a bounded number.
+class ShapedTextCache {
+ public:
+  ShapedTextCache();
+  ~ShapedTextCache();
+  void clear();
+  class Texts;  // the painter's own
+  Texts& texts() { return *texts_; }
+
+ private:
+  std::unique_ptr<Texts> texts_;
+};
+
 struct CellDrawOptions {
   double pxPerPoint = 1.0;  // device pixels per point of the sheet, zoom included
   bool gridLines = false;
@@ -44,6 +59,8 @@ struct CellDrawOptions {
   // How far (pixels) a text in the block's last column may run on past its right edge.
   double overflowRightPx = 0;
   QColor gridColor = QColor(192, 192, 192);
+  // Where shaped texts are kept between drawings; none keeps them for this drawing only.
+  ShapedTextCache* texts = nullptr;
 };
 
 // A text shaped once and drawn as QPainter::drawText(rect, flags, text) draws it on one line

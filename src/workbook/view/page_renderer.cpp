@@ -222,7 +222,8 @@ QSizeF PageRenderer::paperSize() const {
                           : QSizeF(kLetterWidth, kLetterHeight);
 }
 
-void PageRenderer::drawPage(QPainter& p, int index, double k, const PageContext& context) const {
+void PageRenderer::drawPage(QPainter& p, int index, double k, const PageContext& context,
+                            ShapedTextCache* texts) const {
   const QSizeF paper = paperSize();
   p.save();
   p.setClipRect(QRectF(0, 0, paper.width() * k, paper.height() * k), Qt::IntersectClip);
@@ -304,6 +305,7 @@ void PageRenderer::drawPage(QPainter& p, int index, double k, const PageContext&
   o.pxPerPoint = k * f;
   o.gridLines = setup_.gridLines;
   o.blackAndWhite = setup_.blackAndWhite;
+  o.texts = texts;
   // Texts of the last column may run on into the right margin, not past the printable area.
   o.overflowRightPx =
       std::max(0.0, (paper.width() - minMargin_ * 72.0) * k - (cellX + grid.width() * f) * k);

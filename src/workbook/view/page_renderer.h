@@ -69,8 +69,10 @@ class PageRenderer {
   bool empty() const { return pages_.empty(); }
 
   // Draws page `index` (from 0) with the paper's top left at the painter's origin,
-  // pxPerPoint device pixels to a point of paper.
-  void drawPage(QPainter& p, int index, double pxPerPoint, const PageContext& context) const;
+  // pxPerPoint device pixels to a point of paper; `texts` keeps the shaped texts for the next
+  // drawing (a preview turning its pages).
+  void drawPage(QPainter& p, int index, double pxPerPoint, const PageContext& context,
+                ShapedTextCache* texts = nullptr) const;
 
   // The cell range of page `index`: first and last row and column.
   struct PageCells {
