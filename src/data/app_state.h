@@ -35,10 +35,12 @@ struct PageSetupBlock {
   friend bool operator==(const PageSetupBlock&, const PageSetupBlock&) = default;
 };
 
-// One band of the height-interval table, in ft.
-struct IntervalBand {
-  double bottom = 0.0;
-  float top = 0.0f;
+// What the geometry dialog keeps while the program runs, not stored in the project.
+struct GeometrySession {
+  // The "ignore area calculation" box: when set, every band's projected area is 1.00.
+  bool ignoreAreas = false;
+  bool dxfRead = false;                       // the last "Read DXF" gave an outline
+  std::string chartTitle = "Elevation View";  // the elevation chart's title
 };
 
 struct AppState {
@@ -63,10 +65,6 @@ struct AppState {
   std::int16_t Note5Flag = 0;
   std::int32_t ReportBoxChoice = 0;  // report type last chosen in the New dialog, 0..39
 
-  // The geometry dialog's "ignore area calculation" box: lasts while the program runs, not stored
-  // in the project. When set, every band's projected area is 1.00.
-  bool IgnoreAreaCalculation = false;
-
   // ---- texts and paths ----
   std::string ProjectPath;  // the open project's file (a default name has no folder)
   // The file the project was last read from or written to, and a digest of its bytes then: Save
@@ -80,10 +78,7 @@ struct AppState {
   std::int16_t ProjectCounter = 1;  // number of the next default project name
 
   // ---- geometry ----
-  std::vector<IntervalBand> HeightIntervals;
-  std::vector<std::string> UserIntervalList;
-  bool DxfGeometryRead = false;
-  std::string ChartTitle = "Elevation View";
+  GeometrySession geometry;
   // Set by a report build whose areas come from a confirmed outline that disagrees with the
   // building's Width or Height; the first status panel shows it until the next build.
   std::string OutlineNote;

@@ -27,13 +27,13 @@ IntervalTable ProjectIntervals(const Book& wind) {
 }
 
 std::string ProjectAreas(const Book& wind, const ReportContext& context) {
-  const bool ignore = context.state.IgnoreAreaCalculation;
+  const bool ignore = context.state.geometry.ignoreAreas;
   if (!ignore && context.result) context.result->outlineNote = geometry::OutlineMismatchNote(wind);
   return geometry::CalculateProjectedAreas(wind, ignore, context.messages, context.status);
 }
 
 std::string ProjectAreaSource(const Book& wind, const ReportContext& context) {
-  if (context.state.IgnoreAreaCalculation)
+  if (context.state.geometry.ignoreAreas)
     return "Areas: 1.00 sq ft per interval (the area calculation is switched off)";
   return geometry::ProjectedAreaSource(wind);
 }

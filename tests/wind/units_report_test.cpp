@@ -13,7 +13,6 @@
 #include "data/app_state.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
-#include "geometry/project_geometry.h"
 #include "report/report.h"
 #include "wind/units_form.h"
 #include "workbook/book.h"
@@ -79,8 +78,6 @@ std::unique_ptr<Book> BuildReport(Book& wind) {
   data::AppState state;
   state.WindBook = &wind;
   state.ReportBook = report.get();
-  for (const auto& band : geometry::BuildHeightIntervals(wind))
-    state.HeightIntervals.push_back({band.low, band.high});
   report::CreateReport(wind, *report, {ui::silentMessages(), ui::noStatus(), state});
   return Frozen(*report);
 }

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "data/app_state.h"
-#include "geometry/project_geometry.h"
 #include "probe.h"
 #include "report/report.h"
 #include "report/report_export.h"
@@ -31,10 +30,7 @@ int CmdReport(Context& c, const std::vector<std::string>& args) {
   data::AppState state;
   state.WindBook = &c.data;
   state.ReportBook = &report;
-  state.IgnoreAreaCalculation = ignoreAreas;
-  state.HeightIntervals.clear();
-  for (const auto& band : geometry::BuildHeightIntervals(c.data))
-    state.HeightIntervals.push_back({band.low, band.high});
+  state.geometry.ignoreAreas = ignoreAreas;
   const report::BuildResult built = report::CreateReport(c.data, report, {c.services, state});
   // What the status bar would show about the outline goes where the messages go.
   if (!built.outlineNote.empty()) c.err << "tolvane-probe: Status:" << built.outlineNote << "\n";

@@ -132,7 +132,7 @@ ElevationChart* ElevationChart::create(const workbook::Book& outlineGrid, data::
   // equal again each time it changes its shape.
   connect(w->chart_, &QChart::plotAreaChanged, w, [w](const QRectF&) { w->scaleAxes(); });
   w->scaleAxes();
-  auto& title = state.ChartTitle;
+  auto& title = state.geometry.chartTitle;
   if (title.empty()) title = "Elevation View";
   w->setTitle(QString::fromStdString(title));
   return w;
@@ -178,7 +178,7 @@ QPixmap ElevationChart::picture() const { return view_->grab(); }
 void ElevationChart::copyToClipboard() { QApplication::clipboard()->setPixmap(picture()); }
 
 void ElevationChart::editTitle() {
-  auto& title = state_.ChartTitle;
+  auto& title = state_.geometry.chartTitle;
   bool ok = false;
   const QString answer =
       QInputDialog::getText(this, tr("Graph Title"), tr("Enter Title : "), QLineEdit::Normal,

@@ -204,7 +204,7 @@ GeometryDialog::~GeometryDialog() = default;
 void GeometryDialog::load(int tab) {
   loading_ = true;
   state_ = LoadGeometryForm(project_, *intervalGrid_, *outlineGrid_,
-                            services_.state->IgnoreAreaCalculation);
+                            services_.state->geometry.ignoreAreas);
   schemes_->setValue(state_.scheme);
   onSchemeChosen(state_.scheme);  // the grid's state also when the value did not change
   orders_->setValue(state_.order);
@@ -263,7 +263,7 @@ void GeometryDialog::accept() {
   state_.ignoreAreas = ui::GetCheckValue(ignoreAreas_);
   StoreGeometryForm(state_, *intervalGrid_, *outlineGrid_, project_);
   auto& app = *services_.state;
-  app.IgnoreAreaCalculation = state_.ignoreAreas;
+  app.geometry.ignoreAreas = state_.ignoreAreas;
   app.ProjectModified = true;
   CheckHeightInterval(project_, services_.uiServices.messages());
   if (state_.scheme == 5) askIntervalChange();
@@ -296,7 +296,7 @@ void GeometryDialog::viewGeometry() {
 void GeometryDialog::readDxf() {
   netArea_->clear();
   auto& app = *services_.state;
-  app.DxfGeometryRead = false;
+  app.geometry.dxfRead = false;
   ui::FileDialogRequest request;
   request.title = "Read DXF File";
   request.filter = "AutoCad DXF Files (*.DXF)|*.DXF";
@@ -308,7 +308,7 @@ void GeometryDialog::readDxf() {
   if (import.read) {
     PasteOutlineRows(*outlineGrid_, import.rows);
     outlineView_->refresh();
-    app.DxfGeometryRead = true;
+    app.geometry.dxfRead = true;
     if (!ui::GetCheckValue(ignoreAreas_)) calculateArea();
     state_.reportOutOfDate = true;
   }

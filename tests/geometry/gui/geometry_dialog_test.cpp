@@ -67,7 +67,7 @@ struct Project {
     auto& state = tolvane::data::appState();
     state.ReportOutOfDate = false;
     state.ProjectModified = false;
-    state.IgnoreAreaCalculation = false;
+    state.geometry.ignoreAreas = false;
   }
   Book& operator*() { return *book; }
 };
@@ -239,7 +239,7 @@ TEST(GeometryDialog, CancelLeavesTheProjectAsItWas) {
   Click(d, "Command2");
   EXPECT_EQ(ProjectContents(*p), before);
   EXPECT_FALSE(tolvane::data::appState().ReportOutOfDate);
-  EXPECT_FALSE(tolvane::data::appState().IgnoreAreaCalculation);
+  EXPECT_FALSE(tolvane::data::appState().geometry.ignoreAreas);
   EXPECT_EQ(p.rebuilds, 0);
 }
 
@@ -298,7 +298,7 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   // Wall of 9 lines and 10 points, an empty row, window of 5 points.
   EXPECT_EQ(d.outlineGrid().lastUsedRow(1), 16);
   EXPECT_EQ(d.outlineGrid().entryText(1, 11, 1), "");
-  EXPECT_TRUE(tolvane::data::appState().DxfGeometryRead);
+  EXPECT_TRUE(tolvane::data::appState().geometry.dxfRead);
   // Net area from the drawing's dimensions: 40 x 30 + 40 x 15 / 2 - 10 x 12 - 4 x 4.
   EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "1,364.00 sq ft");
 
@@ -309,7 +309,8 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   ASSERT_EQ(series.size(), 2);
   EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 10);
   EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 5);
-  EXPECT_EQ(chart->chart()->title(), QString::fromStdString(tolvane::data::appState().ChartTitle));
+  EXPECT_EQ(chart->chart()->title(),
+            QString::fromStdString(tolvane::data::appState().geometry.chartTitle));
 
   Click(d, "Command1");
   ASSERT_EQ(d.result(), QDialog::Accepted);
@@ -422,7 +423,7 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
   const double pts[][2] = {{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}};
   for (int i = 0; i < 5; ++i)
     grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
-  tolvane::data::appState().ChartTitle = "North Wall";
+  tolvane::data::appState().geometry.chartTitle = "North Wall";
   std::unique_ptr<ElevationChart> chart(
       ElevationChart::create(grid, tolvane::data::appState(), p.messages));
   ASSERT_TRUE(chart);
@@ -439,7 +440,7 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   EXPECT_TRUE(text.contains("North Wall")) << text.toStdString();
   EXPECT_EQ(text.count('\f'), 1) << "one page";
-  tolvane::data::appState().ChartTitle = "Elevation View";
+  tolvane::data::appState().geometry.chartTitle = "Elevation View";
 
   // An empty grid: the message and no window.
   Book empty("Empty", false);
