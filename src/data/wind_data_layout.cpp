@@ -14,6 +14,7 @@
 #include "data/layout/sheet_writer.h"
 #include "data/layout/sheets.h"
 #include "data/wind_data_tables.h"
+#include "workbook/book.h"
 
 namespace tolvane::data {
 
@@ -23,19 +24,8 @@ std::string ResourceFile(const std::string& relative) {
   return std::string(TOLVANE_RESOURCE_DIR) + "/" + relative;
 }
 
-std::string ColumnLetters(int col) {
-  std::string s;
-  while (col > 0) {
-    int r = (col - 1) % 26;
-    s.insert(s.begin(), char('A' + r));
-    col = (col - 1) / 26;
-  }
-  return s;
-}
-
 std::string CellRef(int row, int col, bool absolute) {
-  if (absolute) return "$" + ColumnLetters(col) + "$" + std::to_string(row);
-  return ColumnLetters(col) + std::to_string(row);
+  return workbook::Book::formatRef(row, col, absolute);
 }
 
 bool ParseCellRef(const std::string& text, int& row, int& col) {

@@ -83,7 +83,6 @@ std::string ResourceFile(const std::string& relative);
 std::string ReadResourceText(const std::string& relative);
 
 // "A1"-style helpers shared by the layout and the tests.
-std::string ColumnLetters(int col);
 std::string CellRef(int row, int col, bool absolute = false);
 // Parses "B12" or "$B$12" (no sheet); false when the text is no cell address.
 bool ParseCellRef(const std::string& text, int& row, int& col);

@@ -1,5 +1,7 @@
 #include "report/template_doc.h"
 
+#include "workbook/book.h"
+#include "workbook/text_case.h"
 #include "workbook/value.h"
 
 #include <cctype>
@@ -43,17 +45,9 @@ CellPos ParseA1(const std::string& a1) {
   return {row, col};
 }
 
-std::string ColumnLetters(int col) {
-  std::string s;
-  while (col > 0) {
-    int r = (col - 1) % 26;
-    s.insert(s.begin(), static_cast<char>('A' + r));
-    col = (col - 1) / 26;
-  }
-  return s;
-}
+std::string ColumnLetters(int col) { return workbook::Book::columnLetters(col); }
 
-std::string ToA1(int row, int col) { return ColumnLetters(col) + std::to_string(row); }
+std::string ToA1(int row, int col) { return workbook::Book::formatRef(row, col); }
 
 TemplatePage& TemplatePage::text(const std::string& a1, std::string value, bool isBold) {
   CellEntry e;
@@ -155,18 +149,9 @@ void TemplateDoc::define(const std::string& name, int pageIndex, const std::stri
   names.push_back({name, pageIndex, range});
 }
 
-static bool iequal(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 const TemplateName* TemplateDoc::findName(const std::string& name) const {
   for (const auto& n : names)
-    if (iequal(n.name, name)) return &n;
+    if (workbook::ieq(n.name, name)) return &n;
   return nullptr;
 }
 

@@ -42,6 +42,7 @@ struct CellPos {
 CellPos ParseA1(const std::string& a1);
 // {14, 2} -> "B14".
 std::string ToA1(int row, int col);
+// "B", "AA": the engine's Book::columnLetters, by the name the templates use.
 std::string ColumnLetters(int col);
 
 struct TemplatePage {

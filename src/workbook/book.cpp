@@ -10,6 +10,7 @@
 #include "workbook/cell_number_format.h"
 #include "workbook/registry.h"
 #include "workbook/sheet.h"
+#include "workbook/text_case.h"
 
 namespace tolvane::workbook {
 
@@ -18,21 +19,6 @@ namespace {
 std::uint64_t nextSerial() {
   static std::uint64_t s = 0;
   return ++s;
-}
-
-std::string lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
-bool ieq(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 void checkRange(int& r1, int& c1, int& r2, int& c2) {
@@ -777,7 +763,7 @@ void Book::setRowsHidden(int sheet, int row1, int row2, bool hidden) {
 // ---------------------------------------------------------------- names
 
 const Book::Name* Book::findName(std::string_view name) const {
-  auto it = nameIndex_.find(lower(name));
+  auto it = nameIndex_.find(lowerText(name));
   return it == nameIndex_.end() ? nullptr : &names_[it->second];
 }
 
@@ -785,7 +771,7 @@ void Book::defineName(std::string_view name, int sheet, int row1, int col1, int 
   if (!validName(name)) throw WorkbookError(kErrBadName, std::string(name));
   Sheet& s = sheetRef(sheet);
   checkRange(row1, col1, row2, col2);
-  std::string key = lower(name);
+  std::string key = lowerText(name);
   auto it = nameIndex_.find(key);
   Name n{std::string(name), s.id, row1, col1, row2, col2};
   if (it != nameIndex_.end()) {
@@ -859,12 +845,12 @@ void Book::defineName(std::string_view name, std::string_view refText) {
 }
 
 void Book::deleteName(std::string_view name) {
-  auto it = nameIndex_.find(lower(name));
+  auto it = nameIndex_.find(lowerText(name));
   if (it == nameIndex_.end()) throw WorkbookError(kErrUndefinedName, std::string(name));
   size_t idx = it->second;
   names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(idx));
   nameIndex_.clear();
-  for (size_t i = 0; i < names_.size(); ++i) nameIndex_.emplace(lower(names_[i].name), i);
+  for (size_t i = 0; i < names_.size(); ++i) nameIndex_.emplace(lowerText(names_[i].name), i);
   structureChanged();
   nameChanged(name);
 }

@@ -176,7 +176,6 @@ class Book {
   // ---- editing ranges: fill, paste, copy and clear ----
   // Copies the first row of the range into the rows below it; relative references follow.
   void fillDown(int sheet, int row1, int col1, int row2, int col2);
-  void fillRight(int sheet, int row1, int col1, int row2, int col2);
   // Pastes TAB-separated, CR/LF-separated text from (row, col): numbers become numbers.
   void pasteText(int sheet, int row, int col, std::string_view text);
   // The shown texts of a range: TAB between cells, CR LF between rows.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "workbook/book.h"
+#include "workbook/text_case.h"
 #include "workbook/cell_block.h"
 #include "workbook/formula.h"
 #include "workbook/cell_number_format.h"
@@ -17,14 +18,6 @@ void norm(int& r1, int& c1, int& r2, int& c2) {
   if (c1 > c2) std::swap(c1, c2);
   if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols)
     throw WorkbookError(kErrBadArgument, "range out of bounds");
-}
-bool ieq(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 }  // namespace
 
@@ -68,24 +61,6 @@ void Book::fillDown(int sheet, int row1, int col1, int row2, int col2) {
       Cell& d = s.at(r, c);
       d.value = src.formula ? Value() : src.value;
       d.formula = src.formula;  // the relative tree is the same for every row
-      d.stamp = 0;
-      d.style = src.style;
-      afterWrite(s, r, c);
-    }
-  }
-  finishWrites();
-}
-
-void Book::fillRight(int sheet, int row1, int col1, int row2, int col2) {
-  Sheet& s = sheetRef(sheet);
-  norm(row1, col1, row2, col2);
-  for (int r = row1; r <= row2; ++r) {
-    Cell src = s.find(r, col1) ? *s.find(r, col1) : Cell();
-    for (int c = col1 + 1; c <= col2; ++c) {
-      if (!src.used() && !s.find(r, c)) continue;
-      Cell& d = s.at(r, c);
-      d.value = src.formula ? Value() : src.value;
-      d.formula = src.formula;
       d.stamp = 0;
       d.style = src.style;
       afterWrite(s, r, c);

@@ -30,25 +30,6 @@ namespace eval {
 bool gQuickEvaluation = true;
 bool gReadAhead = true;
 
-bool ieq(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-int icmp(std::string_view a, std::string_view b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    int x = std::tolower(static_cast<unsigned char>(a[i]));
-    int y = std::tolower(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // The value of a cell while evaluating: stale formula cells become needs.
 Value readCell(Ctx& ctx, const Book* book, Sheet* sheet, int r, int c) {
   Cell* cell = sheet->find(r, c);
@@ -1012,10 +993,6 @@ inline Value readValue(const Book& book, Sheet& sheet, int row, int col) {
   return staleValue(book, sheet, *c, row, col);
 }
 }  // namespace
-
-Value Evaluator::cellValue(const Book& book, Sheet& sheet, int row, int col) {
-  return readValue(book, sheet, row, col);
-}
 
 // Here rather than in book.cpp, so that the read path is one function up to a stale cell.
 Value Book::value(int sheet, int row, int col) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "workbook/formula.h"
+#include "workbook/text_case.h"
 #include "workbook/sheet.h"
 #include "workbook/value.h"
 
@@ -59,9 +60,9 @@ struct Ctx {
   bool cycle = false;
 };
 
-// Case-insensitive equality and ordering of texts (ASCII letters).
-bool ieq(std::string_view a, std::string_view b);
-int icmp(std::string_view a, std::string_view b);
+// Case-insensitive equality and ordering of texts: workbook::ieq and icmp (text_case.h).
+using workbook::icmp;
+using workbook::ieq;
 
 // The value of a cell while evaluating: a stale formula cell becomes a need.
 Value readCell(Ctx& ctx, const Book* book, Sheet* sheet, int r, int c);

@@ -4,19 +4,9 @@
 #include <cctype>
 
 #include "workbook/book.h"
+#include "workbook/text_case.h"
 
 namespace tolvane::workbook {
-
-namespace {
-bool sameTitle(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-}  // namespace
 
 BookRegistry& BookRegistry::instance() {
   static BookRegistry r;
@@ -25,7 +15,7 @@ BookRegistry& BookRegistry::instance() {
 
 Book* BookRegistry::find(std::string_view title) const {
   for (auto it = registered_.rbegin(); it != registered_.rend(); ++it)
-    if (sameTitle((*it)->title(), title)) return *it;
+    if (ieq((*it)->title(), title)) return *it;
   return nullptr;
 }
 

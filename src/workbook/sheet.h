@@ -165,8 +165,6 @@ struct DepGraph {
 // Evaluation entry points (eval.cpp).
 class Evaluator {
  public:
-  // The current value of a cell, evaluating formulas on demand.
-  static Value cellValue(const Book& book, Sheet& sheet, int row, int col);
   // Evaluates every formula cell of the book.
   static void recalcAll(Book& book);
   static Sheet& sheetOf(const Book& b, int index) { return *b.sheets_[index - 1]; }
