@@ -16,6 +16,7 @@
 #include "tall_project.h"
 #include "workbook/book.h"
 #include "workbook/memory_reuse.h"
+#include "ui/services.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ BENCHMARK(BM_Figure66Report2000Intervals)->Unit(benchmark::kMillisecond);
 
 void BM_DomeReport2000Intervals(benchmark::State& state) {
   const auto wind = TallProject();
-  tolvane::data::SetNamedInteger(*wind, "Figure", 9);
+  tolvane::data::SetNamedInteger(*wind, "Figure", 9, tolvane::ui::silentMessages());
   tolvane::workbook::Book report("Report", false);
   for (auto _ : state) {
     BuildReport(*wind, report);
@@ -85,7 +86,7 @@ void BM_Figure66Report2000IntervalsStackedPages(benchmark::State& state) {
   BuildReport(*wind, report);
   for (auto _ : state) {
     auto buffer = std::make_unique<tolvane::workbook::Book>("Buffer", false);
-    tolvane::report::StackReportPages(report, *buffer);
+    tolvane::report::StackReportPages(report, *buffer, tolvane::ui::silentMessages());
     state.PauseTiming();
     state.counters["cells"] = 1.0 * buffer->lastUsedRow(1) * buffer->lastUsedCol(1);
     buffer.reset();

@@ -15,12 +15,12 @@ inline std::unique_ptr<tolvane::workbook::Book> TallProject() {
   auto wind = tolvane::data::BuildWindDataBook(true);
   using tolvane::data::SetNamedInteger;
   using tolvane::data::SetNamedSingle;
-  SetNamedInteger(*wind, "System", 0);
-  SetNamedInteger(*wind, "Structure", 1);
-  SetNamedInteger(*wind, "Figure", 1);
-  SetNamedInteger(*wind, "GustType", 0);
-  SetNamedSingle(*wind, "Height", 2000);
-  SetNamedInteger(*wind, "Interval", 1);  // every foot
+  SetNamedInteger(*wind, "System", 0, tolvane::ui::silentMessages());
+  SetNamedInteger(*wind, "Structure", 1, tolvane::ui::silentMessages());
+  SetNamedInteger(*wind, "Figure", 1, tolvane::ui::silentMessages());
+  SetNamedInteger(*wind, "GustType", 0, tolvane::ui::silentMessages());
+  SetNamedSingle(*wind, "Height", 2000, tolvane::ui::silentMessages());
+  SetNamedInteger(*wind, "Interval", 1, tolvane::ui::silentMessages());  // every foot
   const double pts[][2] = {{0, 0}, {0, 2000}, {50, 2000}, {50, 0}, {0, 0}};
   const int outline = wind->sheetIndex("Sheet2");
   wind->clearRange(outline, 1, 1, 100, 2, tolvane::workbook::ClearKind::All);

@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view pattern = nul2 == std::string_view::npos ? "0.000" : rest.substr(nul2 + 1);
 
   tolvane::ui::RecordingMessages messages;
-  tolvane::ui::setMessageService(&messages);
 
   // Tokenizer: the linear reader agrees with the word-popping definition.
   const auto tokens = TokenizeToCollection(input);
@@ -67,19 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplaceAll(replaced, rules.substr(0, 3), pattern.substr(0, 5));
 
   // The rule checker answers false exactly when it showed one message.
-  const bool ok = CheckValueAgainstRules(rules, text);
+  const bool ok = CheckValueAgainstRules(rules, text, messages);
   check(ok == messages.records.empty());
   check(messages.records.size() <= 1);
   messages.records.clear();
 
   std::string numeric(text);
-  const bool inRange = CheckNumericRange(0, 100, numeric);
+  const bool inRange = CheckNumericRange(0, 100, numeric, messages);
   check(inRange == messages.records.empty());
   messages.records.clear();
 
   const double value = LeadingNumber(text);
   if (pattern.size() < 64) (void)FormatNumber(value, pattern);
 
-  tolvane::ui::setMessageService(nullptr);
   return 0;
 }

@@ -8,19 +8,19 @@ import sys
 # Subsystem folder -> layer. A folder not listed takes the layer of its parent folder.
 LAYERS = {
     "workbook": 0,
-    "ui": 0,  # the message, status and file-dialog interfaces
     "workbook/io": 1,
     "workbook/view": 1,
     "data": 2,
-    "ui/widgets": 3,  # the dialog kit, above the data layer
-    "geometry": 3,
-    "report": 4,
-    "wind": 5,
-    "coefficients": 5,
-    "wind/gui": 6,
-    "geometry/gui": 6,  # the geometry dialog and chart: windows, like the design dialogs
-    "coefficients/gui": 7,
-    "app": 8,
+    "ui": 3,  # the message, status and file-dialog interfaces, above the data they report for
+    "ui/widgets": 4,  # the dialog kit
+    "geometry": 4,
+    "report": 5,
+    "wind": 6,
+    "coefficients": 6,
+    "wind/gui": 7,
+    "geometry/gui": 7,  # the geometry dialog and chart: windows, like the design dialogs
+    "coefficients/gui": 8,
+    "app": 9,
 }
 
 

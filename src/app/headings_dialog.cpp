@@ -59,7 +59,7 @@ HeadingsDialog::HeadingsDialog(workbook::Book& wind, data::AppState& state,
   layout->addLayout(buttons.layout);
 
   loading_ = true;
-  const report::HeadingsForm f = report::LoadHeadingsForm(wind_);
+  const report::HeadingsForm f = report::LoadHeadingsForm(wind_, messages_);
   for (int i = 0; i < 6; ++i) text1_[i]->setText(QString::fromStdString(f.texts[i]));
   text2_->setText(QString::fromStdString(f.date));
   loading_ = false;
@@ -73,7 +73,7 @@ report::HeadingsForm HeadingsDialog::form() const {
 }
 
 void HeadingsDialog::accept() {
-  report::StoreHeadingsForm(form(), wind_);
+  report::StoreHeadingsForm(form(), wind_, messages_);
   // The headings are saved with the project: Exit, Open and New must ask before losing them.
   state_.ProjectModified = true;
   QDialog::accept();

@@ -45,8 +45,7 @@
 
 namespace tolvane::app {
 
-// The status bar's five panels: the project's status once it wires the window, and the
-// process-wide one (ui::status()) while the window lives, for a host or dialog without a project.
+// The status bar's five panels: the project's status once it wires the window.
 class StatusPanels : public ui::StatusSink {
  public:
   explicit StatusPanels(MainWindow* w) : window(w) {}
@@ -74,6 +73,11 @@ class WindowDesignHost : public wind::DesignWindows {
     else
       window.statusPanels().setPanelText(1, " Press F1 for Help");
   }
+  // The window's messages and panels, and the state it works on.
+  ui::Services services() const override {
+    return {window.messages(), window.statusPanels(), ui::cancelledFileDialogs()};
+  }
+  data::AppState& projectState() override { return window.programState(); }
   MainWindow& window;
 };
 
@@ -136,7 +140,7 @@ MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
     try {
       printReportNoDialog();
     } catch (...) {
-      ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()));
+      ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()), messages());
     }
   });
   connect(preview_, &PreviewPane::pageDownRequested, this, [this] { turnPage(+1); });
@@ -183,9 +187,7 @@ void MainWindow::drawReportPage(QPainter& p, int percent) {
   }
 }
 
-MainWindow::~MainWindow() {
-  if (&ui::status() == statusSink_.get()) ui::setStatusSink(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::resetHooks() {
   hooks_ = MainWindowHooks{};
@@ -276,12 +278,13 @@ void MainWindow::buildStatusBar() {
   bar->addWidget(progress_);
   panels_[0]->setText(" Press F1 for Help");
   statusSink_ = std::make_unique<StatusPanels>(this);
-  ui::setStatusSink(statusSink_.get());
 }
 
 ui::StatusSink& MainWindow::statusPanels() { return *statusSink_; }
 
-ui::MessageService& MainWindow::messages() const { return messages_ ? *messages_ : ui::messages(); }
+ui::MessageService& MainWindow::messages() const {
+  return messages_ ? *messages_ : ui::silentMessages();
+}
 
 QLabel* MainWindow::statusPanel(int panel) const {
   return panel >= 1 && panel <= 5 ? panels_[panel - 1] : nullptr;
@@ -440,16 +443,17 @@ void MainWindow::installDefaultHooks() {
         notAvailable(what, messages());
         return;
       }
-      show(*wind, app_, wind::ReportRebuild{[this] { rebuildReportKeepingPage(); }}, this);
+      show(*wind, app_, messages(), wind::ReportRebuild{[this] { rebuildReportKeepingPage(); }},
+           this);
     };
   };
   h.units = unitsDialog(&wind::ShowUnits, "Units dialog");
   h.minPressure = unitsDialog(&wind::ShowMinPressure, "minimum-pressure dialog");
   // The Tools menu that holds the calculator stays hidden; its command still opens it.
-  h.gustCalculator = [this] { wind::ShowGustCalculator(this); };
+  h.gustCalculator = [this] { wind::ShowGustCalculator(this, messages()); };
   h.pageSetupDialog = [this] {
     if (!reportBook_) return;
-    PageSetupDialog dialog(*reportBook_, app_, this);
+    PageSetupDialog dialog(*reportBook_, app_, messages(), this);
     dialog.onHelp = [this] { helpContents(); };
     dialog.onApplied = [this] { reportChanged(); };
     dialog.exec();
@@ -538,7 +542,7 @@ void MainWindow::runCommand(const QString& name) {
     if (hooks_.keepProjectData) putBack = hooks_.keepProjectData();
     body();
   } catch (...) {
-    ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()));
+    ui::ReportUnexpectedFailure(ui::FailureText(std::current_exception()), messages());
     try {
       if (putBack) putBack();
     } catch (...) {
@@ -823,7 +827,7 @@ void MainWindow::helpContents() {
   const std::string& path = state_.ManualPath;
   if (!hooks_.openDocument) {
     // The one way every Help button opens the manual (a missing file stays silent).
-    ui::OpenUserManual(path);
+    ui::OpenUserManual(path, messages());
     return;
   }
   if (!hooks_.openDocument(path))

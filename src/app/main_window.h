@@ -136,8 +136,10 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int panel) const;  // 1..5
   // The five panels as the status sink of the project that shows this window.
   ui::StatusSink& statusPanels();
+  // The state the window's own commands work on.
+  data::AppState& programState() { return app_; }
   // The message boxes of the window's own commands: the project's once it wires the window, the
-  // process-wide ones before (null goes back to them).
+  // silent stand-ins before (null goes back to them).
   void setMessages(ui::MessageService* messages) { messages_ = messages; }
   ui::MessageService& messages() const;
   PreviewPane* preview() const { return preview_; }

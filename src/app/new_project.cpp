@@ -83,18 +83,20 @@ const std::array<ReportPreset, kReportTypeCount>& ReportPresets() {
 
 namespace {
 
-void setNamedInteger(workbook::Book& wind, const char* name, int value) {
-  if (value != X) data::SetNamedInteger(wind, name, static_cast<std::int16_t>(value));
+void setNamedInteger(workbook::Book& wind, const char* name, int value,
+                     ui::MessageService& messages) {
+  if (value != X) data::SetNamedInteger(wind, name, static_cast<std::int16_t>(value), messages);
 }
 
 }  // namespace
 
-void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
+void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index,
+                       ui::MessageService& messages) {
   if (index <= 0 || index >= kReportTypeCount) return;
   const ReportPreset& p = ReportPresets()[static_cast<std::size_t>(index)];
-  setNamedInteger(wind, data::cells::kSystem, p.system);
-  setNamedInteger(wind, data::cells::kStructure, p.structure);
-  setNamedInteger(wind, data::cells::kTable, p.table);
+  setNamedInteger(wind, data::cells::kSystem, p.system, messages);
+  setNamedInteger(wind, data::cells::kStructure, p.structure, messages);
+  setNamedInteger(wind, data::cells::kTable, p.table, messages);
   int gust = p.gustType;
   // Types without a gust method of their own keep the template's (a template saved with the
   // complete analysis keeps it), unless it contradicts the type: a rigid building (Fig. 6-6,
@@ -107,24 +109,25 @@ void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index) {
       (system == data::System::Mwfrs && structure == data::Structure::RigidAllHeights) ||
       (system == data::System::OpenOrOther && structure == data::Structure::RigidStructure);
   if (gust == X && rigid) {
-    const auto kept = FromCode<data::GustType>(data::GetNamedInteger(wind, data::cells::kGustType));
+    const auto kept =
+        FromCode<data::GustType>(data::GetNamedInteger(wind, data::cells::kGustType, messages));
     if (kept != data::GustType::Rigid && kept != data::GustType::RigidComplete)
       gust = data::CodeOf(data::GustType::Rigid);
   }
-  setNamedInteger(wind, data::cells::kGustType, gust);
-  setNamedInteger(wind, data::cells::kFigure, p.figure);
-  setNamedInteger(wind, data::cells::kFreeRoofType, p.roofType);
-  setNamedInteger(wind, data::cells::kHeight, p.height);
+  setNamedInteger(wind, data::cells::kGustType, gust, messages);
+  setNamedInteger(wind, data::cells::kFigure, p.figure, messages);
+  setNamedInteger(wind, data::cells::kFreeRoofType, p.roofType, messages);
+  setNamedInteger(wind, data::cells::kHeight, p.height, messages);
   // Two writes beyond the preset table, both so that the first report is of the type chosen:
   // every type of the list is one of the analytical procedure, and a template saved with the
   // simplified procedure switched on (B124) would otherwise show the simplified report.
-  setNamedInteger(wind, data::cells::kUseSimplified, 0);
+  setNamedInteger(wind, data::cells::kUseSimplified, 0, messages);
   // Note 5 of Fig. 6-18 narrows the roof's height-to-length range from 0.25..1.0 to 0.05..0.25;
   // the preset height of 60 ft is meant for the standard range, so a template's Note 5 would
   // refuse the first free-roof report. A new free roof starts without it.
   if (system == data::System::OpenOrOther &&
       FromCode<data::Table>(static_cast<std::int16_t>(p.table)) == data::Table::FreeRoofMwfrs)
-    setNamedInteger(wind, data::cells::kNote5Applies, 0);
+    setNamedInteger(wind, data::cells::kNote5Applies, 0, messages);
   if (p.coefUpdated == 4) s.Table4CoefUpdated = 1;
   if (p.coefUpdated == 6) s.Table6CoefUpdated = 1;
 }
@@ -148,7 +151,7 @@ bool NewProject(Project& project) {
     return false;
   }
   s.ProjectPath = GetNextDefaultProjectName(s);
-  WriteReportPreset(*s.WindBook, s, s.ReportBoxChoice);
+  WriteReportPreset(*s.WindBook, s, s.ReportBoxChoice, project.messages());
 
   data::ResetProjectGlobals(s);
   SetMainCaption(project, s.ProjectPath);

@@ -10,6 +10,9 @@
 class QComboBox;
 class QListWidget;
 
+namespace tolvane::ui {
+class MessageService;
+}
 namespace tolvane::workbook {
 class Book;
 }
@@ -36,7 +39,8 @@ const std::array<ReportPreset, kReportTypeCount>& ReportPresets();
 // coefficient flags of the state. Besides the design choice of the table, a preset also
 // clears what would keep its report from being chosen: the simplified-procedure switch, the
 // gust method of the rigid building and sign types, and Note 5 of the free roofs of Fig. 6-18.
-void WriteReportPreset(workbook::Book& wind, data::AppState& state, int index);
+void WriteReportPreset(workbook::Book& wind, data::AppState& state, int index,
+                       ui::MessageService& messages);
 
 // File > New. True when a new project replaced the open one.
 bool NewProject(Project& project);

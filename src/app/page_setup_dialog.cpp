@@ -19,8 +19,9 @@
 
 namespace tolvane::app {
 
-PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state, QWidget* parent)
-    : QDialog(parent), report_(report), state_(state) {
+PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state,
+                                 ui::MessageService& messages, QWidget* parent)
+    : QDialog(parent), report_(report), state_(state), messages_(messages) {
   setObjectName("PageSetup");
   setWindowTitle("Page Setup");
   for (int i = 0; i < 9; ++i) {
@@ -132,7 +133,7 @@ void PageSetupDialog::setForm(const report::PageSetupForm& f) {
 
 void PageSetupDialog::accept() {
   const report::PageSetupForm f = form();
-  const int failing = report::ValidatePageSetupForm(f);
+  const int failing = report::ValidatePageSetupForm(f, messages_);
   if (failing >= 0) {
     text_[2 + failing]->setFocus();
     return;

@@ -27,7 +27,9 @@ namespace tolvane::app {
 class PageSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  PageSetupDialog(workbook::Book& report, data::AppState& state, QWidget* parent = nullptr);
+  // `messages` shows the boxes' refusals.
+  PageSetupDialog(workbook::Book& report, data::AppState& state, ui::MessageService& messages,
+                  QWidget* parent = nullptr);
 
   report::PageSetupForm form() const;
   void setForm(const report::PageSetupForm& form);
@@ -44,6 +46,7 @@ class PageSetupDialog : public QDialog {
  private:
   workbook::Book& report_;
   data::AppState& state_;
+  ui::MessageService& messages_;
   QLineEdit* text_[9] = {};
   QRadioButton* portrait_ = nullptr;
   QRadioButton* landscapeButton_ = nullptr;

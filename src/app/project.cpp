@@ -24,6 +24,7 @@
 #include "report/template_files.h"
 #include "wind/gui/simplified_dialog.h"
 #include "ui/widgets/dialog_helpers.h"
+#include "ui/widgets/guarded_application.h"
 #include "wind/gui/wind_prop_dialog.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
@@ -32,20 +33,10 @@ namespace tolvane::app {
 
 namespace {
 
-// Live projects, oldest first; the running one is the last.
-std::vector<Project*>& live() {
-  static std::vector<Project*> projects;
-  return projects;
+// The program's application object, when it is one that reports failures (tests may run without).
+ui::GuardedApplication* guardedApplication() {
+  return dynamic_cast<ui::GuardedApplication*>(QCoreApplication::instance());
 }
-
-// The process-wide services before the first live project, put back when the last one goes.
-ui::Services& servicesBeforeProjects() {
-  static ui::Services services;
-  return services;
-}
-
-// The project constructed last and still alive: its services are the process-wide ones.
-Project* RunningProject() { return live().empty() ? nullptr : live().back(); }
 
 ProjectView& neutralView() {
   static ProjectView view;
@@ -112,17 +103,7 @@ Project::Project(ui::Services services, data::AppState& state)
       wind_(data::BuildWindDataBook(true)),
       report_(std::make_unique<workbook::Book>("Report", false)),
       buffer_(std::make_unique<workbook::Book>("Buffer", false)),
-      view_(&neutralView()) {
-  if (live().empty()) servicesBeforeProjects() = ui::InstalledServices();
-  live().push_back(this);
-  installServices();
-}
-
-void Project::installServices() const {
-  ui::setMessageService(&services_.messages());
-  ui::setStatusSink(&services_.status());
-  ui::setFileDialogService(&services_.fileDialogs());
-}
+      view_(&neutralView()) {}
 
 Project::~Project() {
   QObject::disconnect(windowGone_);
@@ -134,18 +115,9 @@ Project::~Project() {
   if (state_.WindBook == wind_.get()) state_.WindBook = nullptr;
   if (state_.ReportBook == report_.get()) state_.ReportBook = nullptr;
   if (state_.BufferBook == buffer_.get()) state_.BufferBook = nullptr;
-  auto& projects = live();
-  const bool running = !projects.empty() && projects.back() == this;
-  projects.erase(std::remove(projects.begin(), projects.end(), this), projects.end());
-  if (!running) return;
-  if (!projects.empty()) {
-    projects.back()->installServices();
-  } else {
-    const ui::Services& before = servicesBeforeProjects();
-    ui::setMessageService(&before.messages());
-    ui::setStatusSink(&before.status());
-    ui::setFileDialogService(&before.fileDialogs());
-  }
+  // The application object reports its failures nowhere once the project is gone.
+  if (auto* app = guardedApplication(); app && &app->messages() == &services_.messages())
+    app->setMessages(nullptr);
 }
 
 void Project::setView(ProjectView* view) { view_ = view ? view : &neutralView(); }
@@ -187,7 +159,7 @@ void Project::showGeometry(QWidget* parent, int tab) {
     rebuildReport();
     state_.ReportOutOfDate = false;
   };
-  services.help = [this] { ui::OpenUserManual(state_.ManualPath); };
+  services.help = [this] { ui::OpenUserManual(state_.ManualPath, services_.messages()); };
   services.state = &state_;
   services.uiServices = services_;
   services.editPerIntervalValues = [this](QWidget* over, int table) {
@@ -208,7 +180,8 @@ void Project::attachWindow(MainWindow& w) {
   statusBeforeWindow_ = &services_.status();
   services_.setStatus(&w.statusPanels());
   w.setMessages(&services_.messages());
-  if (RunningProject() == this) installServices();
+  // A failure inside an event of the window's is reported on the project's messages.
+  if (auto* app = guardedApplication()) app->setMessages(&services_.messages());
 
   auto& h = w.hooks();
   h.newProject = [this] { NewProject(*this); };
@@ -262,7 +235,6 @@ void Project::attachWindow(MainWindow& w) {
     windowView_.reset();
     setView(nullptr);
     services_.setStatus(statusBeforeWindow_);
-    if (RunningProject() == this) installServices();
   });
 }
 

@@ -5,7 +5,8 @@
 // DesignHost): the project rebuilds the report and refreshes the status bar. The file, New and
 // start-up commands reach the windows through the project's view; tests give it a recording
 // view, or none. The project holds the services its commands and dialogs use (messages, status
-// panels, file dialogs): the program's main passes the Qt ones, a test recording stand-ins.
+// panels, file dialogs) and hands them down: the program's main passes the Qt ones, a test
+// recording stand-ins.
 
 #include <array>
 #include <memory>
@@ -62,17 +63,15 @@ class ProjectView {
 class Project : public wind::DesignWindows {
  public:
   // The books are new (the built-in project data, an empty report); `state` is the program's
-  // state, bound to them by start-up. `services` default to those installed process-wide now.
-  explicit Project(ui::Services services = ui::InstalledServices(),
-                   data::AppState& state = data::appState());
+  // state, bound to them by start-up. `services` default to the stand-ins of a run without
+  // windows.
+  explicit Project(ui::Services services = {}, data::AppState& state = data::appState());
   ~Project() override;
   Project(const Project&) = delete;
   Project& operator=(const Project&) = delete;
 
   data::AppState& state() { return state_; }
-  // Messages, status panels and file dialogs of this project's commands and dialogs. While the
-  // project runs they are also the process-wide ones (ui::messages(), ui::status(),
-  // ui::fileDialogs()) for the code that is not handed them yet.
+  // Messages, status panels and file dialogs of this project's commands and dialogs.
   ui::Services services() const override { return services_; }
   data::AppState& projectState() override { return state_; }
   ui::MessageService& messages() const { return services_.messages(); }
@@ -105,9 +104,6 @@ class Project : public wind::DesignWindows {
   void showGeometry(QWidget* parent, int tab) override;
 
  private:
-  // Makes this project's services the process-wide ones.
-  void installServices() const;
-
   data::AppState& state_;
   ui::Services services_;
   // The status panels before a main window was attached, put back when it goes.

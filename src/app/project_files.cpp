@@ -181,7 +181,7 @@ void ExportReport(Project& project, const std::string& path, int type) {
   auto& s = project.state();
   if (!s.ReportBook || !s.BufferBook)
     throw workbook::WorkbookError(workbook::kErrBadArgument, "no report");
-  report::StackReportPages(*s.ReportBook, *s.BufferBook);
+  report::StackReportPages(*s.ReportBook, *s.BufferBook, project.messages());
   workbook::WriteFile(*s.BufferBook, path, type);
 }
 

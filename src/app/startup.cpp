@@ -215,6 +215,8 @@ int Main(int argc, char* argv[], const std::function<void(wind::CoefficientDialo
   QApplication::setApplicationName("Tolvane05");
   ui::QtMessageService messages;
   ui::QtFileDialogs dialogs;
+  // A failure inside an event is reported on the program's messages.
+  app.setMessages(&messages);
   // A coefficient table that cannot be read would leave its values out of every report: the
   // program names the file and the line and does not start.
   try {

@@ -72,7 +72,7 @@ TemplateDialog::TemplateDialog(Project& project, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &TemplateDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &TemplateDialog::reject);
   connect(help, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(project_.state().ManualPath); });
+          [this] { ui::OpenUserManual(project_.state().ManualPath, project_.messages()); });
   connect(active, &QPushButton::clicked, this, &TemplateDialog::chooseActive);
   resize(460, 120);
 }
@@ -132,6 +132,8 @@ void ShowAboutDialog() {
   dialog.exec();
 }
 
-bool OpenUserManual(const data::AppState& state) { return ui::OpenUserManual(state.ManualPath); }
+bool OpenUserManual(const data::AppState& state, ui::MessageService& messages) {
+  return ui::OpenUserManual(state.ManualPath, messages);
+}
 
 }  // namespace tolvane::app

@@ -59,6 +59,6 @@ void ShowTemplateDialog(Project& project);
 QString AboutText();
 void ShowAboutDialog();
 // Opens the user manual of the project's state; false when nothing could open it.
-bool OpenUserManual(const data::AppState& state);
+bool OpenUserManual(const data::AppState& state, ui::MessageService& messages);
 
 }  // namespace tolvane::app

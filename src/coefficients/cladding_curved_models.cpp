@@ -7,16 +7,16 @@
 
 namespace tolvane::coefficients {
 
-Figure68CompState LoadFigure68Comp(workbook::Book& wind) {
+Figure68CompState LoadFigure68Comp(workbook::Book& wind, ui::MessageService& messages) {
   Figure68CompState s;
-  const int condition = data::GetNamedInteger(wind, data::cells::kArchCondition);
+  const int condition = data::GetNamedInteger(wind, data::cells::kArchCondition, messages);
   s.condition = condition == 1 ? 1 : 0;
-  s.ratio = CellText(wind, "T65Ratio");
-  s.zone1 = CellText(wind, "Figure65BZone1");
-  s.zone2 = CellText(wind, "Figure65BZone2");
-  s.zone3 = CellText(wind, "Figure65BZone3");
-  s.angle = CellText(wind, "Figure65BAngle", "0.00");
-  s.qi = LoadQi(wind, kT65Qi);
+  s.ratio = CellText(wind, "T65Ratio", messages);
+  s.zone1 = CellText(wind, "Figure65BZone1", messages);
+  s.zone2 = CellText(wind, "Figure65BZone2", messages);
+  s.zone3 = CellText(wind, "Figure65BZone3", messages);
+  s.angle = CellText(wind, "Figure65BAngle", messages, "0.00");
+  s.qi = LoadQi(wind, kT65Qi, messages);
   return s;
 }
 
@@ -28,49 +28,52 @@ std::vector<BoxCheck> Figure68CompBoxes(const Figure68CompState& s) {
   };
 }
 
-std::string ValidateFigure68Comp(const Figure68CompState& s) {
-  return CheckBoxes(Figure68CompBoxes(s));
+std::string ValidateFigure68Comp(const Figure68CompState& s, ui::MessageService& messages) {
+  return CheckBoxes(Figure68CompBoxes(s), messages);
 }
 
-void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind) {
+void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind,
+                       ui::MessageService& messages) {
   using data::SetNamedSingle;
-  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<std::int16_t>(s.condition));
-  SetNamedSingle(wind, "Figure65BAngle", BoxSingle(s.angle));
-  SetNamedSingle(wind, "T65Ratio", BoxSingle(s.ratio));
-  SetNamedSingle(wind, "Figure65BZone1", BoxSingle(s.zone1));
-  SetNamedSingle(wind, "Figure65BZone2", BoxSingle(s.zone2));
-  SetNamedSingle(wind, "Figure65BZone3", BoxSingle(s.zone3));
-  StoreQi(s.qi, wind, kT65Qi);
+  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<std::int16_t>(s.condition),
+                        messages);
+  SetNamedSingle(wind, "Figure65BAngle", BoxSingle(s.angle), messages);
+  SetNamedSingle(wind, "T65Ratio", BoxSingle(s.ratio), messages);
+  SetNamedSingle(wind, "Figure65BZone1", BoxSingle(s.zone1), messages);
+  SetNamedSingle(wind, "Figure65BZone2", BoxSingle(s.zone2), messages);
+  SetNamedSingle(wind, "Figure65BZone3", BoxSingle(s.zone3), messages);
+  StoreQi(s.qi, wind, kT65Qi, messages);
 }
 
-Fig616State LoadFig616(workbook::Book& wind) {
-  return {CellText(wind, data::cells::kDomeRise), CellText(wind, data::cells::kDomeBaseHeight),
-          CellText(wind, data::cells::kDomeDiameter)};
+Fig616State LoadFig616(workbook::Book& wind, ui::MessageService& messages) {
+  return {CellText(wind, data::cells::kDomeRise, messages),
+          CellText(wind, data::cells::kDomeBaseHeight, messages),
+          CellText(wind, data::cells::kDomeDiameter, messages)};
 }
 
-std::string ValidateFig616(const Fig616State& s) {
+std::string ValidateFig616(const Fig616State& s, ui::MessageService& messages) {
   const std::string box =
-      CheckBoxes({{"Text1", s.f, ">0"}, {"Text2", s.hD, ""}, {"Text3", s.D, ">0"}});
+      CheckBoxes({{"Text1", s.f, ">0"}, {"Text2", s.hD, ""}, {"Text3", s.D, ">0"}}, messages);
   if (!box.empty()) return box;
   const double f = data::LeadingNumber(s.f), hD = data::LeadingNumber(s.hD),
                D = data::LeadingNumber(s.D);
   const double fD = data::AsTyped(f / D);
   if (fD > 0.5 || fD < 0.2) {
-    ui::showError(kDomeFDMessage, "Error");
+    messages.error(kDomeFDMessage, "Error");
     return "Text1";
   }
   const double hDD = data::AsTyped(hD / D);
   if (hDD < 0.0 || hDD > 0.5) {
-    ui::showError(kDomeHDMessage, "Error");
+    messages.error(kDomeHDMessage, "Error");
     return "Text2";
   }
   return {};
 }
 
-void StoreFig616(const Fig616State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f));
-  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD));
-  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.D));
+void StoreFig616(const Fig616State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f), messages);
+  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD), messages);
+  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.D), messages);
 }
 
 }  // namespace tolvane::coefficients

@@ -22,10 +22,11 @@ struct Figure68CompState {
   friend bool operator==(const Figure68CompState&, const Figure68CompState&) = default;
 };
 
-Figure68CompState LoadFigure68Comp(workbook::Book& wind);
+Figure68CompState LoadFigure68Comp(workbook::Book& wind, ui::MessageService& messages);
 std::vector<BoxCheck> Figure68CompBoxes(const Figure68CompState& s);
-std::string ValidateFigure68Comp(const Figure68CompState& s);
-void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind);
+std::string ValidateFigure68Comp(const Figure68CompState& s, ui::MessageService& messages);
+void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind,
+                       ui::MessageService& messages);
 
 // Domed roofs: f, hD and D of Fig. 6-16, whose range the dialog enforces.
 struct Fig616State {
@@ -37,11 +38,11 @@ struct Fig616State {
 inline constexpr const char* kDomeFDMessage = "f / D must be between 0.2 and 0.5. ";
 inline constexpr const char* kDomeHDMessage = "hD / D must be between 0 and 0.5. ";
 
-Fig616State LoadFig616(workbook::Book& wind);
+Fig616State LoadFig616(workbook::Book& wind, ui::MessageService& messages);
 // The boxes first (numbers; f and D above 0), then f / D within 0.2 to 0.5, then hD / D within
 // 0 to 0.5 (both ends allowed), each refusal shown with the title "Error". The control name to
 // focus, or empty when everything passes.
-std::string ValidateFig616(const Fig616State& s);
-void StoreFig616(const Fig616State& s, workbook::Book& wind);
+std::string ValidateFig616(const Fig616State& s, ui::MessageService& messages);
+void StoreFig616(const Fig616State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -6,14 +6,14 @@
 
 namespace tolvane::coefficients {
 
-Figure68State LoadFigure68(workbook::Book& wind) {
+Figure68State LoadFigure68(workbook::Book& wind, ui::MessageService& messages) {
   Figure68State s;
-  s.condition = data::GetNamedInteger(wind, data::cells::kArchCondition) == 1 ? 1 : 0;
-  s.ratio = CellText(wind, "Table65Ratio", "0.00");
-  s.lb = CellText(wind, "Figure68LB");
-  s.hl = CellText(wind, data::cells::kRoofHeightToLength, "0.000");
-  s.area = CellText(wind, data::cells::kRoofArea, "0.00");
-  s.qi = LoadQi(wind, kFig63Qi);
+  s.condition = data::GetNamedInteger(wind, data::cells::kArchCondition, messages) == 1 ? 1 : 0;
+  s.ratio = CellText(wind, "Table65Ratio", messages, "0.00");
+  s.lb = CellText(wind, "Figure68LB", messages);
+  s.hl = CellText(wind, data::cells::kRoofHeightToLength, messages, "0.000");
+  s.area = CellText(wind, data::cells::kRoofArea, messages, "0.00");
+  s.qi = LoadQi(wind, kFig63Qi, messages);
   return s;
 }
 
@@ -28,30 +28,33 @@ std::vector<BoxCheck> Figure68Boxes(const Figure68State& s) {
   };
 }
 
-std::string ValidateFigure68(const Figure68State& s) { return CheckBoxes(Figure68Boxes(s)); }
-
-void StoreFigure68(const Figure68State& s, workbook::Book& wind) {
-  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<short>(s.condition));
-  data::SetNamedSingle(wind, "Table65Ratio", BoxSingle(s.ratio));
-  StoreQi(s.qi, wind, kFig63Qi);
-  data::SetNamedSingle(wind, "Figure68LB", BoxSingle(s.lb));
-  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl));
-  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area));
+std::string ValidateFigure68(const Figure68State& s, ui::MessageService& messages) {
+  return CheckBoxes(Figure68Boxes(s), messages);
 }
 
-Figure67State LoadFigure67(workbook::Book& wind) {
+void StoreFigure68(const Figure68State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<short>(s.condition),
+                        messages);
+  data::SetNamedSingle(wind, "Table65Ratio", BoxSingle(s.ratio), messages);
+  StoreQi(s.qi, wind, kFig63Qi, messages);
+  data::SetNamedSingle(wind, "Figure68LB", BoxSingle(s.lb), messages);
+  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl), messages);
+  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area), messages);
+}
+
+Figure67State LoadFigure67(workbook::Book& wind, ui::MessageService& messages) {
   Figure67State s;
-  s.f = CellText(wind, data::cells::kDomeRise);
-  s.hD = CellText(wind, data::cells::kDomeBaseHeight);
-  s.d = CellText(wind, data::cells::kDomeDiameter);
-  s.qi = LoadQi(wind, kFig63Qi);
+  s.f = CellText(wind, data::cells::kDomeRise, messages);
+  s.hD = CellText(wind, data::cells::kDomeBaseHeight, messages);
+  s.d = CellText(wind, data::cells::kDomeDiameter, messages);
+  s.qi = LoadQi(wind, kFig63Qi, messages);
   return s;
 }
 
 std::string ValidateFigure67(const Figure67State& s, ui::MessageService& messages) {
   const std::vector<BoxCheck> dimensions = {
       {"Text1", s.f, ">0"}, {"Text2", s.hD, ">=0"}, {"Text3", s.d, ">0"}};
-  if (std::string failed = CheckBoxes(dimensions); !failed.empty()) return failed;
+  if (std::string failed = CheckBoxes(dimensions, messages); !failed.empty()) return failed;
   // The ratio of the numbers as typed, as the cells will hold them.
   const double r = data::AsTyped(double(BoxSingle(s.f)) / double(BoxSingle(s.d)));
   if (r < 0.05 || r > 0.5) {
@@ -59,14 +62,14 @@ std::string ValidateFigure67(const Figure67State& s, ui::MessageService& message
                   ui::Icon::Critical, ui::Buttons::Ok);
     return "Text1";
   }
-  return CheckBoxes({{"Text7", s.qi.z, "", s.qi.zEnabled()}});
+  return CheckBoxes({{"Text7", s.qi.z, "", s.qi.zEnabled()}}, messages);
 }
 
-void StoreFigure67(const Figure67State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f));
-  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD));
-  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.d));
-  StoreQi(s.qi, wind, kFig63Qi);
+void StoreFigure67(const Figure67State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedSingle(wind, data::cells::kDomeRise, BoxSingle(s.f), messages);
+  data::SetNamedSingle(wind, data::cells::kDomeBaseHeight, BoxSingle(s.hD), messages);
+  data::SetNamedSingle(wind, data::cells::kDomeDiameter, BoxSingle(s.d), messages);
+  StoreQi(s.qi, wind, kFig63Qi, messages);
 }
 
 }  // namespace tolvane::coefficients

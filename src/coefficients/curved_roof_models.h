@@ -26,11 +26,11 @@ struct Figure68State {
   friend bool operator==(const Figure68State&, const Figure68State&) = default;
 };
 
-Figure68State LoadFigure68(workbook::Book& wind);
+Figure68State LoadFigure68(workbook::Book& wind, ui::MessageService& messages);
 std::vector<BoxCheck> Figure68Boxes(const Figure68State& s);
 // Empty when OK may store; else the control name of the first failing box (its message shown).
-std::string ValidateFigure68(const Figure68State& s);
-void StoreFigure68(const Figure68State& s, workbook::Book& wind);
+std::string ValidateFigure68(const Figure68State& s, ui::MessageService& messages);
+void StoreFigure68(const Figure68State& s, workbook::Book& wind, ui::MessageService& messages);
 
 inline constexpr const char* kDomeRatioLowMessage = "f / d must be greater than .05. ";
 inline constexpr const char* kDomeRatioHighMessage = "f / d must be less than 0.50. ";
@@ -44,12 +44,12 @@ struct Figure67State {
   friend bool operator==(const Figure67State&, const Figure67State&) = default;
 };
 
-Figure67State LoadFigure67(workbook::Book& wind);
+Figure67State LoadFigure67(workbook::Book& wind, ui::MessageService& messages);
 // f > 0, hD >= 0 and D > 0 are checked first (a ratio of them means nothing otherwise), then
 // 0.05 <= f/D <= 0.5 (Fig. 6-7's range; below it Fig. 6-6 applies), then the qi height. Empty
 // when OK may store; else the control name of the failing box (its message shown).
 // The f / d ratio's message goes to `messages`.
 std::string ValidateFigure67(const Figure67State& s, ui::MessageService& messages);
-void StoreFigure67(const Figure67State& s, workbook::Book& wind);
+void StoreFigure67(const Figure67State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -4,10 +4,10 @@
 
 namespace tolvane::coefficients {
 
-Fig610State LoadFig610(workbook::Book& wind) {
+Fig610State LoadFig610(workbook::Book& wind, ui::MessageService& messages) {
   Fig610State s;
-  s.angle = CellText(wind, "Figure64Angle", "0.00");
-  s.parapet = LoadParapet(wind);
+  s.angle = CellText(wind, "Figure64Angle", messages, "0.00");
+  s.parapet = LoadParapet(wind, messages);
   return s;
 }
 
@@ -18,11 +18,13 @@ std::vector<BoxCheck> Fig610Boxes(const Fig610State& s) {
   };
 }
 
-std::string ValidateFig610(const Fig610State& s) { return CheckBoxes(Fig610Boxes(s)); }
+std::string ValidateFig610(const Fig610State& s, ui::MessageService& messages) {
+  return CheckBoxes(Fig610Boxes(s), messages);
+}
 
-void StoreFig610(const Fig610State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, "Figure64Angle", BoxSingle(s.angle));
-  StoreParapet(s.parapet, wind);
+void StoreFig610(const Fig610State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedSingle(wind, "Figure64Angle", BoxSingle(s.angle), messages);
+  StoreParapet(s.parapet, wind, messages);
 }
 
 }  // namespace tolvane::coefficients

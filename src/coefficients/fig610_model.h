@@ -16,9 +16,9 @@ struct Fig610State {
   friend bool operator==(const Fig610State&, const Fig610State&) = default;
 };
 
-Fig610State LoadFig610(workbook::Book& wind);
+Fig610State LoadFig610(workbook::Book& wind, ui::MessageService& messages);
 std::vector<BoxCheck> Fig610Boxes(const Fig610State& s);
-std::string ValidateFig610(const Fig610State& s);
-void StoreFig610(const Fig610State& s, workbook::Book& wind);
+std::string ValidateFig610(const Fig610State& s, ui::MessageService& messages);
+void StoreFig610(const Fig610State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -23,28 +23,29 @@ int ValidRoofType(int t) { return t >= 0 && t <= 3 ? t : 0; }
 
 }  // namespace
 
-void ChooseFig611RoofType(Fig611State& s, int roofType, workbook::Book& wind) {
+void ChooseFig611RoofType(Fig611State& s, int roofType, workbook::Book& wind,
+                          ui::MessageService& messages) {
   s.roofType = ValidRoofType(roofType);
   const RoofCells& c = kRoofCells[s.roofType];
-  s.wall4 = CellText(wind, "Figure65AZone4", "0.00");
-  s.wall5 = CellText(wind, "Figure65AZone5", "0.00");
-  s.zone1 = CellText(wind, c.zones[0], "0.00");
-  s.zone2 = CellText(wind, c.zones[1], "0.00");
-  s.zone3 = CellText(wind, c.zones[2], "0.00");
-  s.angle = CellText(wind, c.angle, "0.00");
+  s.wall4 = CellText(wind, "Figure65AZone4", messages, "0.00");
+  s.wall5 = CellText(wind, "Figure65AZone5", messages, "0.00");
+  s.zone1 = CellText(wind, c.zones[0], messages, "0.00");
+  s.zone2 = CellText(wind, c.zones[1], messages, "0.00");
+  s.zone3 = CellText(wind, c.zones[2], messages, "0.00");
+  s.angle = CellText(wind, c.angle, messages, "0.00");
   if (s.primesEnabled()) {
-    s.zone2p = CellText(wind, "Figure67AZ2p", "0.00");
-    s.zone3p = CellText(wind, "Figure67AZ3p", "0.00");
+    s.zone2p = CellText(wind, "Figure67AZ2p", messages, "0.00");
+    s.zone3p = CellText(wind, "Figure67AZ3p", messages, "0.00");
   } else {
     s.zone2p = s.zone3p = "1.00";
   }
 }
 
-Fig611State LoadFig611(workbook::Book& wind, int figureCode) {
+Fig611State LoadFig611(workbook::Book& wind, int figureCode, ui::MessageService& messages) {
   Fig611State s;
-  ChooseFig611RoofType(s, figureCode - kFig611FirstFigure, wind);
-  s.parapet = LoadParapet(wind);
-  s.internalPressure = LoadParapetGCpi(wind);
+  ChooseFig611RoofType(s, figureCode - kFig611FirstFigure, wind, messages);
+  s.parapet = LoadParapet(wind, messages);
+  s.internalPressure = LoadParapetGCpi(wind, messages);
   return s;
 }
 
@@ -60,7 +61,9 @@ std::vector<BoxCheck> Fig611Boxes(const Fig611State& s) {
   return boxes;
 }
 
-std::string ValidateFig611(const Fig611State& s) { return CheckBoxes(Fig611Boxes(s)); }
+std::string ValidateFig611(const Fig611State& s, ui::MessageService& messages) {
+  return CheckBoxes(Fig611Boxes(s), messages);
+}
 
 namespace {
 
@@ -76,39 +79,39 @@ bool Fig611Note5Applies(bool hasParapet, float angle, float elevation, float hei
   return hasParapet && angle <= 7.0f && ParapetAboveRoof(elevation, height) >= 3.0;
 }
 
-void StoreFig611(const Fig611State& s, workbook::Book& wind) {
+void StoreFig611(const Fig611State& s, workbook::Book& wind, ui::MessageService& messages) {
   using data::SetNamedSingle;
-  SetNamedSingle(wind, "Figure65AZone4", BoxSingle(s.wall4));
-  SetNamedSingle(wind, "Figure65AZone5", BoxSingle(s.wall5));
+  SetNamedSingle(wind, "Figure65AZone4", BoxSingle(s.wall4), messages);
+  SetNamedSingle(wind, "Figure65AZone5", BoxSingle(s.wall5), messages);
 
-  const float height = data::GetNamedSingle(wind, data::cells::kHeight);
+  const float height = data::GetNamedSingle(wind, data::cells::kHeight, messages);
   const float elevation = BoxSingle(s.parapet.elevation);
   if (s.parapet.has) {
     // The parapet's height above the roof is kept current whenever there is a parapet, so the
     // zone 3 relief never reads a stale height.
     SetNamedSingle(wind, data::cells::kParapetHeight,
-                   static_cast<float>(ParapetAboveRoof(elevation, height)));
+                   static_cast<float>(ParapetAboveRoof(elevation, height)), messages);
   }
   if (Fig611Note5Applies(s.parapet.has, BoxSingle(s.angle), elevation, height)) {
     // Zones 2 and 3 take the wall coefficients at their own areas.
-    SetNamedSingle(wind, "Fig611BZone4", BoxSingle(s.zone2));
-    SetNamedSingle(wind, "Fig611BZone5", BoxSingle(s.zone3));
-    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 1);
+    SetNamedSingle(wind, "Fig611BZone4", BoxSingle(s.zone2), messages);
+    SetNamedSingle(wind, "Fig611BZone5", BoxSingle(s.zone3), messages);
+    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 1, messages);
   } else {
-    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 0);
+    data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 0, messages);
   }
 
   const RoofCells& c = kRoofCells[ValidRoofType(s.roofType)];
-  SetNamedSingle(wind, c.zones[0], BoxSingle(s.zone1));
-  SetNamedSingle(wind, c.zones[1], BoxSingle(s.zone2));
-  SetNamedSingle(wind, c.zones[2], BoxSingle(s.zone3));
-  SetNamedSingle(wind, c.angle, BoxSingle(s.angle));
+  SetNamedSingle(wind, c.zones[0], BoxSingle(s.zone1), messages);
+  SetNamedSingle(wind, c.zones[1], BoxSingle(s.zone2), messages);
+  SetNamedSingle(wind, c.zones[2], BoxSingle(s.zone3), messages);
+  SetNamedSingle(wind, c.angle, BoxSingle(s.angle), messages);
   if (s.primesEnabled()) {
-    SetNamedSingle(wind, "Figure67AZ2p", BoxSingle(s.zone2p));
-    SetNamedSingle(wind, "Figure67AZ3p", BoxSingle(s.zone3p));
+    SetNamedSingle(wind, "Figure67AZ2p", BoxSingle(s.zone2p), messages);
+    SetNamedSingle(wind, "Figure67AZ3p", BoxSingle(s.zone3p), messages);
   }
-  StoreParapet(s.parapet, wind);
-  StoreParapetGCpi(s.internalPressure, wind);
+  StoreParapet(s.parapet, wind, messages);
+  StoreParapetGCpi(s.internalPressure, wind, messages);
 }
 
 }  // namespace tolvane::coefficients

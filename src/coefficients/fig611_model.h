@@ -29,18 +29,19 @@ struct Fig611State {
 };
 
 // The dialog opened for a figure code (3 to 6; another code opens on gabled roofs).
-Fig611State LoadFig611(workbook::Book& wind, int figureCode);
+Fig611State LoadFig611(workbook::Book& wind, int figureCode, ui::MessageService& messages);
 // A roof-type option chosen: the area and angle boxes show the stored values of that type, the
 // 2' and 3' boxes "1.00" unless it is the monoslope type (whatever was typed is replaced).
-void ChooseFig611RoofType(Fig611State& s, int roofType, workbook::Book& wind);
+void ChooseFig611RoofType(Fig611State& s, int roofType, workbook::Book& wind,
+                          ui::MessageService& messages);
 std::vector<BoxCheck> Fig611Boxes(const Fig611State& s);
-std::string ValidateFig611(const Fig611State& s);
+std::string ValidateFig611(const Fig611State& s, ui::MessageService& messages);
 
 // Note 5 of Fig. 6-11B: a parapet ticked, a roof angle of 7 degrees or less and a parapet of
 // at least 3 ft above the mean roof height h (elevation - h).
 bool Fig611Note5Applies(bool hasParapet, float angle, float elevation, float height);
 
 // Stores the state; the figure code to give the design-parameters dialog is roofType + 3.
-void StoreFig611(const Fig611State& s, workbook::Book& wind);
+void StoreFig611(const Fig611State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -5,19 +5,19 @@
 
 namespace tolvane::coefficients {
 
-Fig617State LoadFig617(workbook::Book& wind) {
+Fig617State LoadFig617(workbook::Book& wind, ui::MessageService& messages) {
   Fig617State s;
-  s.wall4 = CellText(wind, "Figure68Zone4", "0.00");
-  s.wall5 = CellText(wind, "Figure68Zone5", "0.00");
-  s.zone1 = CellText(wind, "Figure68Zone1", "0.00");
-  s.zone2 = CellText(wind, "Figure68Zone2", "0.00");
-  s.zone3 = CellText(wind, "Figure68Zone3", "0.00");
-  s.angle = CellText(wind, data::cells::kTallRoofAngle, "0.00");
-  s.qi = LoadQi(wind, kFig68Qi);
-  s.hasParapet = data::GetNamedInteger(wind, data::cells::kHasParapet) == 1;
-  s.parapetHeight = CellText(wind, data::cells::kParapetHeight);
-  s.elevation = CellText(wind, data::cells::kParapetElevation);
-  s.internalPressure = LoadParapetGCpi(wind);
+  s.wall4 = CellText(wind, "Figure68Zone4", messages, "0.00");
+  s.wall5 = CellText(wind, "Figure68Zone5", messages, "0.00");
+  s.zone1 = CellText(wind, "Figure68Zone1", messages, "0.00");
+  s.zone2 = CellText(wind, "Figure68Zone2", messages, "0.00");
+  s.zone3 = CellText(wind, "Figure68Zone3", messages, "0.00");
+  s.angle = CellText(wind, data::cells::kTallRoofAngle, messages, "0.00");
+  s.qi = LoadQi(wind, kFig68Qi, messages);
+  s.hasParapet = data::GetNamedInteger(wind, data::cells::kHasParapet, messages) == 1;
+  s.parapetHeight = CellText(wind, data::cells::kParapetHeight, messages);
+  s.elevation = CellText(wind, data::cells::kParapetElevation, messages);
+  s.internalPressure = LoadParapetGCpi(wind, messages);
   return s;
 }
 
@@ -33,24 +33,26 @@ std::vector<BoxCheck> Fig617Boxes(const Fig617State& s) {
   return boxes;
 }
 
-std::string ValidateFig617(const Fig617State& s) { return CheckBoxes(Fig617Boxes(s)); }
+std::string ValidateFig617(const Fig617State& s, ui::MessageService& messages) {
+  return CheckBoxes(Fig617Boxes(s), messages);
+}
 
-void StoreFig617(const Fig617State& s, workbook::Book& wind) {
+void StoreFig617(const Fig617State& s, workbook::Book& wind, ui::MessageService& messages) {
   using data::SetNamedSingle;
-  SetNamedSingle(wind, "Figure68Zone4", BoxSingle(s.wall4));
-  SetNamedSingle(wind, "Figure68Zone5", BoxSingle(s.wall5));
-  SetNamedSingle(wind, "Figure68Zone1", BoxSingle(s.zone1));
-  SetNamedSingle(wind, "Figure68Zone2", BoxSingle(s.zone2));
-  SetNamedSingle(wind, "Figure68Zone3", BoxSingle(s.zone3));
-  SetNamedSingle(wind, data::cells::kTallRoofAngle, BoxSingle(s.angle));
-  StoreQi(s.qi, wind, kFig68Qi);
-  data::SetNamedInteger(wind, data::cells::kHasParapet, s.hasParapet ? 1 : 0);
+  SetNamedSingle(wind, "Figure68Zone4", BoxSingle(s.wall4), messages);
+  SetNamedSingle(wind, "Figure68Zone5", BoxSingle(s.wall5), messages);
+  SetNamedSingle(wind, "Figure68Zone1", BoxSingle(s.zone1), messages);
+  SetNamedSingle(wind, "Figure68Zone2", BoxSingle(s.zone2), messages);
+  SetNamedSingle(wind, "Figure68Zone3", BoxSingle(s.zone3), messages);
+  SetNamedSingle(wind, data::cells::kTallRoofAngle, BoxSingle(s.angle), messages);
+  StoreQi(s.qi, wind, kFig68Qi, messages);
+  data::SetNamedInteger(wind, data::cells::kHasParapet, s.hasParapet ? 1 : 0, messages);
   // The two parapet boxes are stored also when the parapet is unticked (a box that holds no
   // number leaves its cell as it was).
   ParapetState elevation{s.hasParapet, s.elevation};
-  StoreParapet(elevation, wind);
-  StoreUncheckedBox(wind, "ParapetHeight", s.parapetHeight);
-  StoreParapetGCpi(s.internalPressure, wind);
+  StoreParapet(elevation, wind, messages);
+  StoreUncheckedBox(wind, "ParapetHeight", s.parapetHeight, messages);
+  StoreParapetGCpi(s.internalPressure, wind, messages);
 }
 
 }  // namespace tolvane::coefficients

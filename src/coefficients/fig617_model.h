@@ -23,9 +23,9 @@ struct Fig617State {
   friend bool operator==(const Fig617State&, const Fig617State&) = default;
 };
 
-Fig617State LoadFig617(workbook::Book& wind);
+Fig617State LoadFig617(workbook::Book& wind, ui::MessageService& messages);
 std::vector<BoxCheck> Fig617Boxes(const Fig617State& s);
-std::string ValidateFig617(const Fig617State& s);
-void StoreFig617(const Fig617State& s, workbook::Book& wind);
+std::string ValidateFig617(const Fig617State& s, ui::MessageService& messages);
+void StoreFig617(const Fig617State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

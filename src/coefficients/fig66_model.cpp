@@ -5,15 +5,15 @@
 
 namespace tolvane::coefficients {
 
-Fig66State LoadFig66(workbook::Book& wind) {
+Fig66State LoadFig66(workbook::Book& wind, ui::MessageService& messages) {
   Fig66State s;
-  s.lb = CellText(wind, "Figure63LB", "0.000");
-  s.windward = CellText(wind, "Figure63WinAng", "0.00");
-  s.leeward = CellText(wind, "Figure63LeeAng", "0.00");
-  s.hl = CellText(wind, data::cells::kRoofHeightToLength, "0.000");
-  s.area = CellText(wind, data::cells::kRoofArea, "0.00");
-  s.qi = LoadQi(wind, kFig63Qi);
-  s.parapet = LoadParapet(wind);
+  s.lb = CellText(wind, "Figure63LB", messages, "0.000");
+  s.windward = CellText(wind, "Figure63WinAng", messages, "0.00");
+  s.leeward = CellText(wind, "Figure63LeeAng", messages, "0.00");
+  s.hl = CellText(wind, data::cells::kRoofHeightToLength, messages, "0.000");
+  s.area = CellText(wind, data::cells::kRoofArea, messages, "0.00");
+  s.qi = LoadQi(wind, kFig63Qi, messages);
+  s.parapet = LoadParapet(wind, messages);
   return s;
 }
 
@@ -30,16 +30,18 @@ std::vector<BoxCheck> Fig66Boxes(const Fig66State& s) {
   };
 }
 
-std::string ValidateFig66(const Fig66State& s) { return CheckBoxes(Fig66Boxes(s)); }
+std::string ValidateFig66(const Fig66State& s, ui::MessageService& messages) {
+  return CheckBoxes(Fig66Boxes(s), messages);
+}
 
-void StoreFig66(const Fig66State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, "Figure63LB", BoxSingle(s.lb));
-  data::SetNamedSingle(wind, "Figure63WinAng", BoxSingle(s.windward));
-  data::SetNamedSingle(wind, "Figure63LeeAng", BoxSingle(s.leeward));
-  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area));
-  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl));
-  StoreQi(s.qi, wind, kFig63Qi);
-  StoreParapet(s.parapet, wind);
+void StoreFig66(const Fig66State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedSingle(wind, "Figure63LB", BoxSingle(s.lb), messages);
+  data::SetNamedSingle(wind, "Figure63WinAng", BoxSingle(s.windward), messages);
+  data::SetNamedSingle(wind, "Figure63LeeAng", BoxSingle(s.leeward), messages);
+  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area), messages);
+  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl), messages);
+  StoreQi(s.qi, wind, kFig63Qi, messages);
+  StoreParapet(s.parapet, wind, messages);
 }
 
 }  // namespace tolvane::coefficients

@@ -22,11 +22,11 @@ struct Fig66State {
   friend bool operator==(const Fig66State&, const Fig66State&) = default;
 };
 
-Fig66State LoadFig66(workbook::Book& wind);
+Fig66State LoadFig66(workbook::Book& wind, ui::MessageService& messages);
 // The boxes in tab order, as OK checks them.
 std::vector<BoxCheck> Fig66Boxes(const Fig66State& s);
 // Empty when OK may store; else the control name of the first failing box (its message shown).
-std::string ValidateFig66(const Fig66State& s);
-void StoreFig66(const Fig66State& s, workbook::Book& wind);
+std::string ValidateFig66(const Fig66State& s, ui::MessageService& messages);
+void StoreFig66(const Fig66State& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

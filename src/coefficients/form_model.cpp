@@ -24,8 +24,9 @@ std::string PlainText(float value) {
   return std::string(buf, r.ptr);
 }
 
-std::string CellText(workbook::Book& book, const std::string& name, const std::string& pattern) {
-  const float v = data::GetNamedSingle(book, name);
+std::string CellText(workbook::Book& book, const std::string& name, ui::MessageService& messages,
+                     const std::string& pattern) {
+  const float v = data::GetNamedSingle(book, name, messages);
   return pattern.empty() ? PlainText(v) : data::FormatNumber(v, pattern);
 }
 
@@ -36,9 +37,11 @@ float BoxSingle(const std::string& text) {
   return static_cast<float>(v);
 }
 
-void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text) {
+void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text,
+                       ui::MessageService& messages) {
   const auto v = data::ParseNumber(text);
-  if (v && std::abs(*v) <= 3.4e38) data::SetNamedSingle(book, cell, static_cast<float>(*v));
+  if (v && std::abs(*v) <= 3.4e38)
+    data::SetNamedSingle(book, cell, static_cast<float>(*v), messages);
 }
 
 namespace {
@@ -57,12 +60,11 @@ ScopedBoxCaptions::ScopedBoxCaptions(std::function<std::string(const std::string
 
 ScopedBoxCaptions::~ScopedBoxCaptions() { boxCaptions() = std::move(previous_); }
 
-std::string CheckBoxes(const std::vector<BoxCheck>& boxes) {
+std::string CheckBoxes(const std::vector<BoxCheck>& boxes, ui::MessageService& messages) {
   for (const BoxCheck& box : boxes) {
     if (!box.enabled) continue;
     const std::string caption = boxCaptions() ? boxCaptions()(box.control) : std::string();
-    if (!data::CheckValueAgainstRules(box.rules, box.text, ui::messages(), caption))
-      return box.control;
+    if (!data::CheckValueAgainstRules(box.rules, box.text, messages, caption)) return box.control;
   }
   return {};
 }
@@ -78,53 +80,55 @@ std::string TextForSliderPosition(int position) { return data::FormatNumber(posi
 
 namespace {
 
-bool PartiallyEnclosed(workbook::Book& book) {
-  return data::GetNamedInteger(book, data::cells::kEnclosure) == 1;
+bool PartiallyEnclosed(workbook::Book& book, ui::MessageService& messages) {
+  return data::GetNamedInteger(book, data::cells::kEnclosure, messages) == 1;
 }
 
 }  // namespace
 
-QiState LoadQi(workbook::Book& book, QiCells cells) {
+QiState LoadQi(workbook::Book& book, QiCells cells, ui::MessageService& messages) {
   QiState qi;
-  qi.available = PartiallyEnclosed(book);
-  qi.option = qi.available && data::GetNamedInteger(book, cells.flag) == 1 ? 1 : 0;
-  qi.z = CellText(book, cells.z, cells.pattern);
-  if (data::LeadingNumber(qi.z) == 0) qi.z = CellText(book, data::cells::kHeight);
+  qi.available = PartiallyEnclosed(book, messages);
+  qi.option = qi.available && data::GetNamedInteger(book, cells.flag, messages) == 1 ? 1 : 0;
+  qi.z = CellText(book, cells.z, messages, cells.pattern);
+  if (data::LeadingNumber(qi.z) == 0) qi.z = CellText(book, data::cells::kHeight, messages);
   return qi;
 }
 
-void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells) {
-  StoreUncheckedBox(book, cells.z, qi.z);
-  data::SetNamedInteger(book, cells.flag, qi.option == 0 ? 0 : 1);
-  if (!PartiallyEnclosed(book)) {
-    data::SetNamedSingle(book, cells.z, data::GetNamedSingle(book, data::cells::kHeight));
-    data::SetNamedInteger(book, cells.flag, 0);
+void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells, ui::MessageService& messages) {
+  StoreUncheckedBox(book, cells.z, qi.z, messages);
+  data::SetNamedInteger(book, cells.flag, qi.option == 0 ? 0 : 1, messages);
+  if (!PartiallyEnclosed(book, messages)) {
+    data::SetNamedSingle(book, cells.z, data::GetNamedSingle(book, data::cells::kHeight, messages),
+                         messages);
+    data::SetNamedInteger(book, cells.flag, 0, messages);
   }
 }
 
-ParapetState LoadParapet(workbook::Book& book) {
+ParapetState LoadParapet(workbook::Book& book, ui::MessageService& messages) {
   ParapetState p;
-  p.has = data::GetNamedInteger(book, data::cells::kHasParapet) == 1;
-  p.elevation = CellText(book, data::cells::kParapetElevation);
+  p.has = data::GetNamedInteger(book, data::cells::kHasParapet, messages) == 1;
+  p.elevation = CellText(book, data::cells::kParapetElevation, messages);
   return p;
 }
 
-void StoreParapet(const ParapetState& parapet, workbook::Book& book) {
-  data::SetNamedInteger(book, data::cells::kHasParapet, parapet.has ? 1 : 0);
-  StoreUncheckedBox(book, data::cells::kParapetElevation, parapet.elevation);
+void StoreParapet(const ParapetState& parapet, workbook::Book& book, ui::MessageService& messages) {
+  data::SetNamedInteger(book, data::cells::kHasParapet, parapet.has ? 1 : 0, messages);
+  StoreUncheckedBox(book, data::cells::kParapetElevation, parapet.elevation, messages);
 }
 
-int LoadParapetGCpi(workbook::Book& book) {
-  const int gcpi = data::GetNamedInteger(book, data::cells::kParapetEnclosure);
+int LoadParapetGCpi(workbook::Book& book, ui::MessageService& messages) {
+  const int gcpi = data::GetNamedInteger(book, data::cells::kParapetEnclosure, messages);
   return gcpi >= 0 && gcpi <= 2 ? gcpi : 0;
 }
 
-void StoreParapetGCpi(int option, workbook::Book& book) {
-  data::SetNamedInteger(book, data::cells::kParapetEnclosure, static_cast<std::int16_t>(option));
+void StoreParapetGCpi(int option, workbook::Book& book, ui::MessageService& messages) {
+  data::SetNamedInteger(book, data::cells::kParapetEnclosure, static_cast<std::int16_t>(option),
+                        messages);
 }
 
 std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int rows, int col1,
-                                          int col2, bool trim) {
+                                          int col2, bool trim, ui::MessageService& messages) {
   for (int r = 1; r <= rows; ++r) {
     for (int c = col1; c <= col2; ++c) {
       std::string text = grid.shownText(sheet, r, c);
@@ -136,7 +140,7 @@ std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int r
       grid.setCurrentSheet(sheet);
       grid.setSelection(sheet, r, c, r, c);
       grid.setActiveCell(sheet, r, c);
-      ui::showError(kEmptyCellsMessage, "Error");
+      messages.error(kEmptyCellsMessage, "Error");
       return GridCell{r, c};
     }
   }

@@ -13,11 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/messages.h"
+
 namespace tolvane::workbook {
 class Book;
-}
-namespace tolvane::ui {
-class MessageService;
 }
 
 namespace tolvane::coefficients {
@@ -29,7 +28,7 @@ namespace tolvane::coefficients {
 std::string PlainText(float value);
 // A named cell's value as a box shows it: by pattern ("0.00"), or as PlainText when the pattern
 // is empty.
-std::string CellText(workbook::Book& book, const std::string& name,
+std::string CellText(workbook::Book& book, const std::string& name, ui::MessageService& messages,
                      const std::string& pattern = {});
 // A box's text as the 32-bit number the cell takes: its leading number (a text that does not
 // begin with one counts 0, which only a disabled box can still hold at OK).
@@ -37,7 +36,8 @@ float BoxSingle(const std::string& text);
 
 // Stores a box that may have gone unchecked (disabled): a text that is not a number a cell can
 // hold leaves the cell as the project has it, never turning it into 0.
-void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text);
+void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text,
+                       ui::MessageService& messages);
 
 // ---- the check on OK ----
 
@@ -51,7 +51,7 @@ struct BoxCheck {
 };
 // Checks the boxes in the order given (the dialog's tab order). At the first failure its message
 // has been shown and its control name is returned; empty when every box passes.
-std::string CheckBoxes(const std::vector<BoxCheck>& boxes);
+std::string CheckBoxes(const std::vector<BoxCheck>& boxes, ui::MessageService& messages);
 
 // The captions the boxes go by in the messages of CheckBoxes (a control name to its caption,
 // "Text1" to "Roof Angle"), set by the dialog being checked for the time of its check.
@@ -101,10 +101,10 @@ inline constexpr QiCells kT65Qi{"T65UseQi", "T65Z", "0.00"};
 
 // Flag 1 selects qz. Where the building is not partially enclosed the options are unavailable
 // and qh is selected (the flag is then stored 0). A z of 0 shows the mean roof height.
-QiState LoadQi(workbook::Book& book, QiCells cells);
+QiState LoadQi(workbook::Book& book, QiCells cells, ui::MessageService& messages);
 // The flag (0 for qh, else 1) and z; a building that is not partially enclosed (as the project
 // says now) stores z = Height and the flag 0.
-void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells);
+void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells, ui::MessageService& messages);
 
 // ---- the parapet box ----
 
@@ -115,14 +115,14 @@ struct ParapetState {
 
   friend bool operator==(const ParapetState&, const ParapetState&) = default;
 };
-ParapetState LoadParapet(workbook::Book& book);
+ParapetState LoadParapet(workbook::Book& book, ui::MessageService& messages);
 // HasParapet 0 or 1; ParapetElevation from its box, also when the box is cleared (but a
 // cleared box that holds no number leaves the cell as it was, as the z box of StoreQi does).
-void StoreParapet(const ParapetState& parapet, workbook::Book& book);
+void StoreParapet(const ParapetState& parapet, workbook::Book& book, ui::MessageService& messages);
 // The internal-pressure option of the cladding dialogs' parapet frame (ParapetGCpi: 0 open,
 // 1 partially enclosed, 2 enclosed); a stored code outside 0 to 2 shows Open.
-int LoadParapetGCpi(workbook::Book& book);
-void StoreParapetGCpi(int option, workbook::Book& book);
+int LoadParapetGCpi(workbook::Book& book, ui::MessageService& messages);
+void StoreParapetGCpi(int option, workbook::Book& book, ui::MessageService& messages);
 
 // ---- the cladding dialogs' effective wind areas ----
 
@@ -149,7 +149,7 @@ struct GridCell {
   int col = 0;
 };
 std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int rows, int col1,
-                                          int col2, bool trim);
+                                          int col2, bool trim, ui::MessageService& messages);
 
 // The edit commands of a grid's popup menu, on the grid's current sheet and selection.
 enum class GridCommand { Cut, Copy, Paste, Clear, CopyDown };

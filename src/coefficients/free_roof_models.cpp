@@ -11,23 +11,25 @@ namespace tolvane::coefficients {
 namespace {
 
 // Publishes an accepted roof type (and Note 5) as the project's current free-roof choice.
-void StoreRoofType(int roofType, workbook::Book& wind, data::AppState& state) {
+void StoreRoofType(int roofType, workbook::Book& wind, data::AppState& state,
+                   ui::MessageService& messages) {
   if (roofType == 0) return;  // none selected: the project keeps its own
-  data::SetNamedInteger(wind, data::cells::kFreeRoofType, static_cast<std::int16_t>(roofType));
+  data::SetNamedInteger(wind, data::cells::kFreeRoofType, static_cast<std::int16_t>(roofType),
+                        messages);
   state.FreeRoofType = static_cast<std::int16_t>(roofType);
 }
 
 }  // namespace
 
-Figure618State LoadFigure618(workbook::Book& wind) {
+Figure618State LoadFigure618(workbook::Book& wind, ui::MessageService& messages) {
   Figure618State s;
-  s.angle = CellText(wind, data::cells::kFreeRoofAngle, "0.00");
-  const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType);
+  s.angle = CellText(wind, data::cells::kFreeRoofAngle, messages, "0.00");
+  const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType, messages);
   if (type >= 1 && type <= 4)
     s.roofType = type;
   else
     s.invalidStoredType = true;
-  s.note5 = data::GetNamedInteger(wind, data::cells::kNote5Applies) == 1;
+  s.note5 = data::GetNamedInteger(wind, data::cells::kNote5Applies, messages) == 1;
   return s;
 }
 
@@ -36,7 +38,7 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
   const auto Error = [&](const char* text) {
     messages.show(text, "Error", ui::Icon::Exclamation, ui::Buttons::Ok);
   };
-  const std::string failed = CheckBoxes({{"RoofAngleEditBox", s.angle, ">=0,<=45"}});
+  const std::string failed = CheckBoxes({{"RoofAngleEditBox", s.angle, ">=0,<=45"}}, messages);
   if (!failed.empty()) return failed;
   const float theta = BoxSingle(s.angle);
   if (theta < 7.5f && (s.roofType == 2 || s.roofType == 3)) {
@@ -57,18 +59,19 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
   return {};
 }
 
-void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state) {
-  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle));
-  StoreRoofType(s.roofType, wind, state);
+void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state,
+                    ui::MessageService& messages) {
+  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
+  StoreRoofType(s.roofType, wind, state, messages);
   const std::int16_t note5 = s.note5Enabled() && s.note5 ? 1 : 0;
-  data::SetNamedInteger(wind, data::cells::kNote5Applies, note5);
+  data::SetNamedInteger(wind, data::cells::kNote5Applies, note5, messages);
   state.Note5Flag = note5;
 }
 
-Figure619State LoadFigure619(workbook::Book& wind, float a) {
+Figure619State LoadFigure619(workbook::Book& wind, float a, ui::MessageService& messages) {
   Figure619State s;
-  s.angle = CellText(wind, data::cells::kFreeRoofAngle, "0.00");
-  const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType);
+  s.angle = CellText(wind, data::cells::kFreeRoofAngle, messages, "0.00");
+  const int type = data::GetNamedInteger(wind, data::cells::kFreeRoofType, messages);
   if (type >= 1 && type <= 3)
     s.roofType = type;
   else if (type == 4)
@@ -76,9 +79,9 @@ Figure619State LoadFigure619(workbook::Book& wind, float a) {
   else
     s.invalidStoredType = true;
   s.a = data::FormatNumber(a, "####.00");
-  s.zone1 = CellText(wind, "Zone1Area", "0.00");
-  s.zone2 = CellText(wind, "Zone2Area", "0.00");
-  s.zone3 = CellText(wind, "Zone3Area", "0.00");
+  s.zone1 = CellText(wind, "Zone1Area", messages, "0.00");
+  s.zone2 = CellText(wind, "Zone2Area", messages, "0.00");
+  s.zone3 = CellText(wind, "Zone3Area", messages, "0.00");
   return s;
 }
 
@@ -91,22 +94,25 @@ std::vector<BoxCheck> Figure619Boxes(const Figure619State& s) {
           {"Zone3EditBox", s.zone3, ">0"}};
 }
 
-std::string ValidateFigure619(const Figure619State& s) { return CheckBoxes(Figure619Boxes(s)); }
+std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messages) {
+  return CheckBoxes(Figure619Boxes(s), messages);
+}
 
-void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state) {
-  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle));
-  StoreRoofType(s.roofType, wind, state);
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state,
+                    ui::MessageService& messages) {
+  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
+  StoreRoofType(s.roofType, wind, state, messages);
   // Note 5 belongs to the free roof of all shapes, which this figure does not offer: a roof
   // type chosen here leaves no Note 5 behind for the MWFRS report.
   if (s.roofType != 0) {
-    data::SetNamedInteger(wind, data::cells::kNote5Applies, 0);
+    data::SetNamedInteger(wind, data::cells::kNote5Applies, 0, messages);
     state.Note5Flag = 0;
   }
   // a as shown, to two decimals.
-  data::SetNamedSingle(wind, data::cells::kDimensionA, BoxSingle(s.a));
-  data::SetNamedSingle(wind, "Zone1Area", BoxSingle(s.zone1));
-  data::SetNamedSingle(wind, "Zone2Area", BoxSingle(s.zone2));
-  data::SetNamedSingle(wind, "Zone3Area", BoxSingle(s.zone3));
+  data::SetNamedSingle(wind, data::cells::kDimensionA, BoxSingle(s.a), messages);
+  data::SetNamedSingle(wind, "Zone1Area", BoxSingle(s.zone1), messages);
+  data::SetNamedSingle(wind, "Zone2Area", BoxSingle(s.zone2), messages);
+  data::SetNamedSingle(wind, "Zone3Area", BoxSingle(s.zone3), messages);
 }
 
 }  // namespace tolvane::coefficients

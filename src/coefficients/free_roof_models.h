@@ -44,14 +44,15 @@ struct Figure618State {
   friend bool operator==(const Figure618State&, const Figure618State&) = default;
 };
 
-Figure618State LoadFigure618(workbook::Book& wind);
+Figure618State LoadFigure618(workbook::Book& wind, ui::MessageService& messages);
 // Empty when OK may store; else the control name of the failing box, its message shown. Note 5
 // checks the structure's height over width, as the design dialog has them typed. The messages of
 // the roof-type and Note 5 rules go to `messages`.
 std::string ValidateFigure618(const Figure618State& s, float height, float width,
                               ui::MessageService& messages);
 // With no roof type selected the project keeps its roof type; `state` takes the choice.
-void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state);
+void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state,
+                    ui::MessageService& messages);
 
 // ---- Fig619 ----
 
@@ -67,9 +68,10 @@ struct Figure619State {
 
 // `a` is the zone width for the dimensions as the design dialog has them typed. A stored free
 // roof of all shapes (4) shows as monoslope.
-Figure619State LoadFigure619(workbook::Book& wind, float a);
+Figure619State LoadFigure619(workbook::Book& wind, float a, ui::MessageService& messages);
 std::vector<BoxCheck> Figure619Boxes(const Figure619State& s);
-std::string ValidateFigure619(const Figure619State& s);
-void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state);
+std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messages);
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state,
+                    ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -48,7 +48,7 @@ std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
 
 int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vector<GridList>& lists,
                      ui::MessageService& messages) {
-  const std::string intervals = geometry::GetHeightIntervalsText(wind);
+  const std::string intervals = geometry::GetHeightIntervalsText(wind, messages);
   int n = 0;
   for (size_t i = 0; i + 1 < intervals.size(); ++i)
     if (intervals[i] == '\r' && intervals[i + 1] == '\n') ++n;
@@ -109,14 +109,15 @@ std::optional<double> GridNumber(const workbook::Book& grid, int row, int col) {
 }
 
 std::optional<GridCell> CheckGridNumbers(workbook::Book& grid, int rows, int col,
-                                         const std::function<bool(double)>& ok) {
+                                         const std::function<bool(double)>& ok,
+                                         ui::MessageService& messages) {
   for (int r = 1; r <= rows; ++r) {
     const auto v = GridNumber(grid, r, col);
     if (v && ok(*v)) continue;
     grid.setCurrentSheet(kSheet);
     grid.setSelection(kSheet, r, col, r, col);
     grid.setActiveCell(kSheet, r, col);
-    ui::showError(kValueRangeMessage, "Error");
+    messages.error(kValueRangeMessage, "Error");
     return GridCell{r, col};
   }
   return std::nullopt;

@@ -66,7 +66,8 @@ std::optional<double> GridNumber(const workbook::Book& grid, int row, int col);
 // Checks rows 1..rows of column `col`: every cell a number that `ok` accepts. The first cell that
 // fails is made the active cell and "  Value in cell not with in range.  " is shown ("Error").
 std::optional<GridCell> CheckGridNumbers(workbook::Book& grid, int rows, int col,
-                                         const std::function<bool(double)>& ok);
+                                         const std::function<bool(double)>& ok,
+                                         ui::MessageService& messages);
 
 // The list stored for rows 1..rows of column `col`: each value as its shortest exact decimal
 // text, each followed by a comma, no thousands separators and no rounding to the shown decimals.

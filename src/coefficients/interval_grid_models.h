@@ -35,10 +35,11 @@ ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
                            ui::MessageService& messages);
 // Grid cells non-blank, then numbers above 0, then the Af/Bh rule when the box is ticked.
 // Empty when OK may store; else the control name of what failed (kGridControl for the grid).
-std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid);
+std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid,
+                             ui::MessageService& messages);
 // Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; the project's Table4CoefUpdated := 1.
 void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
-                   data::AppState& state);
+                   data::AppState& state, ui::MessageService& messages);
 
 struct TrussedTowersState {
   int crossSection = 0;  // Option1, Table610Cross: 0 square, 1 triangle
@@ -54,10 +55,11 @@ std::unique_ptr<workbook::Book> MakeTrussedTowersGrid();  // "F1Tower": C "Ratio
 TrussedTowersState LoadTrussedTowers(workbook::Book& wind, workbook::Book& grid,
                                      ui::MessageService& messages);
 // Grid cells non-blank, then each ratio above 0 and at most 1.
-std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid);
+std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid,
+                                  ui::MessageService& messages);
 // Table610Cross, Table610Dir, Table610Shape, Table610Ratios; the project's Table6CoefUpdated := 1.
 void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
-                        workbook::Book& wind, data::AppState& state);
+                        workbook::Book& wind, data::AppState& state, ui::MessageService& messages);
 
 struct TableSpecialState {
   std::string kd;  // Text1, cell B115 ("1" when it is empty)
@@ -69,9 +71,10 @@ TableSpecialState LoadTableSpecial(workbook::Book& wind, workbook::Book& grid,
                                    ui::MessageService& messages);
 // Columns C then D non-blank (blanks trimmed), areas above 0, coefficients numbers of either
 // sign, then 0 < Kd <= 1.
-std::string ValidateTableSpecial(const TableSpecialState& s, workbook::Book& grid);
+std::string ValidateTableSpecial(const TableSpecialState& s, workbook::Book& grid,
+                                 ui::MessageService& messages);
 // TableSpecialProjAreas, TableSpecialCoefficients, and Kd into B115.
-void StoreTableSpecial(const TableSpecialState& s, const workbook::Book& grid,
-                       workbook::Book& wind);
+void StoreTableSpecial(const TableSpecialState& s, const workbook::Book& grid, workbook::Book& wind,
+                       ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -11,13 +11,13 @@
 
 namespace tolvane::coefficients {
 
-Figure620State LoadFigure620(workbook::Book& wind) {
+Figure620State LoadFigure620(workbook::Book& wind, ui::MessageService& messages) {
   Figure620State s;
-  s.horizontal = CellText(wind, "SignHorzDim", "0.00");
-  s.height = CellText(wind, "SignHeight", "0.00");
-  s.vertical = CellText(wind, "SignVertDim", "0.00");
-  s.solidity = CellText(wind, "RatioOfSolidAreaToGrossArea", "0.00");
-  s.corner = CellText(wind, "HorzDimOfReturnCorner", "0.00");
+  s.horizontal = CellText(wind, "SignHorzDim", messages, "0.00");
+  s.height = CellText(wind, "SignHeight", messages, "0.00");
+  s.vertical = CellText(wind, "SignVertDim", messages, "0.00");
+  s.solidity = CellText(wind, "RatioOfSolidAreaToGrossArea", messages, "0.00");
+  s.corner = CellText(wind, "HorzDimOfReturnCorner", messages, "0.00");
   return s;
 }
 
@@ -31,11 +31,11 @@ std::vector<BoxCheck> Figure620Boxes(const Figure620State& s) {
   };
 }
 
-std::string ValidateFigure620(const Figure620State& s) {
-  if (std::string failed = CheckBoxes(Figure620Boxes(s)); !failed.empty()) return failed;
+std::string ValidateFigure620(const Figure620State& s, ui::MessageService& messages) {
+  if (std::string failed = CheckBoxes(Figure620Boxes(s), messages); !failed.empty()) return failed;
   const float h = BoxSingle(s.height), sv = BoxSingle(s.vertical);
   if (!(h > 0.0f && sv <= h)) {
-    ui::showError(kSignHeightMessage, "Error");
+    messages.error(kSignHeightMessage, "Error");
     return "HeightEditBox";
   }
   return {};
@@ -53,22 +53,22 @@ void DerivedRatio(workbook::Book& wind, const char* name, const char* formula) {
 
 }  // namespace
 
-void StoreFigure620(const Figure620State& s, workbook::Book& wind) {
-  data::SetNamedSingle(wind, "SignHorzDim", BoxSingle(s.horizontal));
-  data::SetNamedSingle(wind, "SignHeight", BoxSingle(s.height));
-  data::SetNamedSingle(wind, "SignVertDim", BoxSingle(s.vertical));
-  data::SetNamedSingle(wind, "RatioOfSolidAreaToGrossArea", BoxSingle(s.solidity));
-  data::SetNamedSingle(wind, "HorzDimOfReturnCorner", BoxSingle(s.corner));
+void StoreFigure620(const Figure620State& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedSingle(wind, "SignHorzDim", BoxSingle(s.horizontal), messages);
+  data::SetNamedSingle(wind, "SignHeight", BoxSingle(s.height), messages);
+  data::SetNamedSingle(wind, "SignVertDim", BoxSingle(s.vertical), messages);
+  data::SetNamedSingle(wind, "RatioOfSolidAreaToGrossArea", BoxSingle(s.solidity), messages);
+  data::SetNamedSingle(wind, "HorzDimOfReturnCorner", BoxSingle(s.corner), messages);
   DerivedRatio(wind, "ClearanceRatio", "=SignVertDim/SignHeight");
   DerivedRatio(wind, "AspectRatio", "=SignHorzDim/SignVertDim");
   DerivedRatio(wind, "DepthRatio", "=HorzDimOfReturnCorner/SignVertDim");
 }
 
-OpenSignsState LoadOpenSigns(workbook::Book& wind) {
+OpenSignsState LoadOpenSigns(workbook::Book& wind, ui::MessageService& messages) {
   OpenSignsState s;
-  s.shape = data::GetNamedInteger(wind, data::cells::kLatticeMemberShape) == 1 ? 1 : 0;
-  s.ratio = CellText(wind, "Table69Ratio", "0.0000");
-  s.diameter = CellText(wind, "Table69Dia", "0.000");
+  s.shape = data::GetNamedInteger(wind, data::cells::kLatticeMemberShape, messages) == 1 ? 1 : 0;
+  s.ratio = CellText(wind, "Table69Ratio", messages, "0.0000");
+  s.diameter = CellText(wind, "Table69Dia", messages, "0.000");
   return s;
 }
 
@@ -80,17 +80,20 @@ std::vector<BoxCheck> OpenSignsBoxes(const OpenSignsState& s) {
   };
 }
 
-std::string ValidateOpenSigns(const OpenSignsState& s) { return CheckBoxes(OpenSignsBoxes(s)); }
+std::string ValidateOpenSigns(const OpenSignsState& s, ui::MessageService& messages) {
+  return CheckBoxes(OpenSignsBoxes(s), messages);
+}
 
-void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind) {
-  data::SetNamedInteger(wind, data::cells::kLatticeMemberShape, static_cast<std::int16_t>(s.shape));
-  data::SetNamedSingle(wind, "Table69Ratio", BoxSingle(s.ratio));
+void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind, ui::MessageService& messages) {
+  data::SetNamedInteger(wind, data::cells::kLatticeMemberShape, static_cast<std::int16_t>(s.shape),
+                        messages);
+  data::SetNamedSingle(wind, "Table69Ratio", BoxSingle(s.ratio), messages);
   // A closed diameter box that would fail its rule (checked without a message) leaves the
   // project's diameter as it is.
   bool keep = false;
   if (s.shape != 1)
     keep = !data::CheckValueAgainstRules(">0,<=30", s.diameter, ui::silentMessages());
-  if (!keep) data::SetNamedSingle(wind, "Table69Dia", BoxSingle(s.diameter));
+  if (!keep) data::SetNamedSingle(wind, "Table69Dia", BoxSingle(s.diameter), messages);
 }
 
 }  // namespace tolvane::coefficients

@@ -24,13 +24,13 @@ struct Figure620State {
   friend bool operator==(const Figure620State&, const Figure620State&) = default;
 };
 
-Figure620State LoadFigure620(workbook::Book& wind);
+Figure620State LoadFigure620(workbook::Book& wind, ui::MessageService& messages);
 // The boxes in tab order (B, s, h, epsilon, Lr), as OK checks them.
 std::vector<BoxCheck> Figure620Boxes(const Figure620State& s);
 // The rules, then s <= h; empty when OK may store, else the control name of the failing box.
-std::string ValidateFigure620(const Figure620State& s);
+std::string ValidateFigure620(const Figure620State& s, ui::MessageService& messages);
 // The five dimensions; s/h, B/s and Lr/s follow them (formulas of the project data).
-void StoreFigure620(const Figure620State& s, workbook::Book& wind);
+void StoreFigure620(const Figure620State& s, workbook::Book& wind, ui::MessageService& messages);
 
 struct OpenSignsState {
   int shape = 0;         // Option1: 0 flat-sided, 1 rounded members (Table69Shape)
@@ -40,9 +40,9 @@ struct OpenSignsState {
   friend bool operator==(const OpenSignsState&, const OpenSignsState&) = default;
 };
 
-OpenSignsState LoadOpenSigns(workbook::Book& wind);
+OpenSignsState LoadOpenSigns(workbook::Book& wind, ui::MessageService& messages);
 std::vector<BoxCheck> OpenSignsBoxes(const OpenSignsState& s);
-std::string ValidateOpenSigns(const OpenSignsState& s);
-void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind);
+std::string ValidateOpenSigns(const OpenSignsState& s, ui::MessageService& messages);
+void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind, ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -1,8 +1,9 @@
 #pragma once
-// Process-wide state of the program: the flags, codes, paths and book references that several
-// subsystems share. One object, no widgets: report building, geometry and the probe use it
-// without the main window. The status bar and the file dialogs are reached through the
-// interfaces of src/ui (ui::status(), ui::fileDialogs()), never through this object.
+// The state of the program: the flags, codes, paths and book references that several
+// subsystems share. One object, no widgets: the project holds it and hands it to report
+// building, the geometry and the dialogs; the probe and tests make their own. The status bar and
+// the file dialogs are reached through the services handed down with it (src/ui/services.h),
+// never through this object.
 
 #include <array>
 #include <cstdint>
@@ -92,11 +93,12 @@ struct AppState {
   workbook::Book* BufferBook = nullptr;  // scratch book of the report export
 };
 
-// The one instance.
+// The program's one instance, made by start-up (src/app): everything below the app layer is handed
+// the state it works on.
 AppState& appState();
 
 // Values of a new project: RefreshOnActivate set, ProjectModified and ReportOutOfDate cleared,
 // the page-setup block at its defaults.
-void ResetProjectGlobals(AppState& state = appState());
+void ResetProjectGlobals(AppState& state);
 
 }  // namespace tolvane::data

@@ -46,12 +46,13 @@ void ReadChoices(DesignParameters& p, ReadInteger integer) {
 
 }  // namespace
 
-DesignParameters ReadDesignParameters(const workbook::Book& wind) {
+DesignParameters ReadDesignParameters(const workbook::Book& wind, ErrorSink& errors) {
   DesignParameters p;
-  ReadChoices(p, [&](const char* name) { return ReadNamedInteger(wind, name); });
+  ReadChoices(p, [&](const char* name) { return ReadNamedInteger(wind, name, errors); });
   const bool ratioChecked = p.system == System::OpenOrOther && !p.useSimplified;
   const auto single = [&](const char* name) {
-    return ratioChecked ? ReadNamedSingle(wind, name) : static_cast<float>(quietNumber(wind, name));
+    return ratioChecked ? ReadNamedSingle(wind, name, errors)
+                        : static_cast<float>(quietNumber(wind, name));
   };
   p.height = single(cells::kHeight);
   p.width = single(cells::kWidth);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "data/error_sink.h"
+
 namespace tolvane::workbook {
 class Book;
 }
@@ -178,10 +180,11 @@ struct DesignParameters {
 };
 
 // Every field, through the named-cell readings of report building: a name the book lacks or a
-// value the field cannot hold shows their message and reads as 0; the selection stays where it
-// is. The lengths are read so only where a report checks them (an open structure under the
-// analytical procedure: the free roofs' height-to-width ratio); elsewhere they are read quietly.
-DesignParameters ReadDesignParameters(const workbook::Book& wind);
+// value the field cannot hold reports their message to `errors` and reads as 0; the selection
+// stays where it is. The lengths are read so only where a report checks them (an open structure
+// under the analytical procedure: the free roofs' height-to-width ratio); elsewhere they are read
+// quietly.
+DesignParameters ReadDesignParameters(const workbook::Book& wind, ErrorSink& errors);
 // The same without any message (a name the book lacks, a cell without a number: 0), for the
 // status bar.
 DesignParameters ReadDesignParametersQuietly(const workbook::Book& wind);

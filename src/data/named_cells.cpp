@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "data/wind_data_layout.h"
-#include "ui/messages.h"
 #include "workbook/current_sheet_calls.h"
 
 namespace tolvane::data {
@@ -15,11 +14,11 @@ namespace {
 
 // "Invalid defined name: " with the name and why: the name is missing, or its value does not
 // fit what the caller reads or writes.
-void ShowInvalid(const std::string& name, const std::exception& why,
+void ShowInvalid(ErrorSink& errors, const std::string& name, const std::exception& why,
                  const std::string& unwritten = {}) {
   std::string text = "Invalid defined name: " + name + " (" + why.what();
   if (!unwritten.empty()) text += "; " + unwritten + " was not written";
-  ui::showError(text + ")", "Error");
+  errors.error(text + ")", "Error");
 }
 
 std::string NumberText(double v) {
@@ -91,99 +90,102 @@ bool ResolveNamedCell(const workbook::Book& book, const std::string& name, int& 
   return true;
 }
 
-std::string GetNamedText(workbook::Book& book, const std::string& name) {
+std::string GetNamedText(workbook::Book& book, const std::string& name, ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     return workbook::CurrentSheetCalls(book).TextRC(row, col);
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return "";
   }
 }
 
-std::int16_t GetNamedInteger(workbook::Book& book, const std::string& name) {
+std::int16_t GetNamedInteger(workbook::Book& book, const std::string& name, ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     return ToInteger(workbook::CurrentSheetCalls(book).NumberRC(row, col));
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return 0;
   }
 }
 
-float GetNamedSingle(workbook::Book& book, const std::string& name) {
+float GetNamedSingle(workbook::Book& book, const std::string& name, ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     return ToSingle(workbook::CurrentSheetCalls(book).NumberRC(row, col));
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return 0.0f;
   }
 }
 
-std::string ReadNamedText(const workbook::Book& book, const std::string& name) {
+std::string ReadNamedText(const workbook::Book& book, const std::string& name, ErrorSink& errors) {
   try {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return book.shownText(sheet, row, col);
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return "";
   }
 }
 
-std::int16_t ReadNamedInteger(const workbook::Book& book, const std::string& name) {
+std::int16_t ReadNamedInteger(const workbook::Book& book, const std::string& name,
+                              ErrorSink& errors) {
   try {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return ToInteger(workbook::NumberSRC(book, sheet, row, col));
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return 0;
   }
 }
 
-float ReadNamedSingle(const workbook::Book& book, const std::string& name) {
+float ReadNamedSingle(const workbook::Book& book, const std::string& name, ErrorSink& errors) {
   try {
     int sheet, row, col;
     Locate(book, name, sheet, row, col);
     return ToSingle(workbook::NumberSRC(book, sheet, row, col));
   } catch (const std::exception& e) {
-    ShowInvalid(name, e);
+    ShowInvalid(errors, name, e);
     return 0.0f;
   }
 }
 
-void SetNamedText(workbook::Book& book, const std::string& name, const std::string& text) {
+void SetNamedText(workbook::Book& book, const std::string& name, const std::string& text,
+                  ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).TextRC(row, col, text);
   } catch (const std::exception& e) {
-    ShowInvalid(name, e, "\"" + text + "\"");
+    ShowInvalid(errors, name, e, "\"" + text + "\"");
   }
 }
 
-void SetNamedInteger(workbook::Book& book, const std::string& name, std::int16_t value) {
+void SetNamedInteger(workbook::Book& book, const std::string& name, std::int16_t value,
+                     ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).NumberRC(row, col, value);
   } catch (const std::exception& e) {
-    ShowInvalid(name, e, std::to_string(value));
+    ShowInvalid(errors, name, e, std::to_string(value));
   }
 }
 
-void SetNamedSingle(workbook::Book& book, const std::string& name, float value) {
+void SetNamedSingle(workbook::Book& book, const std::string& name, float value, ErrorSink& errors) {
   try {
     int row, col;
     SelectNamed(book, name, row, col);
     workbook::CurrentSheetCalls(book).NumberRC(row, col, AsTyped(value));
   } catch (const std::exception& e) {
-    ShowInvalid(name, e, NumberText(value));
+    ShowInvalid(errors, name, e, NumberText(value));
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "data/number_to_text.h"
 #include "data/text_utils.h"
-#include "ui/messages.h"
 
 namespace tolvane::data {
 
@@ -16,16 +15,16 @@ namespace {
 
 constexpr const char* kRangeTitle = kRangeErrorTitle;
 
-void critical(ui::MessageService& messages, const std::string& text, const std::string& title) {
-  messages.show(text, title, ui::Icon::Critical, ui::Buttons::Ok);
+void critical(ErrorSink& messages, const std::string& text, const std::string& title) {
+  messages.error(text, title);
 }
 
-bool typeMismatch(ui::MessageService& messages) {
+bool typeMismatch(ErrorSink& messages) {
   critical(messages, "  Type mismatch  ", "Error");
   return false;
 }
 
-bool numericFormatError(ui::MessageService& messages) {
+bool numericFormatError(ErrorSink& messages) {
   critical(messages, "  Numeric format error  ", "Error");
   return false;
 }
@@ -122,13 +121,12 @@ bool NumberMeetsRules(std::string_view rules, double value) {
   return true;
 }
 
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
-                            ui::MessageService& messages) {
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text, ErrorSink& messages) {
   return CheckValueAgainstRules(rules, text, messages, {});
 }
 
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
-                            ui::MessageService& messages, std::string_view field) {
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text, ErrorSink& messages,
+                            std::string_view field) {
   // A named box's message says which box and what it takes.
   const std::string name = field.empty() ? std::string() : std::string(field) + ": ";
   const auto value = ParseNumber(text);
@@ -204,8 +202,7 @@ std::string FieldName(std::string_view caption) {
   return std::string(trimmed);
 }
 
-bool CheckNumericRange(double limit1, double limit2, std::string& text,
-                       ui::MessageService& messages) {
+bool CheckNumericRange(double limit1, double limit2, std::string& text, ErrorSink& messages) {
   text = std::string(TrimSpaces(text));
   const auto value = ParseNumber(text);
   if (!value) return numericFormatError(messages);
@@ -221,14 +218,6 @@ bool CheckNumericRange(double limit1, double limit2, std::string& text,
     return false;
   }
   return true;
-}
-
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text) {
-  return CheckValueAgainstRules(rules, text, ui::messages());
-}
-
-bool CheckNumericRange(double limit1, double limit2, std::string& text) {
-  return CheckNumericRange(limit1, limit2, text, ui::messages());
 }
 
 }  // namespace tolvane::data

@@ -10,9 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvane::ui {
-class MessageService;
-}
+#include "data/error_sink.h"
 
 namespace tolvane::data {
 
@@ -33,25 +31,19 @@ bool NumberMeetsRules(std::string_view rules, double value);
 // Checks text against rules and shows on `messages` the message of the first problem (a range
 // message, a rule that cannot be read, or a text or limit that is not a number). True when all
 // rules hold.
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
-                            ui::MessageService& messages);
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text, ErrorSink& messages);
 // The same for a named box: every message begins with `field` (the box's caption, "Wind Speed
 // (mph)") and says what the box accepts, also when the text is not a number. An empty field
 // gives the messages above.
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text,
-                            ui::MessageService& messages, std::string_view field);
+bool CheckValueAgainstRules(std::string_view rules, std::string_view text, ErrorSink& messages,
+                            std::string_view field);
 // A caption as a message names its box: access-key ampersands dropped ("&&" stays one "&"),
 // blanks and a trailing colon trimmed ("&Height :" gives "Height").
 std::string FieldName(std::string_view caption);
-// The same with the process-wide messages, for the callers not handed theirs yet (the rule
-// boxes of the dialog kit, the coefficient dialogs' box checks, the page-setup form).
-bool CheckValueAgainstRules(std::string_view rules, std::string_view text);
 
 // Checks a plain decimal (digits and points only: no sign, exponent or separators) against the
 // closed range [limit1, limit2] and shows the message of a failure on `messages`. text is
 // trimmed in place.
-bool CheckNumericRange(double limit1, double limit2, std::string& text,
-                       ui::MessageService& messages);
-bool CheckNumericRange(double limit1, double limit2, std::string& text);
+bool CheckNumericRange(double limit1, double limit2, std::string& text, ErrorSink& messages);
 
 }  // namespace tolvane::data

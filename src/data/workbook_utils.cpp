@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/messages.h"
 #include "workbook/value.h"
 
 namespace tolvane::data {
@@ -33,14 +32,13 @@ std::string FindDefinedNameAtCell(Book& book, int row, int column) {
 }
 
 void CopySheetsToBook(const Book& source, int first, int last, Book& destination,
-                      int destinationSheet) {
+                      int destinationSheet, ErrorSink& errors) {
   if (first == -1 || last == -1) {
     first = 1;
     last = source.sheetCount();
   }
   if (first < 1 || last < 1) {
-    ui::messages().show("Invalid sheet range while copying workbook.", "Tolvane",
-                        ui::Icon::Exclamation, ui::Buttons::Ok);
+    errors.warning("Invalid sheet range while copying workbook.", "Tolvane");
     return;
   }
   destination.setCurrentSheet(destinationSheet);

@@ -50,12 +50,12 @@ int LastLengthRow(const Book& grid) {
   return 0;
 }
 
-void WriteNamedNumber(Book& project, const char* name, double value) {
+void WriteNamedNumber(Book& project, const char* name, double value, ui::MessageService& messages) {
   int sheet = 0, row = 0, col = 0;
   if (data::ResolveNamedCell(project, name, sheet, row, col))
     project.setNumber(sheet, row, col, value);
   else
-    data::SetNamedSingle(project, name, static_cast<float>(value));  // shows its message
+    data::SetNamedSingle(project, name, static_cast<float>(value), messages);  // shows its message
 }
 
 }  // namespace
@@ -85,10 +85,10 @@ void WriteIntervalFormulas(Book& grid) {
 }
 
 GeometryFormState LoadGeometryForm(const Book& project, Book& intervalGrid, Book& outlineGrid,
-                                   bool ignoreAreas) {
+                                   bool ignoreAreas, ui::MessageService& messages) {
   GeometryFormState s;
-  s.scheme = data::ReadNamedInteger(project, data::cells::kInterval);
-  s.order = data::ReadNamedInteger(project, data::cells::kIntervalOrder);
+  s.scheme = data::ReadNamedInteger(project, data::cells::kInterval, messages);
+  s.order = data::ReadNamedInteger(project, data::cells::kIntervalOrder, messages);
   s.schemeAtOpening = s.projectScheme = s.scheme;
   s.ignoreAreas = ignoreAreas;
 
@@ -112,8 +112,8 @@ GeometryFormState LoadGeometryForm(const Book& project, Book& intervalGrid, Book
   outlineGrid.setActiveCell(1, 1, 1);
 
   // The lengths, one per row; the band limits are rebuilt beside them.
-  std::vector<std::string> lengths = data::TokenizeToCollection(
-      data::FormatTokenList(data::ReadNamedText(project, data::cells::kUserIntervals), 0));
+  std::vector<std::string> lengths = data::TokenizeToCollection(data::FormatTokenList(
+      data::ReadNamedText(project, data::cells::kUserIntervals, messages), 0));
   if (lengths.empty()) lengths.push_back("1.00");
   intervalGrid.clearRange(1, 1, kLengthCol, kIntervalGridRows, kLengthCol, ClearKind::Values);
   for (std::size_t i = 0; i < lengths.size() && i < kIntervalGridRows; ++i)
@@ -124,14 +124,15 @@ GeometryFormState LoadGeometryForm(const Book& project, Book& intervalGrid, Book
 }
 
 std::optional<IntervalChangeQuestion> ConfirmIntervalChange(const Book& project,
-                                                            const GeometryFormState& state) {
+                                                            const GeometryFormState& state,
+                                                            ui::MessageService& messages) {
   if (state.scheme == state.schemeAtOpening) return std::nullopt;
   int sheet = 0, row = 0, col = 0;
   if (!data::ResolveNamedCell(project, "System", sheet, row, col) ||
       !data::ResolveNamedCell(project, "Table", sheet, row, col))
     return std::nullopt;
-  if (data::ReadNamedInteger(project, data::cells::kSystem) != 2) return std::nullopt;
-  switch (data::ReadNamedInteger(project, data::cells::kTable)) {
+  if (data::ReadNamedInteger(project, data::cells::kSystem, messages) != 2) return std::nullopt;
+  switch (data::ReadNamedInteger(project, data::cells::kTable, messages)) {
     case 4:
       return IntervalChangeQuestion{
           "Changing Interval makes previously defined DIAMETER values invalid.\n"
@@ -152,8 +153,10 @@ std::optional<IntervalChangeQuestion> ConfirmIntervalChange(const Book& project,
   }
 }
 
-void WriteSchemeForChildDialog(Book& project, GeometryFormState& state) {
-  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme));
+void WriteSchemeForChildDialog(Book& project, GeometryFormState& state,
+                               ui::MessageService& messages) {
+  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme),
+                        messages);
   state.schemeAtOpening = state.scheme;
   state.schemeWritten = true;
 }
@@ -208,8 +211,9 @@ bool ValidateOutlineGrid(Book& outlineGrid, ui::MessageService& messages) {
 }
 
 void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
-                       const Book& outlineGrid, Book& project) {
-  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme));
+                       const Book& outlineGrid, Book& project, ui::MessageService& messages) {
+  data::SetNamedInteger(project, data::cells::kInterval, static_cast<std::int16_t>(state.scheme),
+                        messages);
 
   // The outline replaces the old one whole: a shorter outline leaves no rows of the last behind.
   if (project.sheetCount() >= kOutlineSheet) {
@@ -235,34 +239,36 @@ void StoreGeometryForm(const GeometryFormState& state, const Book& intervalGrid,
     else if (const std::string t = TrimmedEntry(intervalGrid, r, kLengthCol); !t.empty())
       list += t + ",";
   }
-  data::SetNamedText(project, data::cells::kUserIntervals, list);
+  data::SetNamedText(project, data::cells::kUserIntervals, list, messages);
   if (state.scheme == 5)
-    data::SetNamedSingle(project, data::cells::kHeight, SumIntervalLengths(intervalGrid));
+    data::SetNamedSingle(project, data::cells::kHeight, SumIntervalLengths(intervalGrid), messages);
 
-  if (state.order != data::ReadNamedInteger(project, data::cells::kIntervalOrder)) {
+  if (state.order != data::ReadNamedInteger(project, data::cells::kIntervalOrder, messages)) {
     data::SetNamedInteger(project, data::cells::kIntervalOrder,
-                          static_cast<std::int16_t>(state.order));
+                          static_cast<std::int16_t>(state.order), messages);
     for (const char* name : kPerIntervalLists) {
       int sheet = 0, row = 0, col = 0;
       if (!data::ResolveNamedCell(project, name, sheet, row, col)) continue;
       data::SetNamedText(project, name,
-                         data::ReverseTokens(data::ReadNamedText(project, name), ","));
+                         data::ReverseTokens(data::ReadNamedText(project, name, messages), ","),
+                         messages);
     }
   }
-  WriteNamedNumber(project, "OKPressedOnGeometryForm", 1);
+  WriteNamedNumber(project, "OKPressedOnGeometryForm", 1, messages);
 }
 
-void RevertGeometryForm(const GeometryFormState& state, Book& project) {
+void RevertGeometryForm(const GeometryFormState& state, Book& project,
+                        ui::MessageService& messages) {
   if (state.schemeWritten)
     data::SetNamedInteger(project, data::cells::kInterval,
-                          static_cast<std::int16_t>(state.projectScheme));
+                          static_cast<std::int16_t>(state.projectScheme), messages);
 }
 
 bool CheckHeightInterval(const Book& project, ui::MessageService& messages) {
   static constexpr double kStep[] = {0, 1, 5, 10, 20};
-  const int scheme = data::ReadNamedInteger(project, data::cells::kInterval);
+  const int scheme = data::ReadNamedInteger(project, data::cells::kInterval, messages);
   if (scheme < 1 || scheme > 4) return true;
-  if (data::ReadNamedSingle(project, data::cells::kHeight) > kStep[scheme]) return true;
+  if (data::ReadNamedSingle(project, data::cells::kHeight, messages) > kStep[scheme]) return true;
   messages.show("Interval Length should be less than total structure height.", "Tolvane",
                 ui::Icon::Information, ui::Buttons::Ok);
   return false;

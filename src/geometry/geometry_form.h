@@ -49,7 +49,8 @@ struct GeometryFormState {
 // the outline the areas are computed on (for an outline never confirmed, the rectangle of Width
 // and Height); the length column receives `UserIntervals` one value per row ("1.00" when blank).
 GeometryFormState LoadGeometryForm(const workbook::Book& project, workbook::Book& intervalGrid,
-                                   workbook::Book& outlineGrid, bool ignoreAreas);
+                                   workbook::Book& outlineGrid, bool ignoreAreas,
+                                   ui::MessageService& messages);
 
 // The per-interval values that a change of the band scheme makes stale, by the project's
 // structure: the question to ask, and the `Table` code of the dialog that edits them. None when
@@ -59,10 +60,12 @@ struct IntervalChangeQuestion {
   int table = 0;  // 4 chimneys and tanks, 6 trussed towers, 7 special case
 };
 std::optional<IntervalChangeQuestion> ConfirmIntervalChange(const workbook::Book& project,
-                                                            const GeometryFormState& state);
+                                                            const GeometryFormState& state,
+                                                            ui::MessageService& messages);
 // The user agreed to edit the values now: the chosen scheme is written to `Interval` at once
 // and becomes the scheme at opening.
-void WriteSchemeForChildDialog(workbook::Book& project, GeometryFormState& state);
+void WriteSchemeForChildDialog(workbook::Book& project, GeometryFormState& state,
+                               ui::MessageService& messages);
 
 // The checks of OK. With scheme 5: every row from 1 to the last length holds a number above 0
 // (a refused cell is made the active cell), and their sum lies within 1 to 2000 ft. The failing
@@ -83,11 +86,13 @@ float SumIntervalLengths(const workbook::Book& intervalGrid);
 // when the order changed, `Order` with the four per-interval lists reversed so that each value
 // stays with its band. Marks the outline as confirmed (`OKPressedOnGeometryForm` = 1).
 void StoreGeometryForm(const GeometryFormState& state, const workbook::Book& intervalGrid,
-                       const workbook::Book& outlineGrid, workbook::Book& project);
+                       const workbook::Book& outlineGrid, workbook::Book& project,
+                       ui::MessageService& messages);
 
 // Cancel: takes back the scheme written before OK. What an accepted per-interval dialog stored
 // stays.
-void RevertGeometryForm(const GeometryFormState& state, workbook::Book& project);
+void RevertGeometryForm(const GeometryFormState& state, workbook::Book& project,
+                        ui::MessageService& messages);
 
 // The height check after OK: for a fixed step of 1, 5, 10 or 20 ft, `Height` must exceed it.
 // Shows "Interval Length should be less than total structure height." (information, "Tolvane")

@@ -101,12 +101,12 @@ std::string ProjectedAreaSource(const workbook::Book& project) {
          " ft times each interval's height (no outline confirmed)";
 }
 
-IntervalInputs ReadIntervalInputs(const workbook::Book& book) {
+IntervalInputs ReadIntervalInputs(const workbook::Book& book, ui::MessageService& messages) {
   IntervalInputs in;
-  in.height = data::ReadNamedSingle(book, data::cells::kHeight);
-  in.scheme = data::ReadNamedInteger(book, data::cells::kInterval);
-  in.order = data::ReadNamedInteger(book, data::cells::kIntervalOrder);
-  in.userIntervals = data::ReadNamedText(book, data::cells::kUserIntervals);
+  in.height = data::ReadNamedSingle(book, data::cells::kHeight, messages);
+  in.scheme = data::ReadNamedInteger(book, data::cells::kInterval, messages);
+  in.order = data::ReadNamedInteger(book, data::cells::kIntervalOrder, messages);
+  in.userIntervals = data::ReadNamedText(book, data::cells::kUserIntervals, messages);
   return in;
 }
 
@@ -126,24 +126,25 @@ OutlineInput ReadOutline(const workbook::Book& book, int sheet) {
   return OutlineFromRows(rows);
 }
 
-std::vector<HeightInterval> BuildHeightIntervals(const workbook::Book& project) {
-  const IntervalInputs in = ReadIntervalInputs(project);
+std::vector<HeightInterval> BuildHeightIntervals(const workbook::Book& project,
+                                                 ui::MessageService& messages) {
+  const IntervalInputs in = ReadIntervalInputs(project, messages);
   return BuildHeightIntervals(in.height, in.scheme, in.userIntervals);
 }
 
-std::string GetHeightIntervalsText(const workbook::Book& project) {
-  const IntervalInputs in = ReadIntervalInputs(project);
+std::string GetHeightIntervalsText(const workbook::Book& project, ui::MessageService& messages) {
+  const IntervalInputs in = ReadIntervalInputs(project, messages);
   return GetHeightIntervalsText(in.height, in.scheme, in.order, in.userIntervals);
 }
 
-int CountHeightIntervals(const workbook::Book& project) {
-  const IntervalInputs in = ReadIntervalInputs(project);
+int CountHeightIntervals(const workbook::Book& project, ui::MessageService& messages) {
+  const IntervalInputs in = ReadIntervalInputs(project, messages);
   return CountHeightIntervals(in.height, in.scheme, in.userIntervals);
 }
 
 std::string CalculateProjectedAreas(const workbook::Book& project, bool ignoreAreas,
                                     ui::MessageService& messages, ui::StatusSink& status) {
-  const IntervalInputs names = ReadIntervalInputs(project);
+  const IntervalInputs names = ReadIntervalInputs(project, messages);
   ProjectedAreaInputs in;
   in.height = names.height;
   in.scheme = names.scheme;

@@ -24,7 +24,7 @@ struct IntervalInputs {
 };
 // A name the book does not hold gives the critical message "Invalid defined name: " with the
 // name and why, titled "Error", and a neutral value.
-IntervalInputs ReadIntervalInputs(const workbook::Book& book);
+IntervalInputs ReadIntervalInputs(const workbook::Book& book, ui::MessageService& messages);
 
 // Columns A and B of `sheet` (1-based), rows 1 to the last used row, as pairs by row. A cell
 // counts when it holds a number or a text that reads as one.
@@ -53,9 +53,11 @@ std::string OutlineMismatchNote(const workbook::Book& project);
 // confirmed outline with its width and top, or the building's own Width x Height rectangle.
 std::string ProjectedAreaSource(const workbook::Book& project);
 
-std::vector<HeightInterval> BuildHeightIntervals(const workbook::Book& project);
-std::string GetHeightIntervalsText(const workbook::Book& project);
-int CountHeightIntervals(const workbook::Book& project);
+// The bands of the project; a named cell that cannot be read shows its message on `messages`.
+std::vector<HeightInterval> BuildHeightIntervals(const workbook::Book& project,
+                                                 ui::MessageService& messages);
+std::string GetHeightIntervalsText(const workbook::Book& project, ui::MessageService& messages);
+int CountHeightIntervals(const workbook::Book& project, ui::MessageService& messages);
 std::string CalculateProjectedAreas(const workbook::Book& project, bool ignoreAreas,
                                     ui::MessageService& messages, ui::StatusSink& status);
 

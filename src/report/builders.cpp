@@ -120,9 +120,9 @@ std::string TotalsFormat(short unitCode) { return unitCode == 1 ? "#,##0.00" : "
 // Steps 7.1 to 7.7 for one forces table. Empty `areas` leaves the template's own area formulas;
 // `solidArea` adds the total of the solid areas (the column two right of the gross area).
 // Returns the row of its "Total Area" line.
-int FillForcesTable(Book& book, const Book& wind, const char* start, const char* top,
-                    const char* areaAnchor, const IntervalTable& iv, const std::string& areas,
-                    bool multiplierNote, bool solidArea = false) {
+int FillForcesTable(Book& book, const Book& wind, ui::MessageService& messages, const char* start,
+                    const char* top, const char* areaAnchor, const IntervalTable& iv,
+                    const std::string& areas, bool multiplierNote, bool solidArea = false) {
   const int n = iv.count;
   CellRange s = Anchor(book, start);
   const int sheet = s.sheet, c = s.col1;
@@ -131,7 +131,7 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   const int T = s.row1 + n - 1 + 4;
 
   CellRange t = Anchor(book, top);
-  const int order = NamedInteger(wind, data::cells::kIntervalOrder);
+  const int order = NamedInteger(wind, data::cells::kIntervalOrder, messages);
   const int baseRow = order == 0 ? t.row1 + n - 1 : t.row1;
   const int momentCol = t.col2, shearCol = t.col2 - 2;
   book.fillDown(t.sheet, t.row1, t.col1, t.row1 + n - 1, t.col2);
@@ -142,7 +142,7 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   const std::string sumRange = Book::formatRange(a.row1, a.col1, a.row1 + n - 1, a.col1);
 
   if (multiplierNote) {
-    const float factor = NamedSingle(wind, "Sect_6_5_15_1_MultFactor");
+    const float factor = NamedSingle(wind, "Sect_6_5_15_1_MultFactor", messages);
     if (factor > 1.0f) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(factor));
@@ -170,12 +170,12 @@ int FillForcesTable(Book& book, const Book& wind, const char* start, const char*
   book.setEntry(sheet, shearRow, c, "Base Shear");
   book.setFormula(sheet, shearRow, c + 2, shearRef);
   book.setNumberFormat(sheet, shearRow, c + 2, shearRow, c + 2,
-                       TotalsFormat(NamedInteger(wind, data::cells::kForceUnit)));
+                       TotalsFormat(NamedInteger(wind, data::cells::kForceUnit, messages)));
   book.setFormula(sheet, shearRow, c + 3, "[WindData]sheet3!U_Str_Force");
   book.setEntry(sheet, shearRow + 1, c, "Base Moment");
   book.setFormula(sheet, shearRow + 1, c + 2, momentRef);
   book.setNumberFormat(sheet, shearRow + 1, c + 2, shearRow + 1, c + 2,
-                       TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit)));
+                       TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit, messages)));
   book.setFormula(sheet, shearRow + 1, c + 3, "[WindData]sheet3!U_Str_Moment");
   return T;
 }
@@ -198,13 +198,13 @@ void BoldRight(Book& book, int sheet, int row, int col) {
 // shows the along-wind base shear and moment beside those of the minimum load case and which
 // governs; with the minimum off the minimum load case's page goes and the along-wind page says
 // so. `alongT` and `minimumT` are the "Total Area" rows of the two tables.
-void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSource, int alongT,
-                         int minimumT) {
+void BuildingForcesPages(Book& book, const Book& wind, ui::MessageService& messages,
+                         const std::string& areaSource, int alongT, int minimumT) {
   const CellRange along = Anchor(book, "Start2"), minimum = Anchor(book, "Start3");
   const CellRange source = Anchor(book, "AreaSource");
   book.setText(source.sheet, source.row1, source.col1, areaSource);
   const int c = along.col1;
-  if (NamedInteger(wind, data::cells::kUseMinWindPressure) == 0) {
+  if (NamedInteger(wind, data::cells::kUseMinWindPressure, messages) == 0) {
     book.setText(along.sheet, alongT + 4, c,
                  "The minimum load case of section 6.1.4.1 is switched off (Parameters > Minimum "
                  "Wind Pressure).");
@@ -213,8 +213,10 @@ void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSo
   }
   const CellRange source2 = Anchor(book, "AreaSource2");
   book.setText(source2.sheet, source2.row1, source2.col1, areaSource);
-  const std::string shearFormat = TotalsFormat(NamedInteger(wind, data::cells::kForceUnit));
-  const std::string momentFormat = TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit));
+  const std::string shearFormat =
+      TotalsFormat(NamedInteger(wind, data::cells::kForceUnit, messages));
+  const std::string momentFormat =
+      TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit, messages));
   for (const auto& [sheet, T] :
        {std::pair{along.sheet, alongT}, std::pair{minimum.sheet, minimumT}}) {
     const int r = T + 4;
@@ -252,10 +254,10 @@ void BuildingForcesPages(Book& book, const Book& wind, const std::string& areaSo
 // and its moment about the base (each interval's area at its mid-height, the lever arms of the
 // forces pages).
 void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext& context) {
-  if (NamedInteger(wind, data::cells::kUseMinWindPressure) == 0) return;
+  if (NamedInteger(wind, data::cells::kUseMinWindPressure, context.messages) == 0) return;
   auto& services = reportServices();
   if (!services.intervals || !services.projectedAreas) return;
-  const IntervalTable iv = services.intervals(wind);
+  const IntervalTable iv = services.intervals(wind, context);
   if (iv.count < 1 || iv.count > kMaxReportIntervals) return;
   const std::vector<std::string> areas =
       IntervalList(services.projectedAreas(wind, context), iv.count, "", context.messages);
@@ -273,8 +275,10 @@ void LowRiseMinimumLoadCase(Book& report, const Book& wind, const ReportContext&
   report.setText(sheet, r, c, "Minimum Load Case (section 6.1.4.1)");
   report.modifyStyle(sheet, r, c, r, c, [](workbook::Style& st) { st.font.bold = true; });
   if (services.areaSource) report.setText(sheet, r + 1, c, services.areaSource(wind, context));
-  const std::string force = TotalsFormat(NamedInteger(wind, data::cells::kForceUnit));
-  const std::string moment = TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit));
+  const std::string force =
+      TotalsFormat(NamedInteger(wind, data::cells::kForceUnit, context.messages));
+  const std::string moment =
+      TotalsFormat(NamedInteger(wind, data::cells::kMomentUnit, context.messages));
   auto line = [&](int row, const char* label, const std::string& formula, const std::string& format,
                   const std::string& unit) {
     report.setText(sheet, row, c, label);
@@ -333,7 +337,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   std::string areaSource;
   std::string perRowText;
   if (UsesIntervals(plan)) {
-    iv = services.intervals ? services.intervals(wind) : IntervalTable{"0\t1\r\n", 1};
+    iv = services.intervals ? services.intervals(wind, context) : IntervalTable{"0\t1\r\n", 1};
     if (iv.count < 1) iv = IntervalTable{"0\t1\r\n", 1};
     if (iv.count > kMaxReportIntervals) {
       ReportFailure(report,
@@ -345,9 +349,11 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
     }
     // The lists the user typed are warned about together, in one message.
     std::vector<NamedIntervalList> typed;
-    if (plan.perRow) typed.push_back({NamedText(wind, plan.perRowList), plan.perRowWhat});
+    if (plan.perRow)
+      typed.push_back({NamedText(wind, plan.perRowList, context.messages), plan.perRowWhat});
     if (plan.forces && plan.userAreas)
-      typed.push_back({NamedText(wind, data::cells::kSpecialProjectedAreas), "projected areas"});
+      typed.push_back({NamedText(wind, data::cells::kSpecialProjectedAreas, context.messages),
+                       "projected areas"});
     WarnIntervalListLengths(typed, iv.count, context.messages);
     if (plan.perRow)
       perRowText = JoinLines(IntervalList(typed.front().text, iv.count, "", context.messages));
@@ -366,7 +372,7 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   CopyBookInto(TemplateBook(tmpl), report);
 
   // 4. Components-and-cladding title.
-  if (plan.title && NamedInteger(wind, data::cells::kSystem) == 1) {
+  if (plan.title && NamedInteger(wind, data::cells::kSystem, context.messages) == 1) {
     report.setText(1, 14, 2, "Components");
     report.setText(1, 15, 2, "and Cladding");
   }
@@ -382,47 +388,51 @@ bool Build(BuilderKind kind, const CatalogueEntry& tmpl, Book& wind, Book& repor
   // 7, 8. Forces tables and totals.
   int forcesT = 0, forces2T = 0;
   if (plan.forces)
-    forcesT = FillForcesTable(report, wind, "Start2", "TopRow2", "StartArea", iv, areas,
-                              plan.multiplierNote, plan.solidArea);
+    forcesT = FillForcesTable(report, wind, context.messages, "Start2", "TopRow2", "StartArea", iv,
+                              areas, plan.multiplierNote, plan.solidArea);
   if (plan.forces2)
-    forces2T = FillForcesTable(report, wind, "Start3", "TopRow3", "StartArea2", iv, areas, false);
+    forces2T = FillForcesTable(report, wind, context.messages, "Start3", "TopRow3", "StartArea2",
+                               iv, areas, false);
 
   // 9. The builder's own edits.
   switch (kind) {
     case BuilderKind::Figure66:
-      if (NamedInteger(wind, data::cells::kFigure) == 1 &&
-          NamedInteger(wind, data::cells::kHasParapet) == 0)
+      if (NamedInteger(wind, data::cells::kFigure, context.messages) == 1 &&
+          NamedInteger(wind, data::cells::kHasParapet, context.messages) == 0)
         ClearAnchor(report, "IncludeParapet");
-      BuildingForcesPages(report, wind, areaSource, forcesT, forces2T);
+      BuildingForcesPages(report, wind, context.messages, areaSource, forcesT, forces2T);
       break;
     case BuilderKind::Figure610:
-      if (NamedInteger(wind, data::cells::kHasParapet) == 0) ClearAnchor(report, "IncludeParapet");
+      if (NamedInteger(wind, data::cells::kHasParapet, context.messages) == 0)
+        ClearAnchor(report, "IncludeParapet");
       LowRiseMinimumLoadCase(report, wind, context);
       break;
     case BuilderKind::Figure617:
       // Roofs of 10 degrees or less have no positive coefficient: the additional table goes.
-      if (NamedSingle(wind, data::cells::kTallRoofAngle) <= 10.0f) ClearAnchor(report, "AddTable");
-      if (NamedInteger(wind, "HasParapets") == 0 && report.sheetCount() >= 4) {
+      if (NamedSingle(wind, data::cells::kTallRoofAngle, context.messages) <= 10.0f)
+        ClearAnchor(report, "AddTable");
+      if (NamedInteger(wind, "HasParapets", context.messages) == 0 && report.sheetCount() >= 4) {
         DeleteSheetIfPresent(report, 4);
         for (int s = 4; s <= report.sheetCount() && s <= 5; ++s)
           report.setSheetName(s, "Page " + std::to_string(s));
       }
       break;
     case BuilderKind::Figure611:
-      if (NamedInteger(wind, data::cells::kHasParapet) == 0) DeleteSheetIfPresent(report, 4);
+      if (NamedInteger(wind, data::cells::kHasParapet, context.messages) == 0)
+        DeleteSheetIfPresent(report, 4);
       break;
     case BuilderKind::SimplifiedMwfrs:
-      if (NamedInteger(wind, data::cells::kSystem) == 0 &&
-          NamedSingle(wind, data::cells::kSimplifiedAngle) <= 25.0f)
+      if (NamedInteger(wind, data::cells::kSystem, context.messages) == 0 &&
+          NamedSingle(wind, data::cells::kSimplifiedAngle, context.messages) <= 25.0f)
         report.setRowsHidden(1, kSimplifiedLoadCase2FirstRow, kSimplifiedLoadCase2LastRow, true);
-      if (NamedInteger(wind, data::cells::kSystem) == 0 &&
-          NamedInteger(wind, data::cells::kUseMinWindPressure) != 1)
+      if (NamedInteger(wind, data::cells::kSystem, context.messages) == 0 &&
+          NamedInteger(wind, data::cells::kUseMinWindPressure, context.messages) != 1)
         report.setRowsHidden(1, kSimplifiedMinimumFirstRow, kSimplifiedMinimumLastRow, true);
       EndOnFirstSheet(report);
       break;
     case BuilderKind::Fig620:
-      if (NamedSingle(wind, "AspectRatio") < 2.0f) {
-        const int sheet = NamedInteger(wind, data::cells::kGustType) == 0 ? 3 : 4;
+      if (NamedSingle(wind, "AspectRatio", context.messages) < 2.0f) {
+        const int sheet = NamedInteger(wind, data::cells::kGustType, context.messages) == 0 ? 3 : 4;
         if (report.sheetCount() >= sheet) report.setRowsHidden(sheet, 28, 39, true);
       }
       EndOnFirstSheet(report);

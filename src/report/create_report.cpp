@@ -22,8 +22,9 @@ using workbook::Book;
 
 namespace {
 
-IntervalTable ProjectIntervals(const Book& wind) {
-  return {geometry::GetHeightIntervalsText(wind), geometry::CountHeightIntervals(wind)};
+IntervalTable ProjectIntervals(const Book& wind, const ReportContext& context) {
+  return {geometry::GetHeightIntervalsText(wind, context.messages),
+          geometry::CountHeightIntervals(wind, context.messages)};
 }
 
 std::string ProjectAreas(const Book& wind, const ReportContext& context) {
@@ -53,16 +54,16 @@ ReportServices& reportServices() {
 
 // The project data is read as the named-cell accessors every dialog uses read it, without
 // moving its selection: a name that cannot be read shows their message and reads as 0 (or "").
-short NamedInteger(const Book& wind, const std::string& name) {
-  return data::ReadNamedInteger(wind, name);
+short NamedInteger(const Book& wind, const std::string& name, ui::MessageService& messages) {
+  return data::ReadNamedInteger(wind, name, messages);
 }
 
-float NamedSingle(const Book& wind, const std::string& name) {
-  return data::ReadNamedSingle(wind, name);
+float NamedSingle(const Book& wind, const std::string& name, ui::MessageService& messages) {
+  return data::ReadNamedSingle(wind, name, messages);
 }
 
-std::string NamedText(const Book& wind, const std::string& name) {
-  return data::ReadNamedText(wind, name);
+std::string NamedText(const Book& wind, const std::string& name, ui::MessageService& messages) {
+  return data::ReadNamedText(wind, name, messages);
 }
 
 namespace {
@@ -188,10 +189,10 @@ void WidenColumnsForNumbers(Book& report, int sheet) {
 
 }  // namespace
 
-void FinishReportBook(Book& report, const Book& wind) {
-  const bool noFeature = NamedInteger(wind, data::cells::kHillType) == 4;
+void FinishReportBook(Book& report, const Book& wind, ui::MessageService& messages) {
+  const bool noFeature = NamedInteger(wind, data::cells::kHillType, messages) == 4;
   // Pressures in ksf keep four decimals: 17.43 psf would otherwise read 0.02 ksf.
-  const bool ksf = NamedInteger(wind, data::cells::kPressureUnit) == 1;
+  const bool ksf = NamedInteger(wind, data::cells::kPressureUnit, messages) == 1;
   for (int s = 1; s <= report.sheetCount(); ++s) {
     if (ksf) {
       const int rows = report.lastUsedRow(s), cols = report.lastUsedCol(s);
@@ -226,7 +227,7 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
                         BuildResult& result) {
   auto& messages = context.messages;
   auto& status = context.status;
-  const data::DesignParameters choice = data::ReadDesignParameters(wind);
+  const data::DesignParameters choice = data::ReadDesignParameters(wind, messages);
   result.freeRoofType = choice.freeRoofType;
   result.note5 = choice.note5Applies;
   status.setPanelText(1, "Creating report...");
@@ -288,7 +289,7 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
   report.recalc();
   status.setPanelText(
       1, result.outlineNote.empty() ? std::string(" Press F1 for Help") : result.outlineNote);
-  FinishReportBook(report, wind);
+  FinishReportBook(report, wind, messages);
   return BuildEnd::Finished;
 }
 

@@ -71,10 +71,10 @@ std::string CheckedHeadingDate(const std::string& text) {
   return ShownHeadingDate(d ? *d : TodayIso());
 }
 
-HeadingsForm LoadHeadingsForm(workbook::Book& wind) {
+HeadingsForm LoadHeadingsForm(workbook::Book& wind, ui::MessageService& messages) {
   HeadingsForm f;
   for (std::size_t i = 0; i < kHeadingNames.size(); ++i)
-    f.texts[i] = data::GetNamedText(wind, kHeadingNames[i]);
+    f.texts[i] = data::GetNamedText(wind, kHeadingNames[i], messages);
   int sheet = 0, row = 0, col = 0;
   if (data::ResolveNamedCell(wind, kHeadingDateName, sheet, row, col)) {
     const workbook::Value v = wind.value(sheet, row, col);
@@ -87,16 +87,17 @@ HeadingsForm LoadHeadingsForm(workbook::Book& wind) {
       f.date = ShownHeadingDate(wind.shownText(sheet, row, col));
     }
   } else {
-    f.date = ShownHeadingDate(data::GetNamedText(wind, kHeadingDateName));
+    f.date = ShownHeadingDate(data::GetNamedText(wind, kHeadingDateName, messages));
   }
   return f;
 }
 
-void StoreHeadingsForm(const HeadingsForm& form, workbook::Book& wind) {
+void StoreHeadingsForm(const HeadingsForm& form, workbook::Book& wind,
+                       ui::MessageService& messages) {
   for (std::size_t i = 0; i < kHeadingNames.size(); ++i)
-    data::SetNamedText(wind, kHeadingNames[i], form.texts[i]);
+    data::SetNamedText(wind, kHeadingNames[i], form.texts[i], messages);
   auto d = NormaliseHeadingDate(form.date);
-  data::SetNamedText(wind, kHeadingDateName, d ? *d : form.date);
+  data::SetNamedText(wind, kHeadingDateName, d ? *d : form.date, messages);
 }
 
 }  // namespace tolvane::report

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include "ui/messages.h"
 
 namespace tolvane::workbook {
 class Book;
@@ -40,9 +41,10 @@ std::string ShownHeadingDate(const std::string& text);
 // the text is no date.
 std::string CheckedHeadingDate(const std::string& text);
 
-HeadingsForm LoadHeadingsForm(workbook::Book& wind);
+HeadingsForm LoadHeadingsForm(workbook::Book& wind, ui::MessageService& messages);
 // Writes the seven cells (Company, Project, Location, Subject, FileNo, Engineer, Date, in that
 // order); the date in ISO form when it is one.
-void StoreHeadingsForm(const HeadingsForm& form, workbook::Book& wind);
+void StoreHeadingsForm(const HeadingsForm& form, workbook::Book& wind,
+                       ui::MessageService& messages);
 
 }  // namespace tolvane::report

@@ -76,7 +76,7 @@ PageSetupForm LoadPageSetupForm(const data::PageSetupBlock& block) {
   return f;
 }
 
-int ValidatePageSetupForm(const PageSetupForm& form) {
+int ValidatePageSetupForm(const PageSetupForm& form, ui::MessageService& messages) {
   const std::array<const std::string*, 7> boxes = {&form.top,   &form.bottom,    &form.left,
                                                    &form.right, &form.pagesWide, &form.pagesHigh,
                                                    &form.scale};
@@ -84,7 +84,7 @@ int ValidatePageSetupForm(const PageSetupForm& form) {
       "Top margin (in)", "Bottom margin (in)", "Left margin (in)", "Right margin (in)",
       "Pages Wide",      "Pages High",         "Scale (%)"};
   for (int i = 0; i < 7; ++i)
-    if (!data::CheckValueAgainstRules(kPageSetupRules[i], *boxes[i], ui::messages(), kCaptions[i]))
+    if (!data::CheckValueAgainstRules(kPageSetupRules[i], *boxes[i], messages, kCaptions[i]))
       return i;
   return -1;
 }

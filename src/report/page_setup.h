@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/app_state.h"
+#include "ui/messages.h"
 
 namespace tolvane::workbook {
 class Book;
@@ -45,9 +46,9 @@ inline constexpr std::array<const char*, 7> kPageSetupRules = {
     ">=0,<=48", ">=0,<=48", ">=0,<=48", ">=0,<=48", ">=1,<=100", ">=0,<=10", ">=10,<=400"};
 
 PageSetupForm LoadPageSetupForm(const data::PageSetupBlock& block);
-// Checks every number box against its rule (the rule checker shows its message); returns the
-// index (0 = Text3 ... 6 = Text9) of the first box that fails, or -1 when all pass.
-int ValidatePageSetupForm(const PageSetupForm& form);
+// Checks every number box against its rule (the rule checker shows its message on `messages`);
+// returns the index (0 = Text3 ... 6 = Text9) of the first box that fails, or -1 when all pass.
+int ValidatePageSetupForm(const PageSetupForm& form, ui::MessageService& messages);
 // The block the boxes hold (only after ValidatePageSetupForm passed).
 data::PageSetupBlock StorePageSetupForm(const PageSetupForm& form);
 

@@ -66,7 +66,8 @@ struct ReportContext {
 // the geometry subsystem. What follows a build in the program (zoom, status panels, the user's
 // page setup) is the running project's business (src/app/project.h), not report building's.
 struct ReportServices {
-  std::function<IntervalTable(const workbook::Book& wind)> intervals;
+  // The bands of the project; the context's messages show a named cell that cannot be read.
+  std::function<IntervalTable(const workbook::Book& wind, const ReportContext& context)> intervals;
   // Projected areas per interval in report order, values separated by blanks. The context's
   // state says whether the outline is ignored, its result keeps the note about an outline that
   // does not match; its messages and status panel show the outline's faults and the progress.
@@ -90,7 +91,8 @@ BuildResult CreateReport(workbook::Book& wind, workbook::Book& report,
 void RememberBuild(const BuildResult& result, data::AppState& state);
 
 // Display state of every report sheet; hides the topography rows of page 2 without a feature.
-void FinishReportBook(workbook::Book& report, const workbook::Book& wind);
+void FinishReportBook(workbook::Book& report, const workbook::Book& wind,
+                      ui::MessageService& messages);
 
 // Runs one builder: copies the template into `report` and fills it. False (with a message
 // shown and the report cleared) when the report cannot be built.
@@ -102,10 +104,13 @@ bool RunBuilder(const CatalogueEntry& tmpl, workbook::Book& wind, workbook::Book
 void ShowWorkbookError(int code, const workbook::Book& book, ui::MessageService& messages);
 
 // Reading the project data book by defined name or Sheet1 address ("B124") with the named-cell
-// accessors: a name that cannot be read shows their message and gives 0 (or "").
-short NamedInteger(const workbook::Book& wind, const std::string& name);
-float NamedSingle(const workbook::Book& wind, const std::string& name);
-std::string NamedText(const workbook::Book& wind, const std::string& name);
+// accessors: a name that cannot be read shows their message on `messages` and gives 0 (or "").
+short NamedInteger(const workbook::Book& wind, const std::string& name,
+                   ui::MessageService& messages);
+float NamedSingle(const workbook::Book& wind, const std::string& name,
+                  ui::MessageService& messages);
+std::string NamedText(const workbook::Book& wind, const std::string& name,
+                      ui::MessageService& messages);
 
 // Per-interval list values (blank, comma, semicolon, colon, TAB and line breaks separate them),
 // brought to `n` values: a shorter list repeats its last value, a longer one is cut. `what`

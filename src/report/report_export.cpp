@@ -6,6 +6,7 @@
 #include "data/workbook_utils.h"
 
 #include "workbook/book.h"
+#include "ui/messages.h"
 
 namespace tolvane::report {
 
@@ -30,18 +31,19 @@ void keepShownRows(const workbook::Book& stacked, workbook::Book& buffer) {
 
 }  // namespace
 
-void StackReportPages(const workbook::Book& report, workbook::Book& buffer) {
+void StackReportPages(const workbook::Book& report, workbook::Book& buffer,
+                      ui::MessageService& messages) {
   buffer.clear();
   if (report.sheetCount() == 0) return;
   bool anyHidden = false;
   for (int s = 1; s <= report.sheetCount(); ++s) anyHidden = anyHidden || report.lastHiddenRow(s);
   if (!anyHidden) {
-    data::CopySheetsToBook(report, -1, -1, buffer, 1);
+    data::CopySheetsToBook(report, -1, -1, buffer, 1, messages);
   } else {
     // Rows the report hides (a load case that does not apply, a block without its feature) hold
     // values that are not part of the report: the export leaves them out.
     workbook::Book stacked("Stacked", false);
-    data::CopySheetsToBook(report, -1, -1, stacked, 1);
+    data::CopySheetsToBook(report, -1, -1, stacked, 1, messages);
     keepShownRows(stacked, buffer);
   }
   for (int c = 1; c <= std::min(report.lastUsedCol(1), workbook::kMaxCols); ++c)

@@ -9,10 +9,16 @@ namespace tolvane::workbook {
 class Book;
 }
 
+namespace tolvane::ui {
+class MessageService;
+}
+
 namespace tolvane::report {
 
-// Replaces the content of `buffer` by the stacked pages of `report` (values, not formulas).
-void StackReportPages(const workbook::Book& report, workbook::Book& buffer);
+// Replaces the content of `buffer` by the stacked pages of `report` (values, not formulas); a
+// sheet range that cannot be stacked is reported on `messages`.
+void StackReportPages(const workbook::Book& report, workbook::Book& buffer,
+                      ui::MessageService& messages);
 
 // The stacked pages' tab text as the buffer gives it (its used range: shown texts, TAB between
 // cells, CR LF between rows), read from the report's own cells and their kept shown texts.
@@ -23,6 +29,7 @@ std::string ReportTabText(const workbook::Book& report);
 
 // Writes the stacked pages to `path`: ".xls" as an Excel 5.0 workbook, anything else as tab
 // text. Throws WorkbookError when the file cannot be written.
-void ExportReport(const workbook::Book& report, const std::string& path);
+void ExportReport(const workbook::Book& report, const std::string& path,
+                  ui::MessageService& messages);
 
 }  // namespace tolvane::report

@@ -29,7 +29,6 @@ class CancelledFileDialogs : public FileDialogService {
 };
 
 CancelledFileDialogs cancelledDialogs;
-FileDialogService* currentDialogs = &cancelledDialogs;
 
 }  // namespace
 
@@ -71,12 +70,6 @@ std::string withDefaultExtension(const std::string& path, const FileFilter& filt
 
 FileDialogService& cancelledFileDialogs() { return cancelledDialogs; }
 
-FileDialogService& fileDialogs() { return *currentDialogs; }
-
-void setFileDialogService(FileDialogService* service) {
-  currentDialogs = service ? service : &cancelledDialogs;
-}
-
 FileDialogResult RecordingFileDialogs::open(const FileDialogRequest& request) {
   records.push_back({false, request});
   return next();
@@ -93,11 +86,5 @@ FileDialogResult RecordingFileDialogs::next() {
   answers.pop_front();
   return answer;
 }
-
-ScopedRecordingFileDialogs::ScopedRecordingFileDialogs() : previous_(&fileDialogs()) {
-  setFileDialogService(this);
-}
-
-ScopedRecordingFileDialogs::~ScopedRecordingFileDialogs() { setFileDialogService(previous_); }
 
 }  // namespace tolvane::ui

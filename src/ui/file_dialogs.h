@@ -49,10 +49,6 @@ class FileDialogService {
   virtual FileDialogResult save(const FileDialogRequest& request) = 0;
 };
 
-// The service in use. Until one is installed every dialog counts as cancelled.
-FileDialogService& fileDialogs();
-void setFileDialogService(FileDialogService* service);
-
 // Records every request and answers from a queue; an empty queue answers "cancelled".
 class RecordingFileDialogs : public FileDialogService {
  public:
@@ -68,18 +64,6 @@ class RecordingFileDialogs : public FileDialogService {
 
  private:
   FileDialogResult next();
-};
-
-// Installs a recording service for the lifetime of the object and restores the previous one.
-class ScopedRecordingFileDialogs : public RecordingFileDialogs {
- public:
-  ScopedRecordingFileDialogs();
-  ~ScopedRecordingFileDialogs() override;
-  ScopedRecordingFileDialogs(const ScopedRecordingFileDialogs&) = delete;
-  ScopedRecordingFileDialogs& operator=(const ScopedRecordingFileDialogs&) = delete;
-
- private:
-  FileDialogService* previous_;
 };
 
 }  // namespace tolvane::ui

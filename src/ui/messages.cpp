@@ -35,25 +35,12 @@ class NoStatus : public StatusSink {
 };
 
 SilentMessages silent;
-MessageService* currentMessages = &silent;
 NoStatus none;
-StatusSink* currentStatus = &none;
 
 }  // namespace
 
 MessageService& silentMessages() { return silent; }
 StatusSink& noStatus() { return none; }
-
-MessageService& messages() { return *currentMessages; }
-void setMessageService(MessageService* service) { currentMessages = service ? service : &silent; }
-
-void showError(const std::string& text, const std::string& title) {
-  messages().show(text, title, Icon::Critical, Buttons::Ok);
-}
-
-void showMessage(const std::string& text, const std::string& title, Icon icon) {
-  messages().show(text, title, icon, Buttons::Ok);
-}
 
 Answer RecordingMessages::show(const std::string& text, const std::string& title, Icon icon,
                                Buttons buttons) {
@@ -63,14 +50,5 @@ Answer RecordingMessages::show(const std::string& text, const std::string& title
   answers.pop_front();
   return a;
 }
-
-ScopedRecordingMessages::ScopedRecordingMessages() : previous_(&messages()) {
-  setMessageService(this);
-}
-
-ScopedRecordingMessages::~ScopedRecordingMessages() { setMessageService(previous_); }
-
-StatusSink& status() { return *currentStatus; }
-void setStatusSink(StatusSink* sink) { currentStatus = sink ? sink : &none; }
 
 }  // namespace tolvane::ui

@@ -4,30 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "data/error_sink.h"
+
 namespace tolvane::ui {
 
-// Every message box of the program goes through one service, so commands and form models can
-// run in tests with a recording stand-in. Texts are UTF-8.
+// Every message box of the program goes through a service handed to the code that shows it, so
+// commands and form models run in tests with a recording stand-in. Texts are UTF-8. The project
+// data's helpers report their failures to it as an ErrorSink.
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
-class MessageService {
+class MessageService : public data::ErrorSink {
  public:
-  virtual ~MessageService() = default;
   virtual Answer show(const std::string& text, const std::string& title, Icon icon,
                       Buttons buttons) = 0;
-  virtual void beep() {}
+  // The critical message with OK.
+  void error(const std::string& text, const std::string& title) final {
+    show(text, title, Icon::Critical, Buttons::Ok);
+  }
+  void warning(const std::string& text, const std::string& title) final {
+    show(text, title, Icon::Exclamation, Buttons::Ok);
+  }
 };
-
-// The service in use. Until one is installed, messages go to a silent stand-in that answers
-// the default button (Ok, or Yes where there is no Ok) and keeps no record.
-MessageService& messages();
-void setMessageService(MessageService* service);
-
-// Shorthands for the common shapes.
-void showError(const std::string& text, const std::string& title = "Error");
-void showMessage(const std::string& text, const std::string& title, Icon icon);
 
 // Records every message and answers from a queue (default: the first button).
 class RecordingMessages : public MessageService {
@@ -47,18 +46,6 @@ class RecordingMessages : public MessageService {
   int beeps = 0;
 };
 
-// Installs a recording service for the lifetime of the object and restores the previous one.
-class ScopedRecordingMessages : public RecordingMessages {
- public:
-  ScopedRecordingMessages();
-  ~ScopedRecordingMessages() override;
-  ScopedRecordingMessages(const ScopedRecordingMessages&) = delete;
-  ScopedRecordingMessages& operator=(const ScopedRecordingMessages&) = delete;
-
- private:
-  MessageService* previous_;
-};
-
 // Panel texts of the status bar reach it through this sink; code below the main window never
 // sees the widget.
 class StatusSink {
@@ -68,7 +55,5 @@ class StatusSink {
   // The text a panel shows now, so that a long operation can put it back afterwards.
   virtual std::string panelText(int panel) const { return {}; }
 };
-StatusSink& status();
-void setStatusSink(StatusSink* sink);
 
 }  // namespace tolvane::ui

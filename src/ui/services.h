@@ -30,19 +30,14 @@ class Services {
   StatusSink& status() const { return *status_; }
   FileDialogService& fileDialogs() const { return *fileDialogs_; }
 
-  // Replaces one service; null puts back the stand-in.
-  void setMessages(MessageService* messages);
+  // Replaces the status panels; null puts back the stand-in.
   void setStatus(StatusSink* status);
-  void setFileDialogs(FileDialogService* fileDialogs);
 
  private:
   MessageService* messages_;
   StatusSink* status_;
   FileDialogService* fileDialogs_;
 };
-
-// The services installed process-wide now (ui::messages(), ui::status(), ui::fileDialogs()).
-Services InstalledServices();
 
 // Remembers the text of every panel written.
 class RecordingStatus : public StatusSink {

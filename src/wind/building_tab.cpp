@@ -22,7 +22,8 @@ void WindPropForm::ApplyGustEnabling() {
 }
 
 void WindPropForm::UpdateDimScreen() {
-  c_.box(Box::Height).enabled = data::GetNamedInteger(wind_, data::cells::kInterval) != 5;
+  c_.box(Box::Height).enabled =
+      data::GetNamedInteger(wind_, data::cells::kInterval, messages()) != 5;
   ApplyGustEnabling();
   // Free roofs take their height whatever the intervals.
   if (system_ == 2 && (Table == 1 || Table == 2)) c_.box(Box::Height).enabled = true;
@@ -56,7 +57,7 @@ void WindPropForm::UpdateGustScreen() {
 
 void WindPropForm::ComputeDimensionA() {
   data::SetNamedSingle(wind_, data::cells::kDimensionA,
-                       DimensionA(BuildingWidth, BuildingDepth, BuildingHeight));
+                       DimensionA(BuildingWidth, BuildingDepth, BuildingHeight), messages());
 }
 
 }  // namespace tolvane::wind

@@ -128,7 +128,7 @@ void WindPropForm::ShowPendingWarning() {
 }
 
 void WindPropForm::UpdatePressureScreen() {
-  BuildingHeight = data::GetNamedSingle(wind_, data::cells::kHeight);
+  BuildingHeight = data::GetNamedSingle(wind_, data::cells::kHeight, messages());
   if (system_ < 0 || system_ > 2) return;
   for (int i = 0; i < 3; ++i)
     c_.structureCaptions[static_cast<std::size_t>(i)] = texts::kEquations[system_][i].structure;

@@ -17,7 +17,7 @@ void CoefficientDialogs::add(const std::string& name, CoefficientDialogFunction 
 bool CoefficientDialogs::show(const std::string& name, CoefficientDialogRequest& request) const {
   const auto it = dialogs_.find(name);
   if (it == dialogs_.end()) {
-    ShowNotAvailable(request.host ? request.host->services().messages() : ui::messages(),
+    ShowNotAvailable(request.host ? request.host->services().messages() : ui::silentMessages(),
                      "The coefficient dialog " + name);
     return false;
   }
@@ -26,9 +26,15 @@ bool CoefficientDialogs::show(const std::string& name, CoefficientDialogRequest&
   return dialog(request);
 }
 
-ui::Services DesignHost::services() const { return ui::InstalledServices(); }
+DesignHost::DesignHost() = default;
+DesignHost::~DesignHost() = default;
 
-data::AppState& DesignHost::projectState() { return data::appState(); }
+ui::Services DesignHost::services() const { return {}; }
+
+data::AppState& DesignHost::projectState() {
+  if (!ownState_) ownState_ = std::make_unique<data::AppState>();
+  return *ownState_;
+}
 
 bool DesignHost::showCoefficientDialog(const std::string& name, CoefficientDialogRequest&) {
   ShowNotAvailable(services().messages(), "The coefficient dialog " + name);

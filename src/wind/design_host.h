@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "ui/services.h"
@@ -55,18 +56,19 @@ class CoefficientDialogs {
 
 class DesignHost {
  public:
-  virtual ~DesignHost() = default;
+  DesignHost();
+  virtual ~DesignHost();
 
   // The dialog closed having changed what the report reads: the report is rebuilt.
   virtual void rebuildReport() {}
   // The status panels show the project's values again.
   virtual void refreshStatus() {}
-  // The messages and status panels of the dialog's project; those installed process-wide for a
-  // host without a project of its own.
+  // The messages and status panels of the dialog's project; for a host without a project of its
+  // own, the stand-ins of a run without windows (messages answer their default button unseen).
   virtual ui::Services services() const;
   // The state of the dialog's project (the coefficient dialogs' accepted, modified and
-  // out-of-date flags, the free-roof choice, the manual); the process-wide state for a host
-  // without a project of its own.
+  // out-of-date flags, the free-roof choice, the manual); a host without a project of its own
+  // keeps one of its own.
   virtual data::AppState& projectState();
 
   // The coefficient dialog `name`, modal; true when accepted (its values stored).
@@ -77,6 +79,9 @@ class DesignHost {
   virtual void showTopography(QWidget* parent, int hillType);
   // The geometry dialog on the given tab (1: wall geometry), modal over parent.
   virtual void showGeometry(QWidget* parent, int tab);
+
+ private:
+  std::unique_ptr<data::AppState> ownState_;
 };
 
 // A host that rebuilds nothing and has no windows: headless use and tests.

@@ -27,7 +27,7 @@ void WindPropForm::onEnclosureChosen(int index) {
     DisableRiInputs();
   } else if (index == 1) {
     c_.riMethodEnabled = {true, true};
-    if (data::GetNamedInteger(wind_, data::cells::kComputeRi) == 1) {
+    if (data::GetNamedInteger(wind_, data::cells::kComputeRi, messages()) == 1) {
       c_.riMethod = 1;
       onRiMethodChosen(1);
     } else {
@@ -44,10 +44,10 @@ void WindPropForm::onRiMethodChosen(int index) {
   RememberCell(data::cells::kComputeRi);
   if (index == 1) {
     EnableRiInputs();
-    data::SetNamedInteger(wind_, data::cells::kComputeRi, 1);
+    data::SetNamedInteger(wind_, data::cells::kComputeRi, 1, messages());
   } else {
     DisableRiInputs();
-    data::SetNamedInteger(wind_, data::cells::kComputeRi, 0);
+    data::SetNamedInteger(wind_, data::cells::kComputeRi, 0, messages());
   }
 }
 

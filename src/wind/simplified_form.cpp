@@ -71,10 +71,10 @@ void SimplifiedForm::Load() {
   childAccepted_ = false;
   handOff_ = false;
 
-  int system = data::GetNamedInteger(wind_, data::cells::kSystem);
+  int system = data::GetNamedInteger(wind_, data::cells::kSystem, messages());
   SelectSystem(std::clamp(system, 0, 1));
-  const int category = data::GetNamedInteger(wind_, data::cells::kCategory);
-  int exposure = data::GetNamedInteger(wind_, data::cells::kExposure);
+  const int category = data::GetNamedInteger(wind_, data::cells::kCategory, messages());
+  int exposure = data::GetNamedInteger(wind_, data::cells::kExposure, messages());
   if (exposure == 0) exposure = 1;  // the procedure has no exposure A
   SelectExposure(exposure);
   if (category == 4) {
@@ -84,13 +84,13 @@ void SimplifiedForm::Load() {
     SelectCategory(category);
     c_.hurricane = false;
   }
-  SetText(SimplifiedBox::WindSpeed,
-          data::ShortestSingleText(data::GetNamedSingle(wind_, data::cells::kWindSpeed)));
-  const float angle = data::GetNamedSingle(wind_, data::cells::kSimplifiedAngle);
+  SetText(SimplifiedBox::WindSpeed, data::ShortestSingleText(data::GetNamedSingle(
+                                        wind_, data::cells::kWindSpeed, messages())));
+  const float angle = data::GetNamedSingle(wind_, data::cells::kSimplifiedAngle, messages());
   SetText(SimplifiedBox::RoofAngle, data::ShortestSingleText(angle));
   c_.slider = std::clamp(static_cast<int>(std::nearbyint(angle)), 0, 45);  // ties to even
   SetText(SimplifiedBox::MeanRoofHeight,
-          data::ShortestSingleText(data::GetNamedSingle(wind_, data::cells::kHeight)));
+          data::ShortestSingleText(data::GetNamedSingle(wind_, data::cells::kHeight, messages())));
 }
 
 // ---------------------------------------------------------------- the user's actions
@@ -150,7 +150,7 @@ void SimplifiedForm::AreaButton_Click() {
   // The system chosen here goes to the project data with the areas.
   RememberCell(data::cells::kSystem);
   data::SetNamedInteger(wind_, data::cells::kSystem,
-                        static_cast<std::int16_t>(std::max(c_.system, 0)));
+                        static_cast<std::int16_t>(std::max(c_.system, 0)), messages());
   state_.RefreshOnActivate = true;
   if (accepted) {
     childAccepted_ = true;
@@ -215,7 +215,7 @@ bool SimplifiedForm::Ok() {
   }
   if (c_.system == 1) {
     for (int zone = 1; zone <= 5; ++zone) {
-      if (data::GetNamedSingle(wind_, AreaName(zone)) == 0.0f) {
+      if (data::GetNamedSingle(wind_, AreaName(zone), messages()) == 0.0f) {
         host_->services().messages().show(kAreasMissing, "Error", ui::Icon::Critical,
                                           ui::Buttons::Ok);
         return false;
@@ -236,21 +236,23 @@ bool SimplifiedForm::Ok() {
 
 void SimplifiedForm::Store() {
   data::SetNamedInteger(wind_, data::cells::kSystem,
-                        static_cast<std::int16_t>(std::max(c_.system, 0)));
+                        static_cast<std::int16_t>(std::max(c_.system, 0)), messages());
   const float speed = static_cast<float>(windSpeed_);
-  data::SetNamedSingle(wind_, data::cells::kWindSpeed, speed);
+  data::SetNamedSingle(wind_, data::cells::kWindSpeed, speed, messages());
   data::SetNamedSingle(wind_, data::cells::kSimplifiedAngle,
-                       static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::RoofAngle))));
+                       static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::RoofAngle))),
+                       messages());
   // Category I in a hurricane-prone region (I = 0.77) holds only for V > 100 mph.
   const int category = std::max(c_.category, 0);
   const bool hurricaneI = category == 0 && c_.hurricane && speed > 100.0f;
   data::SetNamedInteger(wind_, data::cells::kCategory,
-                        static_cast<std::int16_t>(hurricaneI ? 4 : category));
-  data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(c_.exposure));
-  data::SetNamedInteger(wind_, data::cells::kUseSimplified, 1);
+                        static_cast<std::int16_t>(hurricaneI ? 4 : category), messages());
+  data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(c_.exposure),
+                        messages());
+  data::SetNamedInteger(wind_, data::cells::kUseSimplified, 1, messages());
   data::SetNamedSingle(
       wind_, data::cells::kHeight,
-      static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::MeanRoofHeight))));
+      static_cast<float>(data::LeadingNumber(c_.box(SimplifiedBox::MeanRoofHeight))), messages());
   if (handOff_) return;
   RebuildReport();
   UpdateStatusBarFromProject();
@@ -313,8 +315,9 @@ void SimplifiedForm::RebuildReport() { host_->rebuildReport(); }
 
 // ---------------------------------------------------------------- WindAreasFrm
 
-WindAreasForm::WindAreasForm(workbook::Book& wind, data::AppState& state)
-    : wind_(wind), state_(state) {}
+WindAreasForm::WindAreasForm(workbook::Book& wind, data::AppState& state,
+                             ui::MessageService& messages)
+    : wind_(wind), state_(state), messages_(messages) {}
 
 const char* SimplifiedBoxCaption(SimplifiedBox box) {
   switch (box) {
@@ -341,7 +344,7 @@ const char* WindAreasForm::BoxRules(int zone) {
 void WindAreasForm::Load() {
   focusRequest_.reset();
   for (int zone = 1; zone <= 5; ++zone) {
-    const float area = data::GetNamedSingle(wind_, AreaName(zone));
+    const float area = data::GetNamedSingle(wind_, AreaName(zone), messages_);
     boxes_[zone - 1] = area == 0.0f ? "10" : data::ShortestSingleText(area);
   }
 }
@@ -350,14 +353,14 @@ bool WindAreasForm::Ok() {
   focusRequest_.reset();
   for (int zone = 1; zone <= 5; ++zone) {
     const std::string caption = "Zone " + std::to_string(zone) + " effective wind area (sq ft)";
-    if (!data::CheckValueAgainstRules(BoxRules(zone), boxes_[zone - 1], ui::messages(), caption)) {
+    if (!data::CheckValueAgainstRules(BoxRules(zone), boxes_[zone - 1], messages_, caption)) {
       focusRequest_ = zone;
       return false;
     }
   }
   for (int zone = 1; zone <= 5; ++zone)
     data::SetNamedSingle(wind_, AreaName(zone),
-                         static_cast<float>(data::LeadingNumber(boxes_[zone - 1])));
+                         static_cast<float>(data::LeadingNumber(boxes_[zone - 1])), messages_);
   return true;
 }
 

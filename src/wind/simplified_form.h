@@ -80,6 +80,7 @@ class SimplifiedForm {
 
   const SimplifiedControls& controls() const { return c_; }
   workbook::Book& wind() const { return wind_; }
+  data::AppState& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
   // when the form closes, and opens the windows the form asks for. Null: the neutral host.
   void setHost(DesignHost* host) { host_ = host ? host : &NeutralDesignHost(); }
@@ -98,6 +99,8 @@ class SimplifiedForm {
   void ShowStatus(int panel, const std::string& text);
   void UpdateStatusBarFromProject();
   void RebuildReport();
+  // The host's messages: the form's own and those of the named cells it reads and writes.
+  ui::MessageService& messages() const { return host_->services().messages(); }
 
   workbook::Book& wind_;
   data::AppState& state_;
@@ -116,7 +119,8 @@ class SimplifiedForm {
 // Zone1Area..Zone5Area.
 class WindAreasForm {
  public:
-  explicit WindAreasForm(workbook::Book& wind, data::AppState& state);
+  // `messages` shows the boxes' refusals and the named cells' failures.
+  WindAreasForm(workbook::Book& wind, data::AppState& state, ui::MessageService& messages);
 
   static const char* BoxName(int zone);   // zone 1..5: "Text1".."Text5"
   static const char* BoxRules(int zone);  // ">=10.00,<=100.00" roof, ">=10.00,<=500.00" walls
@@ -133,6 +137,7 @@ class WindAreasForm {
  private:
   workbook::Book& wind_;
   data::AppState& state_;
+  ui::MessageService& messages_;
   std::array<std::string, 5> boxes_;
   std::optional<int> focusRequest_;
 };

@@ -3,6 +3,7 @@
 // (pressure 0 psf / 1 ksf, force 0 pounds / 1 kips, moment 0 lb-ft / 1 kip-ft) and the switch of
 // the 10 psf minimum. The project data's unit factors and labels follow the codes by formula.
 
+#include "ui/messages.h"
 #include "workbook/book.h"
 
 namespace tolvane::wind {
@@ -14,11 +15,11 @@ struct UnitsChoice {
   friend bool operator==(const UnitsChoice&, const UnitsChoice&) = default;
 };
 
-UnitsChoice LoadUnits(workbook::Book& wind);
-void StoreUnits(workbook::Book& wind, const UnitsChoice& units);
+UnitsChoice LoadUnits(workbook::Book& wind, ui::MessageService& messages);
+void StoreUnits(workbook::Book& wind, const UnitsChoice& units, ui::MessageService& messages);
 
 // `UseMinWindPressure`: true when the 10 psf minimum applies.
-bool LoadUseMinimumPressure(workbook::Book& wind);
-void StoreUseMinimumPressure(workbook::Book& wind, bool use);
+bool LoadUseMinimumPressure(workbook::Book& wind, ui::MessageService& messages);
+void StoreUseMinimumPressure(workbook::Book& wind, bool use, ui::MessageService& messages);
 
 }  // namespace tolvane::wind

@@ -60,8 +60,6 @@ const std::array<Box, kBoxCount>& ValidationOrder() {
   return order;
 }
 
-WindPropForm::WindPropForm(workbook::Book& wind) : WindPropForm(wind, data::appState()) {}
-
 WindPropForm::WindPropForm(workbook::Book& wind, data::AppState& state)
     : wind_(wind), state_(state) {}
 
@@ -146,7 +144,7 @@ void WindPropForm::TextChanged(Box box) {
       // The coefficient dialogs opened from here and the equation tab read the height from
       // the project data, so it follows every keystroke (Cancel puts the loaded one back).
       RememberCell(data::cells::kHeight);
-      data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight);
+      data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
       ShowStatus(5, " Height = " + data::FormatNumber(BuildingHeight, "0.00 ft "));
       state_.ReportOutOfDate = true;
       break;
@@ -232,22 +230,22 @@ void WindPropForm::Load() {
   // is this project's, never one of an earlier showing.
   rememberedTable_ = 0;
 
-  system_ = data::GetNamedInteger(wind_, data::cells::kSystem);
-  structure_ = data::GetNamedInteger(wind_, data::cells::kStructure);
+  system_ = data::GetNamedInteger(wind_, data::cells::kSystem, messages());
+  structure_ = data::GetNamedInteger(wind_, data::cells::kStructure, messages());
 
-  enclosure_ = data::GetNamedSingle(wind_, data::cells::kEnclosure);
+  enclosure_ = data::GetNamedSingle(wind_, data::cells::kEnclosure, messages());
   chooseEnclosure(static_cast<int>(std::lround(enclosure_)));
 
   chooseSystem(system_);
   chooseStructure(structure_);
 
-  kd_ = data::GetNamedInteger(wind_, data::cells::kKd);
+  kd_ = data::GetNamedInteger(wind_, data::cells::kKd, messages());
   SetKd(kd_ != 0);
 
-  category_ = data::GetNamedInteger(wind_, data::cells::kCategory);
-  exposure_ = data::GetNamedInteger(wind_, data::cells::kExposure);
-  const float speed = data::GetNamedSingle(wind_, data::cells::kWindSpeed);
-  const float elevation = data::GetNamedSingle(wind_, data::cells::kMeanSeaLevel);
+  category_ = data::GetNamedInteger(wind_, data::cells::kCategory, messages());
+  exposure_ = data::GetNamedInteger(wind_, data::cells::kExposure, messages());
+  const float speed = data::GetNamedSingle(wind_, data::cells::kWindSpeed, messages());
+  const float elevation = data::GetNamedSingle(wind_, data::cells::kMeanSeaLevel, messages());
   windSpeed_ = speed;
   elevation_ = elevation;
 
@@ -267,12 +265,12 @@ void WindPropForm::Load() {
   }
   chooseExposure(exposure_);
 
-  BuildingHeight = data::GetNamedSingle(wind_, data::cells::kHeight);
+  BuildingHeight = data::GetNamedSingle(wind_, data::cells::kHeight, messages());
   loadedHeight_ = BuildingHeight;
-  BuildingWidth = data::GetNamedSingle(wind_, data::cells::kWidth);
-  BuildingDepth = data::GetNamedSingle(wind_, data::cells::kDepth);
-  frequency_ = data::GetNamedSingle(wind_, data::cells::kFrequency);
-  damping_ = data::GetNamedSingle(wind_, data::cells::kDamping);
+  BuildingWidth = data::GetNamedSingle(wind_, data::cells::kWidth, messages());
+  BuildingDepth = data::GetNamedSingle(wind_, data::cells::kDepth, messages());
+  frequency_ = data::GetNamedSingle(wind_, data::cells::kFrequency, messages());
+  damping_ = data::GetNamedSingle(wind_, data::cells::kDamping, messages());
 
   SetText(Box::Height, data::FormatNumber(BuildingHeight, "0.00"));
   SetText(Box::Width, data::FormatNumber(BuildingWidth, "0.00"));
@@ -280,33 +278,34 @@ void WindPropForm::Load() {
   SetText(Box::Frequency, data::FormatNumber(frequency_, "0.000"));
   SetText(Box::Damping, data::FormatNumber(damping_ * 100.0f, "0.000"));
 
-  c_.box(Box::Height).enabled = data::GetNamedInteger(wind_, data::cells::kInterval) != 5;
+  c_.box(Box::Height).enabled =
+      data::GetNamedInteger(wind_, data::cells::kInterval, messages()) != 5;
 
-  hillType_ = data::GetNamedInteger(wind_, data::cells::kHillType);
-  hillHeight_ = data::GetNamedSingle(wind_, data::cells::kHillHeight);
-  hillLh_ = data::GetNamedSingle(wind_, data::cells::kHillLh);
-  hillX_ = data::GetNamedSingle(wind_, data::cells::kHillX);
+  hillType_ = data::GetNamedInteger(wind_, data::cells::kHillType, messages());
+  hillHeight_ = data::GetNamedSingle(wind_, data::cells::kHillHeight, messages());
+  hillLh_ = data::GetNamedSingle(wind_, data::cells::kHillLh, messages());
+  hillX_ = data::GetNamedSingle(wind_, data::cells::kHillX, messages());
   chooseHillType(hillType_);
   SetText(Box::HillHeight, data::FormatNumber(hillHeight_, "0.00"));
   SetText(Box::HillLh, data::FormatNumber(hillLh_, "0.00"));
   SetText(Box::HillX, data::FormatNumber(hillX_, "0.00"));
 
-  gustType_ = data::GetNamedInteger(wind_, data::cells::kGustType);
+  gustType_ = data::GetNamedInteger(wind_, data::cells::kGustType, messages());
   chooseGustType(gustType_);
   UpdateGustScreen();
 
-  Figure = data::GetNamedInteger(wind_, data::cells::kFigure);
-  Table = data::GetNamedInteger(wind_, data::cells::kTable);
+  Figure = data::GetNamedInteger(wind_, data::cells::kFigure, messages());
+  Table = data::GetNamedInteger(wind_, data::cells::kTable, messages());
   if (Table >= 1 && Table <= 7) rememberedTable_ = Table;
   UpdateForceFactorScreen();
 
-  enclosure_ = data::GetNamedSingle(wind_, data::cells::kEnclosure);
+  enclosure_ = data::GetNamedSingle(wind_, data::cells::kEnclosure, messages());
   chooseEnclosure(static_cast<int>(std::lround(enclosure_)));
   if (std::lround(enclosure_) != 1) {
     c_.riMethodEnabled = {false, false};
     DisableRiInputs();
   } else {
-    if (data::GetNamedInteger(wind_, data::cells::kComputeRi) == 1) {
+    if (data::GetNamedInteger(wind_, data::cells::kComputeRi, messages()) == 1) {
       chooseRiMethod(1);
       EnableRiInputs();
     } else {
@@ -316,8 +315,8 @@ void WindPropForm::Load() {
   }
   // Filled for every enclosure: choosing "partially enclosed" later in this showing must show
   // this project's texts, not those an earlier showing left in the boxes.
-  SetText(Box::OpeningArea, data::GetNamedText(wind_, data::cells::kOpeningArea));
-  SetText(Box::InternalVolume, data::GetNamedText(wind_, data::cells::kInternalVolume));
+  SetText(Box::OpeningArea, data::GetNamedText(wind_, data::cells::kOpeningArea, messages()));
+  SetText(Box::InternalVolume, data::GetNamedText(wind_, data::cells::kInternalVolume, messages()));
 
   state_.Table4CoefUpdated = 0;
   state_.Table6CoefUpdated = 0;
@@ -385,9 +384,11 @@ bool WindPropForm::Ok() {
 }
 
 void WindPropForm::Store() {
-  data::SetNamedInteger(wind_, data::cells::kSystem, static_cast<std::int16_t>(system_));
-  data::SetNamedInteger(wind_, data::cells::kStructure, static_cast<std::int16_t>(structure_));
-  data::SetNamedSingle(wind_, data::cells::kWindSpeed, static_cast<float>(windSpeed_));
+  data::SetNamedInteger(wind_, data::cells::kSystem, static_cast<std::int16_t>(system_),
+                        messages());
+  data::SetNamedInteger(wind_, data::cells::kStructure, static_cast<std::int16_t>(structure_),
+                        messages());
+  data::SetNamedSingle(wind_, data::cells::kWindSpeed, static_cast<float>(windSpeed_), messages());
   int category = category_;
   if (category == 0 && c_.hurricane)
     category = 4;
@@ -396,44 +397,51 @@ void WindPropForm::Store() {
   // The lower importance factor of category I in a hurricane-prone region holds only for
   // V > 100 mph.
   if (category == 4 && !(static_cast<float>(windSpeed_) > 100.0f)) category = 0;
-  data::SetNamedInteger(wind_, data::cells::kCategory, static_cast<std::int16_t>(category));
-  data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(exposure_));
-  data::SetNamedSingle(wind_, data::cells::kMeanSeaLevel, static_cast<float>(elevation_));
-  data::SetNamedInteger(wind_, data::cells::kKd, static_cast<std::int16_t>(kd_));
+  data::SetNamedInteger(wind_, data::cells::kCategory, static_cast<std::int16_t>(category),
+                        messages());
+  data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(exposure_),
+                        messages());
+  data::SetNamedSingle(wind_, data::cells::kMeanSeaLevel, static_cast<float>(elevation_),
+                       messages());
+  data::SetNamedInteger(wind_, data::cells::kKd, static_cast<std::int16_t>(kd_), messages());
   // A closed box holding what OK would refuse leaves its cell as the project has it.
   const auto storeBox = [this](Box box, const char* cell, float value) {
-    if (!KeepsProjectValue(box)) data::SetNamedSingle(wind_, cell, value);
+    if (!KeepsProjectValue(box)) data::SetNamedSingle(wind_, cell, value, messages());
   };
   if (KeepsProjectValue(Box::Height))
     BuildingHeight = loadedHeight_;  // the keystrokes wrote it; the loaded one goes back
-  data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight);
+  data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
   storeBox(Box::Width, data::cells::kWidth, static_cast<float>(BuildingWidth));
   storeBox(Box::Depth, data::cells::kDepth, static_cast<float>(BuildingDepth));
   storeBox(Box::Frequency, data::cells::kFrequency, static_cast<float>(frequency_));
   storeBox(Box::Damping, data::cells::kDamping, damping_);
-  data::SetNamedInteger(wind_, data::cells::kHillType, static_cast<std::int16_t>(hillType_));
+  data::SetNamedInteger(wind_, data::cells::kHillType, static_cast<std::int16_t>(hillType_),
+                        messages());
   storeBox(Box::HillHeight, data::cells::kHillHeight, static_cast<float>(hillHeight_));
   storeBox(Box::HillLh, data::cells::kHillLh, static_cast<float>(hillLh_));
   storeBox(Box::HillX, data::cells::kHillX, static_cast<float>(hillX_));
-  data::SetNamedInteger(wind_, data::cells::kGustType, static_cast<std::int16_t>(gustType_));
-  data::SetNamedInteger(wind_, data::cells::kFigure, static_cast<std::int16_t>(Figure));
-  data::SetNamedInteger(wind_, data::cells::kTable, static_cast<std::int16_t>(Table));
+  data::SetNamedInteger(wind_, data::cells::kGustType, static_cast<std::int16_t>(gustType_),
+                        messages());
+  data::SetNamedInteger(wind_, data::cells::kFigure, static_cast<std::int16_t>(Figure), messages());
+  data::SetNamedInteger(wind_, data::cells::kTable, static_cast<std::int16_t>(Table), messages());
 
   enclosure_ = EnclosureCode();
-  data::SetNamedSingle(wind_, data::cells::kEnclosure, enclosure_);
+  data::SetNamedSingle(wind_, data::cells::kEnclosure, enclosure_, messages());
   if (c_.enclosure == 1) {
     if (c_.riMethod != 0) {
-      data::SetNamedInteger(wind_, data::cells::kComputeRi, 1);
-      data::SetNamedText(wind_, data::cells::kOpeningArea, c_.box(Box::OpeningArea).text);
-      data::SetNamedText(wind_, data::cells::kInternalVolume, c_.box(Box::InternalVolume).text);
+      data::SetNamedInteger(wind_, data::cells::kComputeRi, 1, messages());
+      data::SetNamedText(wind_, data::cells::kOpeningArea, c_.box(Box::OpeningArea).text,
+                         messages());
+      data::SetNamedText(wind_, data::cells::kInternalVolume, c_.box(Box::InternalVolume).text,
+                         messages());
     } else {
-      data::SetNamedInteger(wind_, data::cells::kComputeRi, 0);
+      data::SetNamedInteger(wind_, data::cells::kComputeRi, 0, messages());
     }
   } else {
     TakeQiAtRoofHeight();
   }
-  data::SetNamedInteger(wind_, data::cells::kFreeRoofType, state_.FreeRoofType);
-  data::SetNamedInteger(wind_, data::cells::kNote5Applies, state_.Note5Flag);
+  data::SetNamedInteger(wind_, data::cells::kFreeRoofType, state_.FreeRoofType, messages());
+  data::SetNamedInteger(wind_, data::cells::kNote5Applies, state_.Note5Flag, messages());
 
   if (Tag.empty()) {
     const float h = BuildingHeight;
@@ -451,7 +459,7 @@ void WindPropForm::Store() {
 
   // The project is on the analytical procedure now, and the zone width of free roofs follows
   // the dimensions; both before the report is rebuilt, which reads them.
-  data::SetNamedInteger(wind_, data::cells::kUseSimplified, 0);
+  data::SetNamedInteger(wind_, data::cells::kUseSimplified, 0, messages());
   if (system_ == 2 && Table == 2) ComputeDimensionA();
 
   UpdateStatusBarFromProject();
@@ -487,7 +495,8 @@ void WindPropForm::EndShowing(bool cancelled) {
   undo_.clear();
   // A coefficient dialog accepted while the building was made partially enclosed for it may
   // have chosen qi = qz; with the enclosure put back that choice does not apply.
-  if (childAccepted_ && std::lround(data::GetNamedSingle(wind_, data::cells::kEnclosure)) != 1)
+  if (childAccepted_ &&
+      std::lround(data::GetNamedSingle(wind_, data::cells::kEnclosure, messages())) != 1)
     TakeQiAtRoofHeight();
   UpdateStatusBarFromProject();
   const bool handOff = !Tag.empty();
@@ -500,9 +509,9 @@ void WindPropForm::EndShowing(bool cancelled) {
 
 void WindPropForm::TakeQiAtRoofHeight() {
   // Only a partially enclosed building may take qi = qz; any other takes qh.
-  data::SetNamedInteger(wind_, data::cells::kUseQiAtZ, 0);
+  data::SetNamedInteger(wind_, data::cells::kUseQiAtZ, 0, messages());
   data::SetNamedSingle(wind_, data::cells::kQiHeight,
-                       data::GetNamedSingle(wind_, data::cells::kHeight));
+                       data::GetNamedSingle(wind_, data::cells::kHeight, messages()), messages());
 }
 
 void WindPropForm::RememberCell(const std::string& name) {
@@ -522,7 +531,7 @@ float WindPropForm::EnclosureCode() const {
 
 void WindPropForm::WriteTable64FromEnclosure() {
   RememberCell(data::cells::kEnclosure);
-  data::SetNamedSingle(wind_, data::cells::kEnclosure, EnclosureCode());
+  data::SetNamedSingle(wind_, data::cells::kEnclosure, EnclosureCode(), messages());
 }
 
 bool WindPropForm::RunCoefficientDialog(const std::string& name) {

@@ -129,7 +129,6 @@ enum class Outcome { Open, Accepted, Cancelled, Closed };
 
 class WindPropForm {
  public:
-  explicit WindPropForm(workbook::Book& wind);
   WindPropForm(workbook::Book& wind, data::AppState& state);
 
   // ---- members other windows use ----
@@ -189,6 +188,7 @@ class WindPropForm {
 
   const WindPropControls& controls() const { return c_; }
   workbook::Book& wind() const { return wind_; }
+  data::AppState& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
   // when the form closes, and opens the windows the form asks for. Null: the neutral host.
   void setHost(DesignHost* host) { host_ = host ? host : &NeutralDesignHost(); }
@@ -261,6 +261,8 @@ class WindPropForm {
   void UpdateStatusBarFromProject();
   void RebuildReport();
   void ShowStatus(int panel, const std::string& text);
+  // The host's messages: the form's own and those of the named cells it reads and writes.
+  ui::MessageService& messages() const { return host_->services().messages(); }
 
   workbook::Book& wind_;
   data::AppState& state_;

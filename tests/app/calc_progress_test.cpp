@@ -23,7 +23,7 @@ void MakeRing(Book& b, int n) {
 
 TEST(CalcProgress, CancelStopsTheIterationAndKeepsTheBook) {
   tolvane::test::guiApp();
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   QWidget window;
   tolvane::app::CalcProgress progress(
       &window, [&]() -> tolvane::ui::MessageService& { return messages; }, 0);  // shows at once
@@ -56,7 +56,7 @@ TEST(CalcProgress, CancelStopsTheIterationAndKeepsTheBook) {
 
 TEST(CalcProgress, QuickIterationShowsNothing) {
   tolvane::test::guiApp();
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   QWidget window;
   tolvane::app::CalcProgress progress(&window,
                                       [&]() -> tolvane::ui::MessageService& { return messages; });

@@ -113,7 +113,7 @@ TEST_F(Flows, WindDataOkRebuildsTheReportAndTheStatusBarCancelLeavesThem) {
               press(d, "Option4_1");
               press(d, "Command2");
             });
-  EXPECT_EQ(data::GetNamedSingle(wind(), "WindSpeed"), 130.0f);
+  EXPECT_EQ(data::GetNamedSingle(wind(), "WindSpeed", messages), 130.0f);
   EXPECT_EQ(panel(2), " V = 130.00 mph ");
   EXPECT_EQ(panel(4), " Exposure = D");
   EXPECT_EQ(reportRow("qh", "psf"), qhRow);
@@ -139,7 +139,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
     EXPECT_EQ(down->value(), 0) << after;
     EXPECT_EQ(area->grid()->horizontalScrollBar()->value(), 0) << after;
   };
-  app::WriteReportPreset(wind(), state(), 5);
+  app::WriteReportPreset(wind(), state(), 5, messages);
   setNamed("Height", 300);
   project->rebuildReport();
   ASSERT_GE(report.sheetCount(), 3);
@@ -158,7 +158,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   EXPECT_EQ(down->value(), foot);
 
   // Another report type: its first page from the first row.
-  app::WriteReportPreset(wind(), state(), 2);  // rigid Fig. 6-6
+  app::WriteReportPreset(wind(), state(), 2, messages);  // rigid Fig. 6-6
   project->rebuildReport();
   atTopOfPageOne("a change of report type");
 
@@ -245,7 +245,7 @@ TEST_F(Flows, AnEditInTheProjectPropertiesViewReachesTheReportAndTheStatusBar) {
               grid->item(16, 1)->setText("120");
               view->close();
             });
-  EXPECT_EQ(data::GetNamedSingle(wind(), "WindSpeed"), 120.0f);
+  EXPECT_EQ(data::GetNamedSingle(wind(), "WindSpeed", messages), 120.0f);
   EXPECT_NE(reportRow("Basic Wind Speed").find("120.00 mph"), std::string::npos)
       << reportRow("Basic Wind Speed");
   EXPECT_EQ(panel(2), " V = 120.00 mph ");
@@ -305,9 +305,9 @@ TEST_F(Flows, TheBuiltInLowRiseReportPrintsEachSheetOnOnePage) {
 TEST_F(Flows, AFigureSixSixReportPrintsEachSheetOnOnePage) {
   // The rigid building of the program's own sample.
   std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
-  data::SetNamedInteger(*book, "System", 0);
-  data::SetNamedInteger(*book, "Structure", 1);
-  data::SetNamedInteger(*book, "Figure", 1);
+  data::SetNamedInteger(*book, "System", 0, messages);
+  data::SetNamedInteger(*book, "Structure", 1, messages);
+  data::SetNamedInteger(*book, "Figure", 1, messages);
   workbook::WriteFile(*book, path("RIGID.VXP"));
   // Its first page's legend ends "qz for windward wall, qh otherwise".
   checkOnePagePerSheet(*this, *window, path("RIGID.VXP"), "otherwise");
@@ -371,7 +371,8 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
-    for (const auto& [name, v] : c.choice) data::SetNamedInteger(*book, name, std::int16_t(v));
+    for (const auto& [name, v] : c.choice)
+      data::SetNamedInteger(*book, name, std::int16_t(v), messages);
     if (std::string(c.input) == "Zone1Area") book->setNumber(1, 124, 2, 1);  // simplified
     const auto r = book->nameRange(c.input);
     if (std::string(c.input) == "Table67Dia")
@@ -414,7 +415,7 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
 
     // Save writes the project back to its file, as it is (a heading typed since shows that it
     // was written).
-    data::SetNamedText(wind(), "Company", "Saved after the refusal");
+    data::SetNamedText(wind(), "Company", "Saved after the refusal", messages);
     window->runCommand("mnuFileSave");
     workbook::Book back("", false);
     ASSERT_NO_THROW(workbook::ReadFile(back, file));

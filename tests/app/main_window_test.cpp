@@ -34,7 +34,7 @@ namespace {
 using tolvane::app::MainWindow;
 using tolvane::app::MenuItemSpec;
 using tolvane::ui::Answer;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 
 // A window whose hooks all record what they were asked to do.
 struct AppFirst {
@@ -205,7 +205,8 @@ TEST(MainWindowCommands, EachMenuItemRunsItsCommandWithTheConventions) {
 TEST(MainWindowCommands, MissingDialogsSayTheyAreNotAvailableYet) {
   tolvane::test::guiApp();
   MainWindow w;
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  w.setMessages(&messages);
   w.action("mnuPropertiesHeadings")->trigger();
   w.action("mnuSimplified")->trigger();
   ASSERT_EQ(messages.records.size(), 2u);
@@ -346,7 +347,8 @@ TEST(RecentFileMenu, AnEntryThatNoLongerOpensLeavesTheListAndTheProjectAlone) {
   Fixture f;
   for (const char* p : {"/p/a.VXP", "/p/b.VXP", "/p/c.VXP"}) f.w.addToRecentFiles(p);
   f.readSucceeds = false;
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   f.w.openRecentFile(1);
   EXPECT_EQ(f.take(), (std::vector<std::string>{"read /p/b.VXP"}));
   ASSERT_EQ(messages.records.size(), 1u);
@@ -371,7 +373,8 @@ TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   f.w.addToRecentFiles("/p/a.VXP");
   f.w.state().ProjectModified = true;
   f.w.state().ProjectPath = "/p/now.VXP";
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   messages.answers = {Answer::Cancel, Answer::Yes, Answer::Yes};
   f.w.openRecentFile(0);  // Cancel: nothing happens
   EXPECT_TRUE(f.take().empty());
@@ -408,7 +411,8 @@ TEST(ExitCommand, AsksForUnsavedWorkAndStopsWhenNotSaved) {
     f.w.state().ProjectModified = c.modified;
     f.w.state().ProjectPath = "C:/x/P.VXP";
     f.saveSucceeds = c.saveSucceeds;
-    ScopedRecordingMessages messages;
+    RecordingMessages messages;
+    f.w.setMessages(&messages);
     messages.answers = {c.answer};
     f.w.action("mnuFileExit")->trigger();
     EXPECT_EQ(f.take(), c.calls);
@@ -424,7 +428,8 @@ TEST(ExitCommand, TheCloseBoxRunsExit) {
   Fixture f;
   f.w.show();
   f.w.state().ProjectModified = true;
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   messages.answers = {Answer::Cancel};
   f.w.close();
   EXPECT_TRUE(f.w.isVisible());
@@ -462,7 +467,8 @@ TEST(ReportContextMenu, RightButtonAloneOpensIt) {
 
 TEST(ReportPages, CtrlPageDownAndUpTurnThePagesOfTheGrid) {
   Fixture f;
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   tolvane::workbook::Book report("Report", false);
   report.addSheet("Page 2");
   report.addSheet("Page 3");
@@ -521,7 +527,8 @@ TEST(HiddenKeys, ReachTheirCommandsThroughTheApplicationFilter) {
 TEST(HelpContents, ReportsAManualThatCannotBeOpened) {
   Fixture f;
   f.w.hooks().openDocument = [](const std::string&) { return false; };
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   f.w.runCommand("mnuHelpContents");
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text,
@@ -537,9 +544,10 @@ TEST(HelpContents, AMissingManualIsNotBlamedOnThePdfViewer) {
   QTemporaryDir dir;
   tolvane::data::appState().ManualPath = f.w.state().ManualPath =
       QDir(dir.path()).filePath("Tolvane.pdf").toStdString();
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
+  f.w.setMessages(&messages);
   f.w.runCommand("mnuHelpContents");
-  tolvane::app::OpenUserManual(tolvane::data::appState());
+  tolvane::app::OpenUserManual(tolvane::data::appState(), messages);
   EXPECT_TRUE(messages.records.empty());
   tolvane::data::appState().ManualPath.clear();
 }
@@ -640,13 +648,14 @@ TEST(NormalZoom, MenuItemsAndToolbarBoxShowTheSameChoice) {
 
 TEST(StatusBar, HasFivePanelsReachedThroughTheStatusSink) {
   Fixture f;
-  tolvane::ui::status().setPanelText(2, " V = 90.00 mph ");
+  tolvane::ui::StatusSink& status = f.w.statusPanels();
+  status.setPanelText(2, " V = 90.00 mph ");
   EXPECT_EQ(f.w.statusPanel(2)->text(), " V = 90.00 mph ");
   EXPECT_EQ(f.w.statusPanel(1)->text(), " Press F1 for Help");
   EXPECT_EQ(f.w.statusBar()->objectName(), "StatusBar1");
   // Long operations read the hint back to restore it when they are done.
-  tolvane::ui::status().setPanelText(1, "Calculating Area...");
-  EXPECT_EQ(tolvane::ui::status().panelText(1), "Calculating Area...");
+  status.setPanelText(1, "Calculating Area...");
+  EXPECT_EQ(status.panelText(1), "Calculating Area...");
 }
 
 }  // namespace

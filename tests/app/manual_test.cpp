@@ -168,7 +168,7 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
   const QString pdf = BuiltManual();
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::app::MainWindow w;
   w.hooks().openDocument = nullptr;  // the program's own way
   tolvane::data::appState().ManualPath = w.state().ManualPath = pdf.toStdString();
@@ -240,7 +240,7 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   help->close();
 
   // The Help button of a dialog opens the same window.
-  tolvane::app::OpenUserManual(tolvane::data::appState());
+  tolvane::app::OpenUserManual(tolvane::data::appState(), messages);
   EXPECT_NE(OpenHelpWindow(), nullptr);
   if (auto* again = OpenHelpWindow()) again->close();
   EXPECT_TRUE(messages.records.empty());
@@ -387,7 +387,7 @@ class WorkedExample : public tolvane::test::ShellTest {
     start();
     newChoice = reportType;
     EXPECT_TRUE(tolvane::app::NewProject(*project));
-    tolvane::manual::ApplyExampleInputs(wind(), inputs);
+    tolvane::manual::ApplyExampleInputs(wind(), inputs, messages);
     tolvane::app::RebuildReport(*project);
     return *state().ReportBook;
   }
@@ -560,7 +560,7 @@ TEST_F(WorkedExampleTyped, OfficeBuildingFig66StepsGiveTheJobsInputs) {
             });
   for (const auto& input : tolvane::manual::OfficeBuildingMwfrs()) {
     if (input.text) continue;  // the page headings are the manual's own business
-    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name),
+    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name, messages),
                     static_cast<float>(input.number))
         << input.name;
   }
@@ -612,7 +612,7 @@ TEST_F(WorkedExampleTyped, OfficeBuildingFig611StepsGiveTheJobsInputs) {
     // (section 10.2), which this run did not type.
     const std::string name = input.name;
     if (input.text || name == "Width" || name == "Depth") continue;
-    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name),
+    EXPECT_FLOAT_EQ(tolvane::data::GetNamedSingle(wind(), input.name, messages),
                     static_cast<float>(input.number))
         << input.name;
   }

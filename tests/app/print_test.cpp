@@ -13,6 +13,7 @@
 #include "ui/messages.h"
 #include "workbook/view/page_renderer.h"
 #include "workbook/view/print_book.h"
+#include "ui/services.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -148,9 +149,9 @@ TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
   test::Fig66Report fixture;
   workbook::Book& wind = *fixture.wind;
   // Typed in any form the dialog reads; kept in the project as ISO text.
-  report::HeadingsForm form = report::LoadHeadingsForm(wind);
+  report::HeadingsForm form = report::LoadHeadingsForm(wind, tolvane::ui::silentMessages());
   form.date = "Dec 13, 2026";
-  report::StoreHeadingsForm(form, wind);
+  report::StoreHeadingsForm(form, wind, tolvane::ui::silentMessages());
   const auto cell = wind.nameRange("Date");
   EXPECT_EQ(wind.value(cell.sheet, cell.row1, cell.col1), workbook::Value("2026-12-13"));
   workbook::Book& report = *fixture.report;
@@ -191,7 +192,8 @@ TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
   // A project whose date is still the built-in =NOW(): today, the same way everywhere.
   wind.setFormula(cell.sheet, cell.row1, cell.col1, "NOW()");
   report::CreateReport(wind, report, {fixture.services, fixture.state});
-  EXPECT_EQ(report::LoadHeadingsForm(wind).date, today.toStdString());
+  EXPECT_EQ(report::LoadHeadingsForm(wind, tolvane::ui::silentMessages()).date,
+            today.toStdString());
   for (const QString& d : headingDates()) EXPECT_EQ(d, today);
 }
 
@@ -239,7 +241,7 @@ TEST(PrintReportBook, ReadsTheBlockFromTheSheetAndPrintsEveryPage) {
   QPrinter& printer = app::reportPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("toolbar.pdf"));
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   EXPECT_EQ(app::PrintReportBook(report, data::appState().PageSetup, messages),
             report.sheetCount());
   EXPECT_TRUE(messages.records.empty());
@@ -256,7 +258,7 @@ TEST(PrintReportBook, NoPrinterIsReportedNotSwallowed) {
   if (workbook::view::printerAvailable()) GTEST_SKIP() << "a printer is installed here";
   test::Fig66Report fixture;
   app::reportPrinter().setOutputFormat(QPrinter::NativeFormat);
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   EXPECT_EQ(app::PrintReportBook(*fixture.report, data::appState().PageSetup, messages), 0);
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "Tolvane error : \n\rNo printer is installed");

@@ -90,30 +90,29 @@ class ReportLayout : public ::testing::Test {
   }
   ~ReportLayout() override { data::appState() = data::AppState{}; }
 
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
 };
 
 // Builds the report of every type of File > New on the built-in project data and hands it to
 // `check` with the type's name.
 template <class Check>
-void forEveryReportType(Check check) {
+void forEveryReportType(ui::MessageService& messages, Check check) {
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, data::appState(), type);
+    app::WriteReportPreset(*wind, data::appState(), type, messages);
     Book report("Report", false);
-    // The messages go where the fixture records them.
-    report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
+    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type), report);
   }
   // The simplified procedure's two reports (MWFRS and components and cladding), which its own
   // dialog chooses rather than File > New.
   for (int system : {0, 1}) {
     auto wind = data::BuildWindDataBook(true);
-    data::SetNamedInteger(*wind, "System", static_cast<std::int16_t>(system));
-    data::SetNamedSingle(*wind, "Height", 30);
-    data::SetNamedInteger(*wind, "B124", 1);
+    data::SetNamedInteger(*wind, "System", static_cast<std::int16_t>(system), messages);
+    data::SetNamedSingle(*wind, "Height", 30, messages);
+    data::SetNamedInteger(*wind, "B124", 1, messages);
     Book report("Report", false);
-    report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
+    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
     check(system == 0 ? "Simplified MWFRS" : "Simplified cladding", report);
   }
 }
@@ -121,15 +120,15 @@ void forEveryReportType(Check check) {
 // The same at a tall building (300 ft in 10 ft intervals) where the report type takes one: the
 // long columns and the large numbers of a tall building must fit too.
 template <class Check>
-void forEveryReportTypeTall(Check check) {
+void forEveryReportTypeTall(ui::MessageService& messages, Check check) {
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, data::appState(), type);
-    data::SetNamedSingle(*wind, "Height", 300);
-    data::SetNamedInteger(*wind, "Interval", 2);
+    app::WriteReportPreset(*wind, data::appState(), type, messages);
+    data::SetNamedSingle(*wind, "Height", 300, messages);
+    data::SetNamedInteger(*wind, "Interval", 2, messages);
     Book report("Report", false);
-    ui::ScopedRecordingMessages quiet;  // a type for low buildings refuses 300 ft: no report
-    report::CreateReport(*wind, report, {ui::messages(), ui::noStatus(), data::appState()});
+    ui::RecordingMessages quiet;  // a type for low buildings refuses 300 ft: no report
+    report::CreateReport(*wind, report, {quiet, ui::noStatus(), data::appState()});
     if (report.sheetCount() < 1 || report.lastUsedRow(1) < 1) continue;
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type) + " at 300 ft",
           report);
@@ -221,12 +220,12 @@ TEST_F(ReportLayout, NoTextOfAnyReportTypeIsCutOrRunsIntoTheNext) {
     for (int s = 1; s <= report.sheetCount(); ++s)
       for (const auto& c : collisions(report, s)) ADD_FAILURE() << type << ": " << c;
   };
-  forEveryReportType(check);
-  forEveryReportTypeTall(check);
+  forEveryReportType(messages, check);
+  forEveryReportTypeTall(messages, check);
 }
 
 TEST_F(ReportLayout, NoLabelOfAnyReportTypeIsCutByTheCellBesideIt) {
-  forEveryReportType([](const std::string& type, const Book& report) {
+  forEveryReportType(messages, [](const std::string& type, const Book& report) {
     for (int s = 1; s <= report.sheetCount(); ++s)
       for (const auto& label : cutLabels(report, s)) ADD_FAILURE() << type << ": " << label;
   });
@@ -286,8 +285,8 @@ TEST_F(ReportLayout, HeadingsOfNumberColumnsStandOverTheirValuesInEveryReportTyp
       for (const auto& heading : headingsOffTheirValues(report, s))
         ADD_FAILURE() << type << ": " << heading;
   };
-  forEveryReportType(check);
-  forEveryReportTypeTall(check);
+  forEveryReportType(messages, check);
+  forEveryReportTypeTall(messages, check);
 }
 
 // Numbers of the sheet wider than their own cell (with the painter's padding).
@@ -321,16 +320,17 @@ TEST_F(ReportLayout, EveryNumberFitsItsColumnInEveryReportTypeAndATallReportInPo
     }
     return longest;
   };
-  forEveryReportType([&](const std::string& type, const Book& report) { check(report, type); });
+  forEveryReportType(messages,
+                     [&](const std::string& type, const Book& report) { check(report, type); });
   // Fig. 6-6, 2,000 ft divided every foot, a 50 ft wide outline, forces in lb and lb-ft: the
   // moments at the base run to ten digits.
   auto wind = data::BuildWindDataBook(true);
-  data::SetNamedInteger(*wind, "System", 0);
-  data::SetNamedInteger(*wind, "Structure", 1);
-  data::SetNamedInteger(*wind, "Figure", 1);
-  data::SetNamedInteger(*wind, "GustType", 0);
-  data::SetNamedSingle(*wind, "Height", 2000);
-  data::SetNamedInteger(*wind, "Interval", 1);
+  data::SetNamedInteger(*wind, "System", 0, messages);
+  data::SetNamedInteger(*wind, "Structure", 1, messages);
+  data::SetNamedInteger(*wind, "Figure", 1, messages);
+  data::SetNamedInteger(*wind, "GustType", 0, messages);
+  data::SetNamedSingle(*wind, "Height", 2000, messages);
+  data::SetNamedInteger(*wind, "Interval", 1, messages);
   const int sheet1 = wind->sheetIndex("Sheet1");
   for (int row : {105, 106, 107}) wind->setNumber(sheet1, row, 2, 0);  // psf, lb, lb-ft
   const double outline[][2] = {{0, 0}, {0, 2000}, {50, 2000}, {50, 0}, {0, 0}};

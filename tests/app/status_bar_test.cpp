@@ -53,7 +53,7 @@ TEST(StatusBarTexts, PanelTextsOfTheProject) {
 }
 
 TEST(StatusBarTexts, ABookWithoutTheNamesShowsZerosWithoutMessages) {
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   ui::RecordingStatus status;
   workbook::Book empty("Empty", false);
   data::AppState state;

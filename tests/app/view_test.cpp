@@ -253,7 +253,8 @@ TEST(PreviewPages, PageKeysTurnReportPagesAndBeepAtTheEnds) {
   app::MainWindow w;
   w.setReportBook(b.get());
   w.show();
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
+  w.setMessages(&messages);
   // The normal view leaves the keys to the grid.
   QTest::keyClick(w.reportArea()->grid(), Qt::Key_PageDown);
   EXPECT_EQ(b->currentSheet(), 1);
@@ -329,8 +330,8 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
   report.setCurrentSheet(3);
   data::appState().ProjectModified = false;
-  ui::ScopedRecordingMessages messages;
-  app::PageSetupDialog dialog(report, data::appState());
+  ui::RecordingMessages messages;
+  app::PageSetupDialog dialog(report, data::appState(), messages);
   EXPECT_EQ(dialog.box(2)->text(), "&A");
   EXPECT_EQ(dialog.box(3)->text(), "0.75");
   dialog.box(3)->setText("48.5");
@@ -353,7 +354,7 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
     EXPECT_DOUBLE_EQ(report.pageSetup(s).scale, 80) << s;
   }
   // The next opening shows what was stored, Fit To Pages included.
-  app::PageSetupDialog again(report, data::appState());
+  app::PageSetupDialog again(report, data::appState(), messages);
   EXPECT_FALSE(again.findChild<QCheckBox*>("Check2")->isChecked());
   EXPECT_EQ(again.box(9)->text(), "80");
   // Cancel stores nothing.
@@ -372,9 +373,9 @@ TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
   test::Fig66Report fixture;
   Book& report = *fixture.report;
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   {
-    app::PageSetupDialog dialog(report, data::appState());
+    app::PageSetupDialog dialog(report, data::appState(), messages);
     int inches = 0;
     for (auto* l : dialog.findChildren<QLabel*>()) inches += l->text() == "in";
     EXPECT_EQ(inches, 4);
@@ -394,7 +395,7 @@ TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
   for (int s = 1; s <= report.sheetCount(); ++s) EXPECT_TRUE(report.pageSetup(s).landscape) << s;
-  app::PageSetupDialog again(report, data::appState());
+  app::PageSetupDialog again(report, data::appState(), messages);
   EXPECT_TRUE(again.findChild<QRadioButton*>("optLandscape")->isChecked());
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
   app::setPrinterLandscape(false);
@@ -436,7 +437,7 @@ TEST(PageSetupDialog, TheUsersSetupSurvivesAReportRebuild) {
 TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
   test::guiApp();
   test::Fig66Report fixture;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   int rebuilt = 0;
   data::appState().ProjectModified = false;
   {
@@ -453,7 +454,7 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
     dialog.findChild<QPushButton*>("Command2")->click();  // Cancel
   }
   EXPECT_EQ(rebuilt, 0);
-  EXPECT_EQ(report::LoadHeadingsForm(*fixture.wind).texts[1], "Warehouse 12");
+  EXPECT_EQ(report::LoadHeadingsForm(*fixture.wind, messages).texts[1], "Warehouse 12");
   EXPECT_FALSE(data::appState().ProjectModified);
   {
     app::HeadingsDialog dialog(*fixture.wind, data::appState(), messages);
@@ -463,7 +464,7 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
     dialog.findChild<QPushButton*>("Command3")->click();  // OK
   }
   EXPECT_EQ(rebuilt, 1);
-  const report::HeadingsForm stored = report::LoadHeadingsForm(*fixture.wind);
+  const report::HeadingsForm stored = report::LoadHeadingsForm(*fixture.wind, messages);
   EXPECT_EQ(stored.texts[1], "Warehouse 14");
   EXPECT_EQ(stored.date, "12/24/2026");
   // The headings are saved with the project: Exit, Open and New ask before losing them.

@@ -8,14 +8,23 @@
 
 #include "data/app_state.h"
 #include "data/wind_data_book.h"
-#include "ui/messages.h"
+#include "ui/services.h"
+#include "wind/design_host.h"
 #include "workbook/book.h"
 
 namespace tolvane::test {
 
-struct CoefficientProject {
+// It is also the design host of the dialogs a test opens on it (`dialog.setHost(&p)`): their
+// messages are recorded here, their flags are the program's state.
+struct CoefficientProject : wind::DesignHost {
   std::unique_ptr<workbook::Book> book;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
+
+  ui::Services services() const override {
+    return {const_cast<ui::RecordingMessages&>(messages), ui::noStatus(),
+            ui::cancelledFileDialogs()};
+  }
+  data::AppState& projectState() override { return data::appState(); }
 
   // `registered`: the book answers to "[WindData]...", as report building needs.
   explicit CoefficientProject(bool registered = false) : book(data::BuildWindDataBook(registered)) {

@@ -10,6 +10,7 @@
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -27,15 +28,15 @@ const char* kRange = "     Range Error    ";
 
 TEST(Figure68Model, LoadsAndStoresEveryCell) {
   Project p;
-  SetNamedInteger(*p, "Table65", 1);
-  SetNamedSingle(*p, "Table65Ratio", 0.234f);
-  SetNamedSingle(*p, "Figure68LB", 2.5f);
-  SetNamedSingle(*p, "Figure63HL", 0.3333f);
-  SetNamedSingle(*p, "Figure63Area", 150.0f);
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "Fig63UseQi", 1);
-  SetNamedSingle(*p, "Fig63Z", 33.5f);
-  Figure68State s = LoadFigure68(*p);
+  SetNamedInteger(*p, "Table65", 1, p.messages);
+  SetNamedSingle(*p, "Table65Ratio", 0.234f, p.messages);
+  SetNamedSingle(*p, "Figure68LB", 2.5f, p.messages);
+  SetNamedSingle(*p, "Figure63HL", 0.3333f, p.messages);
+  SetNamedSingle(*p, "Figure63Area", 150.0f, p.messages);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 33.5f, p.messages);
+  Figure68State s = LoadFigure68(*p, p.messages);
   EXPECT_EQ(s.condition, 1);
   EXPECT_EQ(s.ratio, "0.23");
   EXPECT_EQ(s.lb, "2.5");
@@ -49,28 +50,28 @@ TEST(Figure68Model, LoadsAndStoresEveryCell) {
   s.hl = "0.75";
   s.area = "400";
   s.qi.z = "35";
-  EXPECT_EQ(ValidateFigure68(s), "");
-  StoreFigure68(s, *p);
-  EXPECT_EQ(GetNamedInteger(*p, "Table65"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Table65Ratio"), 0.3f);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure68LB"), 3.0f);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63HL"), 0.75f);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63Area"), 400.0f);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 1);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 35.0f);
-  const Figure68State again = LoadFigure68(*p);
+  EXPECT_EQ(ValidateFigure68(s, p.messages), "");
+  StoreFigure68(s, *p, p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Table65", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Table65Ratio", p.messages), 0.3f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure68LB", p.messages), 3.0f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63HL", p.messages), 0.75f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63Area", p.messages), 400.0f);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 1);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), 35.0f);
+  const Figure68State again = LoadFigure68(*p, p.messages);
   EXPECT_EQ(again.ratio, "0.30");
   EXPECT_EQ(again.lb, "3");
   EXPECT_EQ(again.hl, "0.750");
   EXPECT_EQ(again.area, "400.00");
 
   // An enclosed building takes qi = qh with z at the mean roof height.
-  SetNamedInteger(*p, "Table64", 2);
-  s = LoadFigure68(*p);
+  SetNamedInteger(*p, "Table64", 2, p.messages);
+  s = LoadFigure68(*p, p.messages);
   EXPECT_FALSE(s.qi.available);
-  StoreFigure68(s, *p);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), GetNamedSingle(*p, "Height"));
+  StoreFigure68(s, *p, p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), GetNamedSingle(*p, "Height", p.messages));
   EXPECT_TRUE(p.messages.records.empty());
 }
 
@@ -104,9 +105,9 @@ TEST(Figure68Model, ChecksEveryEnabledBoxOnOk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Project p;
-    Figure68State s = LoadFigure68(*p);
+    Figure68State s = LoadFigure68(*p, p.messages);
     c.edit(s);
-    EXPECT_EQ(ValidateFigure68(s), c.control);
+    EXPECT_EQ(ValidateFigure68(s, p.messages), c.control);
     if (!c.message) {
       EXPECT_TRUE(p.messages.records.empty());
       continue;
@@ -144,7 +145,7 @@ TEST(Figure67Model, ChecksTheDimensionsThenTheRatioThenZ) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.f) + " / " + c.hD + " / " + c.d);
     Project p;
-    Figure67State s = LoadFigure67(*p);
+    Figure67State s = LoadFigure67(*p, p.messages);
     s.f = c.f, s.hD = c.hD, s.d = c.d;
     EXPECT_EQ(ValidateFigure67(s, p.messages), c.control);
     if (!c.message) {
@@ -158,21 +159,21 @@ TEST(Figure67Model, ChecksTheDimensionsThenTheRatioThenZ) {
   }
   // The qi height of a partially enclosed building with qz chosen must be a number.
   Project p;
-  SetNamedInteger(*p, "Table64", 1);
-  Figure67State s = LoadFigure67(*p);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  Figure67State s = LoadFigure67(*p, p.messages);
   s.qi = {true, 1, "x"};
   EXPECT_EQ(ValidateFigure67(s, p.messages), "Text7");
 }
 
 TEST(Figure67Model, LoadsAndStoresTheDimensions) {
   Project p;
-  SetNamedSingle(*p, "DomeF", 12.5f);
-  SetNamedSingle(*p, "DomehD", 0);
-  SetNamedSingle(*p, "DomeD", 100);
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "Fig63UseQi", 0);
-  SetNamedSingle(*p, "Fig63Z", 0);
-  Figure67State s = LoadFigure67(*p);
+  SetNamedSingle(*p, "DomeF", 12.5f, p.messages);
+  SetNamedSingle(*p, "DomehD", 0, p.messages);
+  SetNamedSingle(*p, "DomeD", 100, p.messages);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 0, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 0, p.messages);
+  Figure67State s = LoadFigure67(*p, p.messages);
   EXPECT_EQ(s.f, "12.5");
   EXPECT_EQ(s.hD, "0");
   EXPECT_EQ(s.d, "100");
@@ -182,12 +183,12 @@ TEST(Figure67Model, LoadsAndStoresTheDimensions) {
   s.d = "90";
   s.qi = {true, 1, "35"};
   ASSERT_EQ(ValidateFigure67(s, p.messages), "");
-  StoreFigure67(s, *p);
-  EXPECT_EQ(GetNamedSingle(*p, "DomeF"), 30.1f);
-  EXPECT_EQ(GetNamedSingle(*p, "DomehD"), 15.0f);
-  EXPECT_EQ(GetNamedSingle(*p, "DomeD"), 90.0f);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 1);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 35.0f);
+  StoreFigure67(s, *p, p.messages);
+  EXPECT_EQ(GetNamedSingle(*p, "DomeF", p.messages), 30.1f);
+  EXPECT_EQ(GetNamedSingle(*p, "DomehD", p.messages), 15.0f);
+  EXPECT_EQ(GetNamedSingle(*p, "DomeD", p.messages), 90.0f);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 1);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), 35.0f);
   // The project data reads Fig. 6-7 at the new f/D and hD/D: zone C at hD/D above 0.
-  EXPECT_NEAR(GetNamedSingle(*p, "DomeZoneC"), -0.5 * (15.0 / 90) / 0.5, 1e-5);
+  EXPECT_NEAR(GetNamedSingle(*p, "DomeZoneC", p.messages), -0.5 * (15.0 / 90) / 0.5, 1e-5);
 }

@@ -13,6 +13,7 @@
 #include "ui/messages.h"
 #include "workbook/book.h"
 #include "workbook/current_sheet_calls.h"
+#include "ui/services.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -28,18 +29,18 @@ using Project = tolvane::test::CoefficientProject;
 
 TEST(Fig66Model, LoadsEveryBoxFromItsCellByItsPattern) {
   Project p;
-  SetNamedSingle(*p, "Figure63LB", 2.5f);
-  SetNamedSingle(*p, "Figure63WinAng", 23.456f);
-  SetNamedSingle(*p, "Figure63LeeAng", 7.0f);
-  SetNamedSingle(*p, "Figure63HL", 0.3333f);
-  SetNamedSingle(*p, "Figure63Area", 150.0f);
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "Fig63UseQi", 1);
-  SetNamedSingle(*p, "Fig63Z", 33.5f);
-  SetNamedInteger(*p, "HasParapet", 1);
-  SetNamedSingle(*p, "ParapetElevation", 62.4f);
+  SetNamedSingle(*p, "Figure63LB", 2.5f, p.messages);
+  SetNamedSingle(*p, "Figure63WinAng", 23.456f, p.messages);
+  SetNamedSingle(*p, "Figure63LeeAng", 7.0f, p.messages);
+  SetNamedSingle(*p, "Figure63HL", 0.3333f, p.messages);
+  SetNamedSingle(*p, "Figure63Area", 150.0f, p.messages);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 33.5f, p.messages);
+  SetNamedInteger(*p, "HasParapet", 1, p.messages);
+  SetNamedSingle(*p, "ParapetElevation", 62.4f, p.messages);
 
-  const Fig66State s = LoadFig66(*p);
+  const Fig66State s = LoadFig66(*p, p.messages);
   EXPECT_EQ(s.lb, "2.500");
   EXPECT_EQ(s.windward, "23.46");
   EXPECT_EQ(s.leeward, "7.00");
@@ -53,8 +54,8 @@ TEST(Fig66Model, LoadsEveryBoxFromItsCellByItsPattern) {
 
 TEST(Fig66Model, StoreWritesEveryCellAndLoadShowsItAgain) {
   Project p;
-  SetNamedInteger(*p, "Table64", 1);
-  Fig66State s = LoadFig66(*p);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  Fig66State s = LoadFig66(*p, p.messages);
   s.lb = "3";
   s.windward = "32.5";
   s.leeward = "12";
@@ -63,8 +64,8 @@ TEST(Fig66Model, StoreWritesEveryCellAndLoadShowsItAgain) {
   s.qi.option = 1;
   s.qi.z = "35";
   s.parapet = {true, "64.5"};
-  ASSERT_EQ(ValidateFig66(s), "");
-  StoreFig66(s, *p);
+  ASSERT_EQ(ValidateFig66(s, p.messages), "");
+  StoreFig66(s, *p, p.messages);
 
   struct Cell {
     const char* name;
@@ -74,9 +75,9 @@ TEST(Fig66Model, StoreWritesEveryCellAndLoadShowsItAgain) {
        {Cell{"Figure63LB", 3}, Cell{"Figure63WinAng", 32.5f}, Cell{"Figure63LeeAng", 12},
         Cell{"Figure63HL", 0.75f}, Cell{"Figure63Area", 400}, Cell{"Fig63UseQi", 1},
         Cell{"Fig63Z", 35}, Cell{"HasParapet", 1}, Cell{"ParapetElevation", 64.5f}})
-    EXPECT_EQ(GetNamedSingle(*p, c.name), c.value) << c.name;
+    EXPECT_EQ(GetNamedSingle(*p, c.name, p.messages), c.value) << c.name;
 
-  const Fig66State again = LoadFig66(*p);
+  const Fig66State again = LoadFig66(*p, p.messages);
   EXPECT_EQ(again.lb, "3.000");
   EXPECT_EQ(again.windward, "32.50");
   EXPECT_EQ(again.leeward, "12.00");
@@ -88,12 +89,12 @@ TEST(Fig66Model, StoreWritesEveryCellAndLoadShowsItAgain) {
 
 TEST(Fig66Model, NumbersAreStoredAsTheirSingleValue) {
   Project p;
-  Fig66State s = LoadFig66(*p);
+  Fig66State s = LoadFig66(*p, p.messages);
   s.lb = "0.1";
   s.hl = "1e-3";
-  StoreFig66(s, *p);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63LB"), 0.1f);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63HL"), 0.001f);
+  StoreFig66(s, *p, p.messages);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63LB", p.messages), 0.1f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63HL", p.messages), 0.001f);
 }
 
 // The qi pair for every enclosure: only a partially enclosed building (1) offers the choice;
@@ -118,49 +119,49 @@ TEST(QiPair, FollowsTheEnclosure) {
   for (const Case& c : cases) {
     SCOPED_TRACE("enclosure " + std::to_string(c.enclosure) + " flag " + std::to_string(c.flag));
     Project p;
-    SetNamedSingle(*p, "Height", 60);
-    SetNamedInteger(*p, "Table64", static_cast<std::int16_t>(c.enclosure));
-    SetNamedInteger(*p, "Fig63UseQi", static_cast<std::int16_t>(c.flag));
-    SetNamedSingle(*p, "Fig63Z", c.z);
-    const QiState qi = LoadQi(*p, kFig63Qi);
+    SetNamedSingle(*p, "Height", 60, p.messages);
+    SetNamedInteger(*p, "Table64", static_cast<std::int16_t>(c.enclosure), p.messages);
+    SetNamedInteger(*p, "Fig63UseQi", static_cast<std::int16_t>(c.flag), p.messages);
+    SetNamedSingle(*p, "Fig63Z", c.z, p.messages);
+    const QiState qi = LoadQi(*p, kFig63Qi, p.messages);
     EXPECT_EQ(qi.available, c.available);
     EXPECT_EQ(qi.option, c.option);
     EXPECT_EQ(qi.z, c.shownZ);
     EXPECT_EQ(qi.zEnabled(), c.available && c.option == 1);
     // Loading writes nothing: a Cancel leaves the flag as it was.
-    EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), c.flag);
-    StoreQi(qi, *p, kFig63Qi);
-    EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), c.storedFlag);
-    EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), c.storedZ);
+    EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), c.flag);
+    StoreQi(qi, *p, kFig63Qi, p.messages);
+    EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), c.storedFlag);
+    EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), c.storedZ);
   }
 }
 
 TEST(QiPair, TheOtherPairsUseTheirOwnCells) {
   Project p;
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "T65UseQi", 1);
-  SetNamedSingle(*p, "T65Z", 41);
-  SetNamedInteger(*p, "Fig63UseQi", 0);
-  const QiState qi = LoadQi(*p, kT65Qi);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "T65UseQi", 1, p.messages);
+  SetNamedSingle(*p, "T65Z", 41, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 0, p.messages);
+  const QiState qi = LoadQi(*p, kT65Qi, p.messages);
   EXPECT_EQ(qi, (QiState{true, 1, "41.00"}));  // the cladding dialogs show z with two decimals
-  StoreQi(QiState{true, 0, "44"}, *p, kT65Qi);
-  EXPECT_EQ(GetNamedInteger(*p, "T65UseQi"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "T65Z"), 44);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 0);
+  StoreQi(QiState{true, 0, "44"}, *p, kT65Qi, p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "T65UseQi", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "T65Z", p.messages), 44);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 0);
 }
 
 TEST(Fig66Model, EnclosedBuildingStoresZAtTheMeanRoofHeight) {
   Project p;
-  SetNamedInteger(*p, "Table64", 2);
-  SetNamedInteger(*p, "Fig63UseQi", 1);
-  SetNamedSingle(*p, "Fig63Z", 0);
-  SetNamedSingle(*p, "Height", 45);
-  const Fig66State s = LoadFig66(*p);
+  SetNamedInteger(*p, "Table64", 2, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 0, p.messages);
+  SetNamedSingle(*p, "Height", 45, p.messages);
+  const Fig66State s = LoadFig66(*p, p.messages);
   EXPECT_FALSE(s.qi.available);
   EXPECT_EQ(s.qi.z, "45");
-  StoreFig66(s, *p);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 45);
+  StoreFig66(s, *p, p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), 45);
 }
 
 TEST(Slider, FollowsTheIntegerPartOfTheBoxAndIgnoresNegatives) {
@@ -218,9 +219,9 @@ TEST(Fig66Model, ChecksEveryEnabledBoxOnOk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Project p;
-    Fig66State s = LoadFig66(*p);
+    Fig66State s = LoadFig66(*p, p.messages);
     c.edit(s);
-    EXPECT_EQ(ValidateFig66(s), c.control);
+    EXPECT_EQ(ValidateFig66(s, p.messages), c.control);
     ASSERT_EQ(p.messages.records.size(), 1u);
     EXPECT_EQ(p.messages.records[0].text, c.message);
     EXPECT_EQ(p.messages.records[0].title, c.title);
@@ -228,53 +229,53 @@ TEST(Fig66Model, ChecksEveryEnabledBoxOnOk) {
   }
   // Disabled boxes are not checked: z with qh chosen, the elevation without a parapet.
   Project p;
-  SetNamedSingle(*p, "Table64", 1);
-  SetNamedSingle(*p, "Fig63Z", 35);
-  SetNamedSingle(*p, "ParapetElevation", 62.4f);
-  Fig66State s = LoadFig66(*p);
+  SetNamedSingle(*p, "Table64", 1, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 35, p.messages);
+  SetNamedSingle(*p, "ParapetElevation", 62.4f, p.messages);
+  Fig66State s = LoadFig66(*p, p.messages);
   s.qi = {true, 0, "ten"};
   s.parapet = {false, "x"};
-  EXPECT_EQ(ValidateFig66(s), "");
+  EXPECT_EQ(ValidateFig66(s, p.messages), "");
   s.windward = "90";
   s.area = "1";
-  EXPECT_EQ(ValidateFig66(s), "");
+  EXPECT_EQ(ValidateFig66(s, p.messages), "");
   EXPECT_TRUE(p.messages.records.empty());
   // ...and what is not a number there is not stored as 0: the cells keep the project's values.
-  StoreFig66(s, *p);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 35);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation"), 62.4f);
-  EXPECT_EQ(GetNamedInteger(*p, "HasParapet"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng"), 90);
+  StoreFig66(s, *p, p.messages);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), 35);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation", p.messages), 62.4f);
+  EXPECT_EQ(GetNamedInteger(*p, "HasParapet", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng", p.messages), 90);
 }
 
 TEST(Fig610Model, LoadStoreAndChecks) {
   Project p;
-  SetNamedSingle(*p, "Figure64Angle", 23);
-  SetNamedInteger(*p, "HasParapet", 0);
-  SetNamedSingle(*p, "ParapetElevation", 62);
-  Fig610State s = LoadFig610(*p);
+  SetNamedSingle(*p, "Figure64Angle", 23, p.messages);
+  SetNamedInteger(*p, "HasParapet", 0, p.messages);
+  SetNamedSingle(*p, "ParapetElevation", 62, p.messages);
+  Fig610State s = LoadFig610(*p, p.messages);
   EXPECT_EQ(s.angle, "23.00");
   EXPECT_EQ(s.parapet, (ParapetState{false, "62"}));
 
   // 90 is accepted; a cleared parapet box still stores its elevation.
   s.angle = "90";
   s.parapet.elevation = "70.5";
-  EXPECT_EQ(ValidateFig610(s), "");
-  StoreFig610(s, *p);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle"), 90);
-  EXPECT_EQ(GetNamedInteger(*p, "HasParapet"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation"), 70.5f);
+  EXPECT_EQ(ValidateFig610(s, p.messages), "");
+  StoreFig610(s, *p, p.messages);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 90);
+  EXPECT_EQ(GetNamedInteger(*p, "HasParapet", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation", p.messages), 70.5f);
 
   s.parapet.has = true;
-  StoreFig610(s, *p);
-  EXPECT_EQ(LoadFig610(*p), (Fig610State{"90.00", {true, "70.5"}}));
+  StoreFig610(s, *p, p.messages);
+  EXPECT_EQ(LoadFig610(*p, p.messages), (Fig610State{"90.00", {true, "70.5"}}));
 
   s.angle = "90.01";
-  EXPECT_EQ(ValidateFig610(s), "Text1");
+  EXPECT_EQ(ValidateFig610(s, p.messages), "Text1");
   s.angle = "45";
   s.parapet.elevation = "";
-  EXPECT_EQ(ValidateFig610(s), "Text7");
+  EXPECT_EQ(ValidateFig610(s, p.messages), "Text7");
   ASSERT_EQ(p.messages.records.size(), 2u);
   EXPECT_EQ(p.messages.records[0].text, "Valid values are numbers from 0.000 to 90.000");
   EXPECT_EQ(p.messages.records[1].text, "  Type mismatch  ");
@@ -291,7 +292,7 @@ TEST(PlainText, ShortestTextOfTheSingleValue) {
 }
 
 TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
   tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 4; ++r) {
@@ -300,15 +301,15 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
     grid.setNumber(1, r, 3, 1.2);
     grid.setNumber(1, r, 4, 0.8);
   }
-  EXPECT_FALSE(CheckGridNotBlank(grid, 1, 4, 3, 4, false));
+  EXPECT_FALSE(CheckGridNotBlank(grid, 1, 4, 3, 4, false, messages));
   grid.setText(1, 3, 4, "  ");
   grid.clearRange(1, 4, 3, 4, 3, tolvane::workbook::ClearKind::All);
   // Untrimmed, blanks count as a value; the empty cell below is found.
-  auto cell = CheckGridNotBlank(grid, 1, 4, 3, 4, false);
+  auto cell = CheckGridNotBlank(grid, 1, 4, 3, 4, false, messages);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->row, 4);
   EXPECT_EQ(cell->col, 3);
-  cell = CheckGridNotBlank(grid, 1, 4, 3, 4, true);
+  cell = CheckGridNotBlank(grid, 1, 4, 3, 4, true, messages);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->row, 3);
   EXPECT_EQ(cell->col, 4);
@@ -319,11 +320,11 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
   EXPECT_EQ(messages.records[1].title, "Error");
   EXPECT_EQ(messages.records[1].icon, tolvane::ui::Icon::Critical);
   // Rows past the interval count are not looked at.
-  EXPECT_FALSE(CheckGridNotBlank(grid, 1, 2, 3, 4, true));
+  EXPECT_FALSE(CheckGridNotBlank(grid, 1, 2, 3, 4, true, messages));
 }
 
 TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
   tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 3; ++r) {

@@ -1,5 +1,6 @@
 // The free-roof dialogs' form models on the built-in project data: what they show, the checks of
-// OK with their messages, what OK stores and publishes as the current free-roof choice.
+// OK with their tolvane::ui::silentMessages(), what OK stores and publishes as the current
+// free-roof choice.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -27,17 +29,17 @@ using Project = tolvane::test::CoefficientProject;
 
 TEST(Figure618Model, LoadsTheAngleRoofTypeAndNote5) {
   Project p;
-  SetNamedSingle(*p, "Table66Angle", 12.345f);
-  SetNamedInteger(*p, "Table66RoofType", 4);
-  SetNamedInteger(*p, "Note5Applies", 1);
-  Figure618State s = LoadFigure618(*p);
+  SetNamedSingle(*p, "Table66Angle", 12.345f, p.messages);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
+  SetNamedInteger(*p, "Note5Applies", 1, p.messages);
+  Figure618State s = LoadFigure618(*p, p.messages);
   EXPECT_EQ(s.angle, "12.35");
   EXPECT_EQ(s.roofType, 4);
   EXPECT_TRUE(s.note5 && s.note5Enabled());
   EXPECT_FALSE(s.invalidStoredType);
   for (int bad : {0, 5}) {
-    SetNamedInteger(*p, "Table66RoofType", static_cast<std::int16_t>(bad));
-    s = LoadFigure618(*p);
+    SetNamedInteger(*p, "Table66RoofType", static_cast<std::int16_t>(bad), p.messages);
+    s = LoadFigure618(*p, p.messages);
     EXPECT_TRUE(s.invalidStoredType) << bad;
     EXPECT_EQ(s.roofType, 0) << "no option selected";
   }
@@ -72,7 +74,7 @@ TEST(Figure618Model, OkChecksInOrderWithTheirMessages) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.angle) + " type " + std::to_string(c.type));
-    tolvane::ui::ScopedRecordingMessages messages;
+    tolvane::ui::RecordingMessages messages;
     Figure618State s{c.angle, c.type, c.note5};
     EXPECT_EQ(ValidateFigure618(s, c.h, c.w, messages), c.failing);
     EXPECT_EQ(messages.records.size(), std::string(c.failing).empty() ? 0u : 1u);
@@ -86,67 +88,67 @@ TEST(Figure618Model, OkChecksInOrderWithTheirMessages) {
 
 TEST(Figure618Model, OkStoresAndPublishesTheChoice) {
   Project p;
-  StoreFigure618({"3.5", 4, true}, *p, tolvane::data::appState());
-  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 3.5f);
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 4);
-  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies"), 1);
+  StoreFigure618({"3.5", 4, true}, *p, tolvane::data::appState(), p.messages);
+  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 3.5f);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
+  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 1);
   EXPECT_EQ(tolvane::data::appState().FreeRoofType, 4);
   EXPECT_EQ(tolvane::data::appState().Note5Flag, 1);
   // Note 5 ticked under Free, then Monoslope chosen: Note 5 does not apply.
-  StoreFigure618({"3.5", 1, true}, *p, tolvane::data::appState());
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 1);
-  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies"), 0);
+  StoreFigure618({"3.5", 1, true}, *p, tolvane::data::appState(), p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
+  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 0);
   EXPECT_EQ(tolvane::data::appState().Note5Flag, 0);
   // No roof type selected (the project's was invalid): the project keeps its own.
-  SetNamedInteger(*p, "Table66RoofType", 5);
-  StoreFigure618({"20", 0, false}, *p, tolvane::data::appState());
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 5);
-  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 20.0f);
+  SetNamedInteger(*p, "Table66RoofType", 5, p.messages);
+  StoreFigure618({"20", 0, false}, *p, tolvane::data::appState(), p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 5);
+  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 20.0f);
 }
 
 TEST(Figure619Model, LoadsShowsAAndTakesTheFreeRoofAsMonoslope) {
   Project p;
-  SetNamedSingle(*p, "Table66Angle", 30);
-  SetNamedInteger(*p, "Table66RoofType", 4);
-  SetNamedSingle(*p, "Zone1Area", 12.5f);
-  Figure619State s = LoadFigure619(*p, 4.8f);
+  SetNamedSingle(*p, "Table66Angle", 30, p.messages);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
+  SetNamedSingle(*p, "Zone1Area", 12.5f, p.messages);
+  Figure619State s = LoadFigure619(*p, 4.8f, p.messages);
   EXPECT_EQ(s.angle, "30.00");
   EXPECT_EQ(s.a, "4.80");
   EXPECT_EQ(s.zone1, "12.50");
   EXPECT_EQ(s.zone3, "10.00");
   EXPECT_EQ(s.roofType, 1);
-  EXPECT_EQ(LoadFigure619(*p, 30).a, "30.00");
+  EXPECT_EQ(LoadFigure619(*p, 30, p.messages).a, "30.00");
   // Loading writes nothing: the project still holds the free roof.
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 4);
-  SetNamedInteger(*p, "Table66RoofType", 0);
-  s = LoadFigure619(*p, 3);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
+  SetNamedInteger(*p, "Table66RoofType", 0, p.messages);
+  s = LoadFigure619(*p, 3, p.messages);
   EXPECT_TRUE(s.invalidStoredType);
   EXPECT_EQ(s.roofType, 0);
 }
 
 TEST(Figure619Model, OkChecksTheAreasAndAngleThenStoresAsShown) {
   Project p;
-  Figure619State s = LoadFigure619(*p, 4.8f);
+  Figure619State s = LoadFigure619(*p, 4.8f, p.messages);
   s.zone2 = "0";
-  EXPECT_EQ(ValidateFigure619(s), "Zone2EditBox");
+  EXPECT_EQ(ValidateFigure619(s, p.messages), "Zone2EditBox");
   s.zone2 = "20";
   s.angle = "46";
-  EXPECT_EQ(ValidateFigure619(s), "RoofAngleEditBox");
+  EXPECT_EQ(ValidateFigure619(s, p.messages), "RoofAngleEditBox");
   s.angle = "22.5";
   s.a = "not a number";  // the disabled box is not checked
-  EXPECT_EQ(ValidateFigure619(s), "");
+  EXPECT_EQ(ValidateFigure619(s, p.messages), "");
 
-  SetNamedInteger(*p, "Table66RoofType", 4);
-  SetNamedInteger(*p, "Note5Applies", 1);
-  s = LoadFigure619(*p, 4.8f);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
+  SetNamedInteger(*p, "Note5Applies", 1, p.messages);
+  s = LoadFigure619(*p, 4.8f, p.messages);
   s.zone1 = "25", s.zone2 = "25.5", s.zone3 = "100";
   s.roofType = 3;
-  StoreFigure619(s, *p, tolvane::data::appState());
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 3);
-  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Dimension_a"), 4.8f);
-  EXPECT_EQ(GetNamedSingle(*p, "Zone1Area"), 25.0f);
-  EXPECT_EQ(GetNamedSingle(*p, "Zone2Area"), 25.5f);
-  EXPECT_EQ(GetNamedSingle(*p, "Zone3Area"), 100.0f);
+  StoreFigure619(s, *p, tolvane::data::appState(), p.messages);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 3);
+  EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Dimension_a", p.messages), 4.8f);
+  EXPECT_EQ(GetNamedSingle(*p, "Zone1Area", p.messages), 25.0f);
+  EXPECT_EQ(GetNamedSingle(*p, "Zone2Area", p.messages), 25.5f);
+  EXPECT_EQ(GetNamedSingle(*p, "Zone3Area", p.messages), 100.0f);
   EXPECT_EQ(tolvane::data::appState().FreeRoofType, 3);
 }

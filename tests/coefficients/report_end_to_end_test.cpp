@@ -35,19 +35,19 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
   tolvane::test::CoefficientProject project(true);
   auto& wind = project.book;
   auto& messages = project.messages;
-  tolvane::data::SetNamedInteger(*wind, "Structure", 1);  // buildings of all heights
-  tolvane::data::SetNamedInteger(*wind, "Figure", 1);     // Fig. 6-6
-  tolvane::data::SetNamedInteger(*wind, "Table64", 2);    // enclosed: GCpi +-0.18
+  tolvane::data::SetNamedInteger(*wind, "Structure", 1, messages);  // buildings of all heights
+  tolvane::data::SetNamedInteger(*wind, "Figure", 1, messages);     // Fig. 6-6
+  tolvane::data::SetNamedInteger(*wind, "Table64", 2, messages);    // enclosed: GCpi +-0.18
   Book report("Report", false);
 
   // Windward 32 and leeward 12 degrees, h/L 0.25, L/B 3.
-  Fig66State s = LoadFig66(*wind);
+  Fig66State s = LoadFig66(*wind, messages);
   s.windward = "32";
   s.leeward = "12";
   s.hl = "0.25";
   s.lb = "3";
-  ASSERT_EQ(ValidateFig66(s), "");
-  StoreFig66(s, *wind);
+  ASSERT_EQ(ValidateFig66(s, messages), "");
+  StoreFig66(s, *wind, messages);
   tolvane::report::CreateReport(*wind, report,
                                 {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
   ASSERT_EQ(report.sheetCount(), 7);
@@ -71,13 +71,13 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
 
   // A second change, steeper than 60 degrees (0.01 theta) and h/L 1 with leeward 20: the
   // report rebuilt after OK follows.
-  s = LoadFig66(*wind);
+  s = LoadFig66(*wind, messages);
   s.windward = "70";
   s.leeward = "20";
   s.hl = "1";
   s.lb = "1";
-  ASSERT_EQ(ValidateFig66(s), "");
-  StoreFig66(s, *wind);
+  ASSERT_EQ(ValidateFig66(s, messages), "");
+  StoreFig66(s, *wind, messages);
   tolvane::report::CreateReport(*wind, report,
                                 {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
   EXPECT_NEAR(Num(report, 3, 31, 4), -0.5, 1e-6) << "leeward wall at L/B 1";
@@ -90,11 +90,11 @@ TEST(Fig610EndToEnd, RoofAngleFromTheDialogGivesTheGCpfOfTheStandard) {
   tolvane::test::CoefficientProject project(true);
   auto& wind = project.book;
   auto& messages = project.messages;
-  tolvane::data::SetNamedInteger(*wind, "Structure", 0);  // low-rise
-  tolvane::data::SetNamedInteger(*wind, "Figure", 2);     // Fig. 6-10
-  tolvane::data::SetNamedInteger(*wind, "Table64", 2);    // enclosed: GCpi +-0.18
-  tolvane::data::SetNamedInteger(*wind, "UseMinWindPressure", 0);
-  tolvane::data::SetNamedSingle(*wind, "Height", 30);
+  tolvane::data::SetNamedInteger(*wind, "Structure", 0, messages);  // low-rise
+  tolvane::data::SetNamedInteger(*wind, "Figure", 2, messages);     // Fig. 6-10
+  tolvane::data::SetNamedInteger(*wind, "Table64", 2, messages);    // enclosed: GCpi +-0.18
+  tolvane::data::SetNamedInteger(*wind, "UseMinWindPressure", 0, messages);
+  tolvane::data::SetNamedSingle(*wind, "Height", 30, messages);
   Book report("Report", false);
   const double qh = asce7::qz(asce7::Kz(30, asce7::C), 1, 0.85, 90, asce7::Importance(0));
 
@@ -114,10 +114,10 @@ TEST(Fig610EndToEnd, RoofAngleFromTheDialogGivesTheGCpfOfTheStandard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("roof angle ") + c.angle);
-    Fig610State s = LoadFig610(*wind);
+    Fig610State s = LoadFig610(*wind, messages);
     s.angle = c.angle;
-    ASSERT_EQ(ValidateFig610(s), "");
-    StoreFig610(s, *wind);
+    ASSERT_EQ(ValidateFig610(s, messages), "");
+    StoreFig610(s, *wind, messages);
     tolvane::report::CreateReport(*wind, report,
                                   {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
     ASSERT_EQ(report.sheetCount(), 3);
@@ -139,16 +139,16 @@ TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
   tolvane::test::CoefficientProject project(true);
   auto& wind = project.book;
   auto& messages = project.messages;
-  tolvane::data::SetNamedInteger(*wind, "System", 2);
-  tolvane::data::SetNamedInteger(*wind, "Table", 1);
-  tolvane::data::SetNamedSingle(*wind, "Height", 10);
-  tolvane::data::SetNamedSingle(*wind, "Width", 100);
+  tolvane::data::SetNamedInteger(*wind, "System", 2, messages);
+  tolvane::data::SetNamedInteger(*wind, "Table", 1, messages);
+  tolvane::data::SetNamedSingle(*wind, "Height", 10, messages);
+  tolvane::data::SetNamedSingle(*wind, "Width", 100, messages);
   Book report("Report", false);
 
-  Figure618State mwfrs = LoadFigure618(*wind);
+  Figure618State mwfrs = LoadFigure618(*wind, messages);
   mwfrs.angle = "3", mwfrs.roofType = 4, mwfrs.note5 = true;
   ASSERT_EQ(ValidateFigure618(mwfrs, 10, 100, messages), "");
-  StoreFigure618(mwfrs, *wind, tolvane::data::appState());
+  StoreFigure618(mwfrs, *wind, tolvane::data::appState(), messages);
   tolvane::report::CreateReport(*wind, report,
                                 {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
   ASSERT_EQ(report.sheetCount(), 3) << (messages.records.empty() ? "" : messages.records[0].text);
@@ -156,14 +156,14 @@ TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
   EXPECT_EQ(Num(report, 3, 20, 4), 0) << "gamma with Note 5";
   EXPECT_NEAR(Num(report, 3, 20, 10), -0.8, 1e-9) << "up to h, case A, clear flow";
 
-  tolvane::data::SetNamedInteger(*wind, "Table", 2);
-  tolvane::data::SetNamedSingle(*wind, "Height", 30);
-  tolvane::data::SetNamedSingle(*wind, "Width", 60);
-  Figure619State cladding = LoadFigure619(*wind, 5);  // a^2 = 25, 4a^2 = 100
+  tolvane::data::SetNamedInteger(*wind, "Table", 2, messages);
+  tolvane::data::SetNamedSingle(*wind, "Height", 30, messages);
+  tolvane::data::SetNamedSingle(*wind, "Width", 60, messages);
+  Figure619State cladding = LoadFigure619(*wind, 5, messages);  // a^2 = 25, 4a^2 = 100
   cladding.angle = "30", cladding.roofType = 2;
   cladding.zone1 = "25", cladding.zone2 = "25.5", cladding.zone3 = "100";
-  ASSERT_EQ(ValidateFigure619(cladding), "");
-  StoreFigure619(cladding, *wind, tolvane::data::appState());
+  ASSERT_EQ(ValidateFigure619(cladding, messages), "");
+  StoreFigure619(cladding, *wind, tolvane::data::appState(), messages);
   tolvane::report::CreateReport(*wind, report,
                                 {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
   ASSERT_EQ(report.sheetCount(), 3);

@@ -8,49 +8,50 @@
 #include "ui/messages.h"
 #include "workbook/book.h"
 #include "workbook/current_sheet_calls.h"
+#include "ui/services.h"
 
 using namespace tolvane;
 using namespace tolvane::data;
 using workbook::Book;
 
 TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
-  ui::ScopedRecordingMessages msgs;
+  ui::RecordingMessages msgs;
   auto book = BuildWindDataBook(false);
   workbook::CurrentSheetCalls calls(*book);
-  EXPECT_EQ(GetNamedInteger(*book, "Exposure"), 2);
-  EXPECT_EQ(GetNamedInteger(*book, "exposure"), 2);  // any case
-  EXPECT_EQ(GetNamedSingle(*book, "Damping"), 0.01f);
-  EXPECT_EQ(GetNamedText(*book, "UserIntervals"), "1,");
+  EXPECT_EQ(GetNamedInteger(*book, "Exposure", msgs), 2);
+  EXPECT_EQ(GetNamedInteger(*book, "exposure", msgs), 2);  // any case
+  EXPECT_EQ(GetNamedSingle(*book, "Damping", msgs), 0.01f);
+  EXPECT_EQ(GetNamedText(*book, "UserIntervals", msgs), "1,");
   // A name on another sheet makes that sheet current and leaves the selection on the cell.
-  EXPECT_EQ(GetNamedText(*book, "HillName"), "None");
+  EXPECT_EQ(GetNamedText(*book, "HillName", msgs), "None");
   EXPECT_EQ(book->currentSheet(), 3);
   EXPECT_EQ(calls.SelectionText(), "D404");
 
   // Addresses mean Sheet1 whatever sheet is current.
-  SetNamedInteger(*book, "B124", 1);
+  SetNamedInteger(*book, "B124", 1, msgs);
   EXPECT_EQ(book->value(1, 124, 2).asNumber(), 1);
   book->setCurrentSheet(5);
-  SetNamedSingle(*book, "$B$115", 0.9f);
+  SetNamedSingle(*book, "$B$115", 0.9f, msgs);
   EXPECT_EQ(book->value(1, 115, 2).asNumber(), 0.9) << "the single as typed";
-  EXPECT_EQ(GetNamedInteger(*book, "B124"), 1);
+  EXPECT_EQ(GetNamedInteger(*book, "B124", msgs), 1);
 
   // Text replaces a formula; numbers entered as text still count as numbers.
-  SetNamedText(*book, "Date", "12/13/2026");
+  SetNamedText(*book, "Date", "12/13/2026", msgs);
   EXPECT_FALSE(book->hasFormula(1, 8, 2));
-  EXPECT_EQ(GetNamedText(*book, "Date"), "12/13/2026");
-  SetNamedText(*book, "Aog", "1000");
-  EXPECT_EQ(GetNamedSingle(*book, "Aog"), 1000.0f);
+  EXPECT_EQ(GetNamedText(*book, "Date", msgs), "12/13/2026");
+  SetNamedText(*book, "Aog", "1000", msgs);
+  EXPECT_EQ(GetNamedSingle(*book, "Aog", msgs), 1000.0f);
 
   // The reading variants give the same values and leave the current sheet and selection.
   book->setCurrentSheet(2);
   calls.SelectionText("C7");
   const Book& same = *book;
-  EXPECT_EQ(ReadNamedInteger(same, "exposure"), 2);
-  EXPECT_EQ(ReadNamedInteger(same, "B124"), 1);
-  EXPECT_EQ(ReadNamedSingle(same, "$B$115"), 0.9f);
-  EXPECT_EQ(ReadNamedSingle(same, "Aog"), 1000.0f);
-  EXPECT_EQ(ReadNamedText(same, "HillName"), "None");
-  EXPECT_EQ(ReadNamedText(same, "Date"), "12/13/2026");
+  EXPECT_EQ(ReadNamedInteger(same, "exposure", msgs), 2);
+  EXPECT_EQ(ReadNamedInteger(same, "B124", msgs), 1);
+  EXPECT_EQ(ReadNamedSingle(same, "$B$115", msgs), 0.9f);
+  EXPECT_EQ(ReadNamedSingle(same, "Aog", msgs), 1000.0f);
+  EXPECT_EQ(ReadNamedText(same, "HillName", msgs), "None");
+  EXPECT_EQ(ReadNamedText(same, "Date", msgs), "12/13/2026");
   EXPECT_EQ(book->currentSheet(), 2);
   EXPECT_EQ(calls.SelectionText(), "C7");
   EXPECT_TRUE(msgs.records.empty());
@@ -67,10 +68,10 @@ TEST(NamedCells, IntegerRoundsHalvesToEvenWithin16Bits) {
                         {2.49, 2, false}, {32767, 32767, false}, {-32768, -32768, false},
                         {40000, 0, true}, {-40000, 0, true}};
   for (const auto& c : cases) {
-    ui::ScopedRecordingMessages msgs;
+    ui::RecordingMessages msgs;
     book->setNumber(1, 33, 2, c.stored);
-    EXPECT_EQ(GetNamedInteger(*book, "Interval"), c.expected) << c.stored;
-    EXPECT_EQ(ReadNamedInteger(*book, "Interval"), c.expected) << c.stored;
+    EXPECT_EQ(GetNamedInteger(*book, "Interval", msgs), c.expected) << c.stored;
+    EXPECT_EQ(ReadNamedInteger(*book, "Interval", msgs), c.expected) << c.stored;
     ASSERT_EQ(msgs.records.size(), c.message ? 2u : 0u) << c.stored;
     // The message names the cell and the value that does not fit a 16-bit integer.
     for (const auto& r : msgs.records) {
@@ -118,16 +119,16 @@ TEST(NamedCells, SinglesAreKeptAsTyped) {
 
 TEST(NamedCells, UnknownNamesShowTheMessageAndChangeNothing) {
   auto book = BuildWindDataBook(false);
-  ui::ScopedRecordingMessages msgs;
-  EXPECT_EQ(GetNamedText(*book, "NoSuchName"), "");
-  EXPECT_EQ(GetNamedInteger(*book, "NoSuchName"), 0);
-  EXPECT_EQ(GetNamedSingle(*book, "NoSuchName"), 0.0f);
-  SetNamedText(*book, "NoSuchName", "x");
-  SetNamedInteger(*book, "NoSuchName", 1);
-  SetNamedSingle(*book, "NoSuchName", 1.0f);
-  EXPECT_EQ(ReadNamedText(*book, "NoSuchName"), "");
-  EXPECT_EQ(ReadNamedInteger(*book, "NoSuchName"), 0);
-  EXPECT_EQ(ReadNamedSingle(*book, "NoSuchName"), 0.0f);
+  ui::RecordingMessages msgs;
+  EXPECT_EQ(GetNamedText(*book, "NoSuchName", msgs), "");
+  EXPECT_EQ(GetNamedInteger(*book, "NoSuchName", msgs), 0);
+  EXPECT_EQ(GetNamedSingle(*book, "NoSuchName", msgs), 0.0f);
+  SetNamedText(*book, "NoSuchName", "x", msgs);
+  SetNamedInteger(*book, "NoSuchName", 1, msgs);
+  SetNamedSingle(*book, "NoSuchName", 1.0f, msgs);
+  EXPECT_EQ(ReadNamedText(*book, "NoSuchName", msgs), "");
+  EXPECT_EQ(ReadNamedInteger(*book, "NoSuchName", msgs), 0);
+  EXPECT_EQ(ReadNamedSingle(*book, "NoSuchName", msgs), 0.0f);
   ASSERT_EQ(msgs.records.size(), 9u);
   // Each message names the name and why; a write also names the value it did not write.
   const std::string missing =
@@ -168,7 +169,7 @@ TEST(WorkbookUtils, CopySheetsStacksBlocksWithOneEmptyRowBetween) {
   source.setRowsHidden(2, 3, 3, true);
   source.setCurrentSheet(2);
   Book dest("D", false);
-  CopySheetsToBook(source, -1, -1, dest, 1);
+  CopySheetsToBook(source, -1, -1, dest, 1, tolvane::ui::silentMessages());
   EXPECT_EQ(dest.value(1, 18, 3).asNumber(), 101);
   EXPECT_EQ(dest.numberFormat(1, 2, 1), "0.00");
   EXPECT_TRUE(dest.rowHidden(1, 14));
@@ -182,13 +183,13 @@ TEST(WorkbookUtils, CopySheetsStacksBlocksWithOneEmptyRowBetween) {
   EXPECT_EQ(source.currentSheet(), 2);
 
   Book reversed("R", false);
-  CopySheetsToBook(source, 3, 1, reversed, 1);
+  CopySheetsToBook(source, 3, 1, reversed, 1, tolvane::ui::silentMessages());
   EXPECT_EQ(reversed.value(1, 1, 1).asNumber(), 301);
   EXPECT_EQ(reversed.value(1, 9, 1).asNumber(), 201);
   EXPECT_EQ(reversed.value(1, 15, 1).asNumber(), 101);
 
-  ui::ScopedRecordingMessages msgs;
-  CopySheetsToBook(source, 0, 2, dest, 1);
+  ui::RecordingMessages msgs;
+  CopySheetsToBook(source, 0, 2, dest, 1, msgs);
   ASSERT_EQ(msgs.records.size(), 1u);
   EXPECT_EQ(msgs.records[0].text, "Invalid sheet range while copying workbook.");
   EXPECT_EQ(msgs.records[0].title, "Tolvane");
@@ -228,7 +229,7 @@ TEST(WorkbookUtils, PrintSettingsOfEverySheet) {
 // Every design-parameter name resolves in the built-in project data, and the quiet reading the
 // status bar uses gives the book's values, 0 for a book without the names, and no message.
 TEST(DesignParameters, NamesResolveAndTheQuietReadingNeverSpeaks) {
-  ui::ScopedRecordingMessages msgs;
+  ui::RecordingMessages msgs;
   auto book = BuildWindDataBook(false);
   using namespace cells;
   for (const char* name : {kSystem,       kStructure,     kFigure,          kTable,
@@ -243,14 +244,14 @@ TEST(DesignParameters, NamesResolveAndTheQuietReadingNeverSpeaks) {
     int s = 0, r = 0, c = 0;
     EXPECT_TRUE(ResolveNamedCell(*book, name, s, r, c)) << name;
   }
-  SetNamedSingle(*book, kWindSpeed, 115);
-  SetNamedInteger(*book, kUseSimplified, 1);
-  SetNamedInteger(*book, kExposure, 3);
+  SetNamedSingle(*book, kWindSpeed, 115, msgs);
+  SetNamedInteger(*book, kUseSimplified, 1, msgs);
+  SetNamedInteger(*book, kExposure, 3, msgs);
   const DesignParameters p = ReadDesignParametersQuietly(*book);
   EXPECT_EQ(p.windSpeed, 115.0f);
   EXPECT_TRUE(p.useSimplified);
   EXPECT_EQ(p.exposure, 3);
-  EXPECT_EQ(p.category, GetNamedInteger(*book, kCategory));
+  EXPECT_EQ(p.category, GetNamedInteger(*book, kCategory, msgs));
 
   Book empty("Empty", false);
   const DesignParameters none = ReadDesignParametersQuietly(empty);

@@ -6,7 +6,7 @@
 
 using namespace tolvane::data;
 using tolvane::ui::Icon;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 
 namespace {
 
@@ -72,8 +72,9 @@ TEST(Validation, CheckValueAgainstRules) {
       {">=0,<=x", "1", false, kMismatch, "Error"},
   };
   for (const auto& c : cases) {
-    ScopedRecordingMessages messages;
-    EXPECT_EQ(CheckValueAgainstRules(c.rules, c.text), c.ok) << c.rules << " / " << c.text;
+    RecordingMessages messages;
+    EXPECT_EQ(CheckValueAgainstRules(c.rules, c.text, messages), c.ok)
+        << c.rules << " / " << c.text;
     if (c.message.empty()) {
       EXPECT_TRUE(messages.records.empty()) << c.rules << " / " << c.text;
       continue;
@@ -103,7 +104,7 @@ TEST(Validation, NamedBoxesSayWhichBoxAndWhatItTakes) {
       {">=85.00,<=170.00", "90", true, "", ""},
   };
   for (const auto& c : cases) {
-    ScopedRecordingMessages messages;
+    RecordingMessages messages;
     EXPECT_EQ(CheckValueAgainstRules(c.rules, c.text, messages, "Wind Speed (mph)"), c.ok)
         << c.rules << " / " << c.text;
     if (c.message.empty()) {
@@ -143,9 +144,9 @@ TEST(Validation, CheckNumericRangeTakesDigitsAndPointsOnly) {
        "      Value   : 250.46\r\r      Limit1   : 0.000\r      Limit2   : 100.000", kRange},
   };
   for (const auto& c : cases) {
-    ScopedRecordingMessages messages;
+    RecordingMessages messages;
     std::string text = c.text;
-    EXPECT_EQ(CheckNumericRange(0, 100, text), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(CheckNumericRange(0, 100, text, messages), c.ok) << '"' << c.text << '"';
     if (c.message.empty()) {
       EXPECT_TRUE(messages.records.empty()) << c.text;
       continue;
@@ -158,8 +159,8 @@ TEST(Validation, CheckNumericRangeTakesDigitsAndPointsOnly) {
 }
 
 TEST(Validation, CheckNumericRangeTrimsTheCallersText) {
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
   std::string text = "  12.5  ";
-  EXPECT_TRUE(CheckNumericRange(10, 20, text));
+  EXPECT_TRUE(CheckNumericRange(10, 20, text, messages));
   EXPECT_EQ(text, "12.5");
 }

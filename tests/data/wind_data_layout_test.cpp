@@ -8,6 +8,7 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "data/wind_data_layout.h"
+#include "ui/services.h"
 
 using namespace tolvane::data;
 
@@ -128,11 +129,13 @@ TEST(WindDataLayout, Sheet1InputTable) {
 // dimension changes: they are formulas of the dimensions.
 TEST(WindDataLayout, SignRatiosFollowTheDimensions) {
   auto book = BuildWindDataBook(false);
-  auto value = [&](const char* name) { return double(GetNamedSingle(*book, name)); };
+  auto value = [&](const char* name) {
+    return double(GetNamedSingle(*book, name, tolvane::ui::silentMessages()));
+  };
   EXPECT_DOUBLE_EQ(value("ClearanceRatio"), 0.25);
   EXPECT_DOUBLE_EQ(value("AspectRatio"), 4);
   EXPECT_DOUBLE_EQ(value("DepthRatio"), 0.5);
-  SetNamedSingle(*book, "SignVertDim", 10);
+  SetNamedSingle(*book, "SignVertDim", 10, tolvane::ui::silentMessages());
   EXPECT_DOUBLE_EQ(value("ClearanceRatio"), 0.5);
   EXPECT_DOUBLE_EQ(value("AspectRatio"), 2);
   EXPECT_DOUBLE_EQ(value("DepthRatio"), 0.25);

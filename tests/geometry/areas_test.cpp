@@ -14,7 +14,7 @@
 #include <vector>
 
 using namespace tolvane::geometry;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 
 namespace {
 
@@ -86,16 +86,15 @@ std::vector<double> parseAreas(const std::string& text) {
   return v;
 }
 
-std::string areasText(const std::vector<Loop>& loops, double h, int scheme, int order,
-                      const std::string& user = "") {
+std::string areasText(tolvane::ui::MessageService& messages, const std::vector<Loop>& loops,
+                      double h, int scheme, int order, const std::string& user = "") {
   ProjectedAreaInputs in;
   in.height = h;
   in.scheme = scheme;
   in.order = order;
   in.userIntervals = user;
   in.outline = OutlineFromPoints(outlineOf(loops));
-  // The messages go where the calling test records them.
-  return CalculateProjectedAreas(in, tolvane::ui::messages(), tolvane::ui::noStatus());
+  return CalculateProjectedAreas(in, messages, tolvane::ui::noStatus());
 }
 
 Poly rect(double x0, double y0, double x1, double y1) {
@@ -165,32 +164,33 @@ void expectMatchesOracle(const std::vector<double>& got, const std::vector<doubl
 }  // namespace
 
 TEST(ProjectedAreas, WallOfTheWorkedExample) {
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   const std::vector<Loop> wall = {{rect(0, 0, 10, 60), false}};
-  EXPECT_EQ(areasText(wall, 60, 0, 1), "150.00 50.00 50.00 50.00 100.00 100.00 100.00 ");
-  EXPECT_EQ(areasText(wall, 60, 0, 0), "100.00 100.00 100.00 50.00 50.00 50.00 150.00 ");
-  EXPECT_EQ(areasText({wall[0], {rect(4, 32, 6, 34), true}}, 60, 0, 1),
+  EXPECT_EQ(areasText(msgs, wall, 60, 0, 1), "150.00 50.00 50.00 50.00 100.00 100.00 100.00 ");
+  EXPECT_EQ(areasText(msgs, wall, 60, 0, 0), "100.00 100.00 100.00 50.00 50.00 50.00 150.00 ");
+  EXPECT_EQ(areasText(msgs, {wall[0], {rect(4, 32, 6, 34), true}}, 60, 0, 1),
             "150.00 50.00 50.00 50.00 96.00 100.00 100.00 ");
-  EXPECT_EQ(areasText({wall[0], {rect(4, 38, 6, 42), true}}, 60, 0, 1),
+  EXPECT_EQ(areasText(msgs, {wall[0], {rect(4, 38, 6, 42), true}}, 60, 0, 1),
             "150.00 50.00 50.00 50.00 96.00 96.00 100.00 ");
   // Wholly inside the one band: a solid outline adds.
-  EXPECT_EQ(areasText({{rect(0, 0, 10, 12), false}}, 12, 0, 1), "120.00 ");
+  EXPECT_EQ(areasText(msgs, {{rect(0, 0, 10, 12), false}}, 12, 0, 1), "120.00 ");
   EXPECT_TRUE(msgs.records.empty());
 }
 
 TEST(ProjectedAreas, AgreeWithClippingOracle) {
   for (const auto& c : oracleCases()) {
     SCOPED_TRACE(c.what);
-    ScopedRecordingMessages msgs;
+    RecordingMessages msgs;
     for (int order : {0, 1}) {
-      std::vector<double> got = parseAreas(areasText(c.loops, c.height, c.scheme, order, c.user));
+      std::vector<double> got =
+          parseAreas(areasText(msgs, c.loops, c.height, c.scheme, order, c.user));
       if (order == 0) std::reverse(got.begin(), got.end());
       expectMatchesOracle(got, oracle(c.loops, bandTops(c.height, c.scheme, c.user)));
     }
     // The writing direction of the loops does not matter.
     auto flipped = c.loops;
     for (auto& l : flipped) std::reverse(l.ring.begin(), l.ring.end());
-    expectMatchesOracle(parseAreas(areasText(flipped, c.height, c.scheme, 1, c.user)),
+    expectMatchesOracle(parseAreas(areasText(msgs, flipped, c.height, c.scheme, 1, c.user)),
                         oracle(c.loops, bandTops(c.height, c.scheme, c.user)));
     for (const auto& r : msgs.records) ADD_FAILURE() << "unexpected message: " << r.text;
   }
@@ -218,8 +218,8 @@ TEST(ProjectedAreas, TwoThousandFootTowerInOneFootBands) {
   const std::vector<Loop> loops = {
       {outer, false}, {hole, true}, {rect(-3, 1800.25, 4, 1900.75), true}};
 
-  ScopedRecordingMessages msgs;
-  const auto got = parseAreas(areasText(loops, 2000, 1, 1));
+  RecordingMessages msgs;
+  const auto got = parseAreas(areasText(msgs, loops, 2000, 1, 1));
   ASSERT_EQ(got.size(), 2000u);
   expectMatchesOracle(got, oracle(loops, bandTops(2000, 1, "")));
   EXPECT_TRUE(msgs.records.empty());
@@ -380,7 +380,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScopedRecordingMessages msgs;
+    RecordingMessages msgs;
     StatusScope status;
     status.sink.texts[1] = "Creating report...";
     ProjectedAreaInputs in;
@@ -401,7 +401,7 @@ TEST(ProjectedAreas, ChecksMessagesAndResults) {
 }
 
 TEST(ProjectedAreas, IgnoreBoxAndRowOrder) {
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   ProjectedAreaInputs in;
   in.height = 60;
   in.order = 1;
@@ -434,7 +434,7 @@ TEST(NetArea, SolidsLessOpenings) {
     for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
   };
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   EXPECT_DOUBLE_EQ(CalculateNetArea(join({big, small}), msgs), 96.0);
   EXPECT_DOUBLE_EQ(CalculateNetArea(join({small, big}), msgs), 96.0);
   EXPECT_DOUBLE_EQ(CalculateNetArea(join({big, apart}), msgs), 107.5);
@@ -490,7 +490,7 @@ TEST(Kernel, PointEqualityAndPolygonArea) {
 }
 
 TEST(ProjectedAreas, ExtremeCoordinatesGiveTextNotFaults) {
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   ProjectedAreaInputs in;
   in.height = 60;
   in.order = 1;
@@ -520,7 +520,7 @@ TEST(ProjectedAreas, RandomStarOutlinesWithOpeningsAgreeWithOracle) {
     }
     return p;
   };
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE(trial);
     const double h = 20 + std::floor(u(rng) * 400) + (trial % 3) * 0.25;
@@ -544,7 +544,7 @@ TEST(ProjectedAreas, RandomStarOutlinesWithOpeningsAgreeWithOracle) {
     const int scheme = trial % 6;
     const std::string user = "3.5, 12, 0.75, 40, 7, 100, 250, 33.3,";
     const double height = scheme == 5 ? 451.55f : h;
-    const auto got = parseAreas(areasText(loops, height, scheme, 1, user));
+    const auto got = parseAreas(areasText(msgs, loops, height, scheme, 1, user));
     expectMatchesOracle(got, oracle(loops, bandTops(height, scheme, user)));
   }
   for (const auto& r : msgs.records)

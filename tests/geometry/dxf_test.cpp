@@ -9,7 +9,7 @@
 #include <vector>
 
 using namespace tolvane::geometry;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST(Dxf, TableOfFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScopedRecordingMessages msgs;
+    RecordingMessages msgs;
     const DxfImport r = ImportDxfGeometryText(c.text, "drawing.dxf", msgs);
     EXPECT_EQ(r.read, c.message.empty());
     EXPECT_EQ(rowsOf(r), c.rows);
@@ -143,7 +143,7 @@ TEST(Dxf, GridTextPointsAndFileReading) {
     std::ofstream out(path, std::ios::binary);
     out << file(kRectangle + kSecond);
   }
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   const DxfImport r = ImportDxfGeometry(path, msgs);
   std::remove(path.c_str());
   ASSERT_TRUE(r.read);
@@ -162,7 +162,7 @@ TEST(Dxf, GridTextPointsAndFileReading) {
 
 TEST(Dxf, GridHoldsAtMostItsRows) {
   // Two rectangles take 5 + 1 + 5 rows.
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   EXPECT_TRUE(ImportDxfGeometryText(file(kRectangle + kSecond), "a.dxf", msgs, 11).read);
   EXPECT_FALSE(ImportDxfGeometryText(file(kRectangle + kSecond), "a.dxf", msgs, 10).read);
   ASSERT_EQ(msgs.records.size(), 1u);

@@ -23,7 +23,7 @@ using tolvane::data::SetNamedInteger;
 using tolvane::data::SetNamedSingle;
 using tolvane::data::SetNamedText;
 using tolvane::test::ProjectContents;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 using tolvane::workbook::Book;
 
 namespace {
@@ -37,8 +37,12 @@ struct Form {
     PrepareGridBook(intervals);
     PrepareGridBook(outline);
   }
-  void load() { state = LoadGeometryForm(*project, intervals, outline, false); }
-  void store() { StoreGeometryForm(state, intervals, outline, *project); }
+  void load() {
+    state = LoadGeometryForm(*project, intervals, outline, false, tolvane::ui::silentMessages());
+  }
+  void store() {
+    StoreGeometryForm(state, intervals, outline, *project, tolvane::ui::silentMessages());
+  }
   void confirmOutline(const std::vector<std::pair<std::string, std::string>>& rows) {
     project->clearRange(2, 1, 1, std::max(project->lastUsedRow(2), 1), 2,
                         tolvane::workbook::ClearKind::All);
@@ -46,7 +50,7 @@ struct Form {
       if (!rows[i].first.empty()) project->setEntry(2, int(i) + 1, 1, rows[i].first);
       if (!rows[i].second.empty()) project->setEntry(2, int(i) + 1, 2, rows[i].second);
     }
-    SetNamedInteger(*project, "OKPressedOnGeometryForm", 1);
+    SetNamedInteger(*project, "OKPressedOnGeometryForm", 1, tolvane::ui::silentMessages());
   }
   std::string cell(const Book& b, int sheet, int row, int col) const {
     return b.shownText(sheet, row, col);
@@ -57,9 +61,9 @@ struct Form {
 
 TEST(GeometryForm, LoadsBothGridsAndStoresThemBack) {
   Form f;
-  ScopedRecordingMessages messages;
-  SetNamedInteger(*f.project, "Interval", 5);
-  SetNamedText(*f.project, "UserIntervals", "10,10.3,5,");
+  RecordingMessages messages;
+  SetNamedInteger(*f.project, "Interval", 5, messages);
+  SetNamedText(*f.project, "UserIntervals", "10,10.3,5,", messages);
   f.confirmOutline({{"0", "0"},
                     {"40", "0"},
                     {"40", "30"},
@@ -90,9 +94,9 @@ TEST(GeometryForm, LoadsBothGridsAndStoresThemBack) {
   for (int i = 0; i < 5; ++i) f.outline.setNumber(1, i + 1, 1, wall[i][0]);
   for (int i = 0; i < 5; ++i) f.outline.setNumber(1, i + 1, 2, wall[i][1]);
   f.store();
-  EXPECT_EQ(ReadNamedText(*f.project, "UserIntervals"), "10,10,5,");
-  EXPECT_EQ(ReadNamedSingle(*f.project, "Height"), 25.0f);
-  EXPECT_EQ(ReadNamedInteger(*f.project, "OKPressedOnGeometryForm"), 1);
+  EXPECT_EQ(ReadNamedText(*f.project, "UserIntervals", messages), "10,10,5,");
+  EXPECT_EQ(ReadNamedSingle(*f.project, "Height", messages), 25.0f);
+  EXPECT_EQ(ReadNamedInteger(*f.project, "OKPressedOnGeometryForm", messages), 1);
   // The old outline's rows below the new one are gone.
   EXPECT_EQ(f.project->lastUsedRow(2), 5);
   EXPECT_EQ(f.project->value(2, 3, 1).asNumber(), 12.5);
@@ -101,12 +105,12 @@ TEST(GeometryForm, LoadsBothGridsAndStoresThemBack) {
   // Exact values, whatever the grid shows: 10.125 is stored as typed, not as "10.13".
   f.intervals.setEntry(1, 1, 3, "10.125");
   f.store();
-  EXPECT_EQ(ReadNamedText(*f.project, "UserIntervals"), "10.125,10,5,");
+  EXPECT_EQ(ReadNamedText(*f.project, "UserIntervals", messages), "10.125,10,5,");
 }
 
 TEST(GeometryForm, OpeningRebuildsTheBandLimitsAndShowsOneLengthWhenThereIsNone) {
   Form f;
-  SetNamedText(*f.project, "UserIntervals", "   ");
+  SetNamedText(*f.project, "UserIntervals", "   ", tolvane::ui::silentMessages());
   f.load();
   EXPECT_EQ(f.cell(f.intervals, 1, 1, 3), "1.00");
   EXPECT_EQ(f.cell(f.intervals, 1, 1, 2), "1.00");
@@ -123,8 +127,8 @@ TEST(GeometryForm, OpeningRebuildsTheBandLimitsAndShowsOneLengthWhenThereIsNone)
 // report has been computing.
 TEST(GeometryForm, AnUnconfirmedOutlineOpensAsTheBuildingRectangle) {
   Form f;
-  SetNamedSingle(*f.project, "Width", 80);
-  SetNamedSingle(*f.project, "Height", 45.5);
+  SetNamedSingle(*f.project, "Width", 80, tolvane::ui::silentMessages());
+  SetNamedSingle(*f.project, "Height", 45.5, tolvane::ui::silentMessages());
   f.load();
   ASSERT_EQ(f.outline.lastUsedRow(1), 5);
   const double expected[][2] = {{0, 0}, {0, 45.5}, {80, 45.5}, {80, 0}, {0, 0}};
@@ -137,22 +141,24 @@ TEST(GeometryForm, AnUnconfirmedOutlineOpensAsTheBuildingRectangle) {
 
 TEST(GeometryForm, ChangingTheOrderReversesThePerIntervalListsOnce) {
   Form f;
-  SetNamedInteger(*f.project, "Order", 0);
-  SetNamedText(*f.project, "Table67Dia", "1,2,3,");
-  SetNamedText(*f.project, "Table610Ratios", ".1,.2,");
-  SetNamedText(*f.project, "TableSpecialProjAreas", "5,6,7,8,");
-  SetNamedText(*f.project, "TableSpecialCoefficients", "1.2 1.3");
+  SetNamedInteger(*f.project, "Order", 0, tolvane::ui::silentMessages());
+  SetNamedText(*f.project, "Table67Dia", "1,2,3,", tolvane::ui::silentMessages());
+  SetNamedText(*f.project, "Table610Ratios", ".1,.2,", tolvane::ui::silentMessages());
+  SetNamedText(*f.project, "TableSpecialProjAreas", "5,6,7,8,", tolvane::ui::silentMessages());
+  SetNamedText(*f.project, "TableSpecialCoefficients", "1.2 1.3", tolvane::ui::silentMessages());
   f.load();
   f.state.order = 1;
   f.store();
-  EXPECT_EQ(ReadNamedInteger(*f.project, "Order"), 1);
-  EXPECT_EQ(ReadNamedText(*f.project, "Table67Dia"), "3,2,1,");
-  EXPECT_EQ(ReadNamedText(*f.project, "Table610Ratios"), ".2,.1,");
-  EXPECT_EQ(ReadNamedText(*f.project, "TableSpecialProjAreas"), "8,7,6,5,");
-  EXPECT_EQ(ReadNamedText(*f.project, "TableSpecialCoefficients"), "1.3,1.2,");
+  EXPECT_EQ(ReadNamedInteger(*f.project, "Order", tolvane::ui::silentMessages()), 1);
+  EXPECT_EQ(ReadNamedText(*f.project, "Table67Dia", tolvane::ui::silentMessages()), "3,2,1,");
+  EXPECT_EQ(ReadNamedText(*f.project, "Table610Ratios", tolvane::ui::silentMessages()), ".2,.1,");
+  EXPECT_EQ(ReadNamedText(*f.project, "TableSpecialProjAreas", tolvane::ui::silentMessages()),
+            "8,7,6,5,");
+  EXPECT_EQ(ReadNamedText(*f.project, "TableSpecialCoefficients", tolvane::ui::silentMessages()),
+            "1.3,1.2,");
   f.load();
   f.store();  // no change of order: the lists stay
-  EXPECT_EQ(ReadNamedText(*f.project, "Table67Dia"), "3,2,1,");
+  EXPECT_EQ(ReadNamedText(*f.project, "Table67Dia", tolvane::ui::silentMessages()), "3,2,1,");
 }
 
 TEST(GeometryForm, OkRefusesUserLengthsThatCannotFormBands) {
@@ -194,7 +200,7 @@ TEST(GeometryForm, OkRefusesUserLengthsThatCannotFormBands) {
     for (size_t i = 0; i < c.lengths.size(); ++i)
       if (*c.lengths[i]) f.intervals.setEntry(1, int(i) + 1, 3, c.lengths[i]);
     f.intervals.setActiveCell(1, 1, 3);
-    ScopedRecordingMessages messages;
+    RecordingMessages messages;
     EXPECT_FALSE(ValidateGeometryForm(f.state, f.intervals, messages));
     ASSERT_EQ(messages.records.size(), 1u) << "one message, naming what is wrong";
     EXPECT_EQ(messages.records.back().text, c.lastMessage);
@@ -231,13 +237,14 @@ TEST(GeometryForm, IntervalChangeQuestionIsKeyedToThePerIntervalStructures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.table));
     Form f;
-    SetNamedInteger(*f.project, "System", short(c.system));
-    SetNamedInteger(*f.project, "Table", short(c.table));
-    SetNamedInteger(*f.project, "Interval", 0);
+    SetNamedInteger(*f.project, "System", short(c.system), tolvane::ui::silentMessages());
+    SetNamedInteger(*f.project, "Table", short(c.table), tolvane::ui::silentMessages());
+    SetNamedInteger(*f.project, "Interval", 0, tolvane::ui::silentMessages());
     f.load();
-    EXPECT_FALSE(ConfirmIntervalChange(*f.project, f.state)) << "no change, no question";
+    EXPECT_FALSE(ConfirmIntervalChange(*f.project, f.state, tolvane::ui::silentMessages()))
+        << "no change, no question";
     f.state.scheme = 3;
-    const auto q = ConfirmIntervalChange(*f.project, f.state);
+    const auto q = ConfirmIntervalChange(*f.project, f.state, tolvane::ui::silentMessages());
     ASSERT_EQ(bool(q), *c.start != 0);
     if (q) {
       EXPECT_EQ(q->text.substr(0, std::string(c.start).size()), c.start);
@@ -250,34 +257,35 @@ TEST(GeometryForm, IntervalChangeQuestionIsKeyedToThePerIntervalStructures) {
 // dialog is taken back and the project is as it was when the dialog opened.
 TEST(GeometryForm, CancelLeavesTheProjectAsItWas) {
   Form f;
-  SetNamedInteger(*f.project, "System", 2);
-  SetNamedInteger(*f.project, "Table", 4);
+  SetNamedInteger(*f.project, "System", 2, tolvane::ui::silentMessages());
+  SetNamedInteger(*f.project, "Table", 4, tolvane::ui::silentMessages());
   const std::string before = ProjectContents(*f.project);
   f.load();
   EXPECT_EQ(ProjectContents(*f.project), before) << "loading writes nothing";
   f.state.scheme = 2;
   f.state.order = 1;
-  WriteSchemeForChildDialog(*f.project, f.state);
-  EXPECT_EQ(ReadNamedInteger(*f.project, "Interval"), 2);
-  EXPECT_FALSE(ConfirmIntervalChange(*f.project, f.state)) << "asked once per change";
-  RevertGeometryForm(f.state, *f.project);
+  WriteSchemeForChildDialog(*f.project, f.state, tolvane::ui::silentMessages());
+  EXPECT_EQ(ReadNamedInteger(*f.project, "Interval", tolvane::ui::silentMessages()), 2);
+  EXPECT_FALSE(ConfirmIntervalChange(*f.project, f.state, tolvane::ui::silentMessages()))
+      << "asked once per change";
+  RevertGeometryForm(f.state, *f.project, tolvane::ui::silentMessages());
   EXPECT_EQ(ProjectContents(*f.project), before);
 }
 
 TEST(GeometryForm, HeightCheckAndTheRowThatTakesTheNextLength) {
   Form f;
-  ScopedRecordingMessages messages;
-  SetNamedInteger(*f.project, "Interval", 4);
-  SetNamedSingle(*f.project, "Height", 15);
+  RecordingMessages messages;
+  SetNamedInteger(*f.project, "Interval", 4, messages);
+  SetNamedSingle(*f.project, "Height", 15, messages);
   EXPECT_FALSE(CheckHeightInterval(*f.project, messages));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text,
             "Interval Length should be less than total structure height.");
   EXPECT_EQ(messages.records[0].title, "Tolvane");
-  SetNamedSingle(*f.project, "Height", 20.5);
+  SetNamedSingle(*f.project, "Height", 20.5, messages);
   EXPECT_TRUE(CheckHeightInterval(*f.project, messages));
 
-  SetNamedText(*f.project, "UserIntervals", "5,5,5,");
+  SetNamedText(*f.project, "UserIntervals", "5,5,5,", messages);
   f.load();
   EXPECT_EQ(IntervalEntryRow(f.intervals, 30), 4);
   EXPECT_EQ(IntervalEntryRow(f.intervals, 2), 2);
@@ -307,7 +315,7 @@ TEST(GeometryForm, OutlineCoordinatesBeyondASinglesRangeAreRefusedAtOk) {
   f.load();
   PasteOutlineRows(f.outline,
                    {{"0", "0"}, {"0", "40"}, {"1e308", "40"}, {"1e308", "0"}, {"0", "0"}});
-  ScopedRecordingMessages messages;
+  RecordingMessages messages;
   EXPECT_FALSE(ValidateOutlineGrid(f.outline, messages));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records.back().text,

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tolvane::geometry;
-using tolvane::ui::ScopedRecordingMessages;
+using tolvane::ui::RecordingMessages;
 using tolvane::workbook::Book;
 
 namespace {
@@ -46,9 +46,9 @@ TEST(ProjectGeometry, ReadsNamedCellsAndTheOutlineByRow) {
                            {"6", "42"}, {"4", "42"}, {"4", "38"}};
   for (int i = 0; i < 11; ++i) p.row(i + 2, rows[i][0], rows[i][1]);
 
-  ScopedRecordingMessages msgs;
-  EXPECT_EQ(CountHeightIntervals(p.book), 7);
-  EXPECT_EQ(GetHeightIntervalsText(p.book).substr(0, 11), "0\t15\r\n15.01");
+  RecordingMessages msgs;
+  EXPECT_EQ(CountHeightIntervals(p.book, msgs), 7);
+  EXPECT_EQ(GetHeightIntervalsText(p.book, msgs).substr(0, 11), "0\t15\r\n15.01");
   EXPECT_EQ(CalculateProjectedAreas(p.book, false, msgs, tolvane::ui::noStatus()),
             "150.00 50.00 50.00 50.00 96.00 96.00 100.00 ");
   EXPECT_EQ(CalculateProjectedAreas(p.book, true, msgs, tolvane::ui::noStatus()),
@@ -56,7 +56,7 @@ TEST(ProjectGeometry, ReadsNamedCellsAndTheOutlineByRow) {
   EXPECT_TRUE(msgs.records.empty());
 
   p.book.setNumber(1, 3, 2, 5);  // user-defined lengths
-  EXPECT_EQ(GetHeightIntervalsText(p.book), "0\t10\r\n10.01\t20\r\n20.01\t25\r\n");
+  EXPECT_EQ(GetHeightIntervalsText(p.book, msgs), "0\t10\r\n10.01\t20\r\n20.01\t25\r\n");
 
   // A row with X only puts the columns out of step.
   p.row(14, "7", "");
@@ -69,8 +69,8 @@ TEST(ProjectGeometry, ReadsNamedCellsAndTheOutlineByRow) {
 
 TEST(ProjectGeometry, MissingNamesAreReportedAndGiveNeutralValues) {
   Book book{"Empty", false};
-  ScopedRecordingMessages msgs;
-  const IntervalInputs in = ReadIntervalInputs(book);
+  RecordingMessages msgs;
+  const IntervalInputs in = ReadIntervalInputs(book, msgs);
   EXPECT_EQ(in.height, 0.0);
   EXPECT_EQ(in.scheme, 0);
   EXPECT_EQ(in.userIntervals, "");
@@ -89,7 +89,7 @@ TEST(ProjectGeometry, NetAreaOfTheOutlineGrid) {
     grid.setNumber(1, i + 1, 1, pts[i][0]);
     grid.setNumber(1, i + 1, 2, pts[i][1]);
   }
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   EXPECT_DOUBLE_EQ(CalculateNetArea(grid, msgs), 96.0);
   grid.setNumber(1, 11, 2, 5);
   EXPECT_EQ(CalculateNetArea(grid, msgs), 0.0);
@@ -98,11 +98,11 @@ TEST(ProjectGeometry, NetAreaOfTheOutlineGrid) {
 }
 
 TEST(ProjectGeometry, BuiltInProjectDataBook) {
-  ScopedRecordingMessages msgs;
+  RecordingMessages msgs;
   const auto book = tolvane::data::BuildWindDataBook(false);
-  const IntervalInputs in = ReadIntervalInputs(*book);
-  const std::string text = GetHeightIntervalsText(*book);
-  const int count = CountHeightIntervals(*book);
+  const IntervalInputs in = ReadIntervalInputs(*book, msgs);
+  const std::string text = GetHeightIntervalsText(*book, msgs);
+  const int count = CountHeightIntervals(*book, msgs);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), count);
   EXPECT_EQ(text, GetHeightIntervalsText(in.height, in.scheme, in.order, in.userIntervals));
   const std::string areas = CalculateProjectedAreas(*book, true, msgs, tolvane::ui::noStatus());

@@ -17,6 +17,7 @@
 #include "ui/messages.h"
 #include "stand_in_data_book.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::report;
 using tolvane::workbook::Book;
@@ -30,7 +31,7 @@ const double kQh = asce7::qz(asce7::Kz(kH, asce7::C), 1, kKd, kV, kI);
 struct Built {
   WindFixture wind;
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   void build() { CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state}); }
   double num(int sheet, int row, int col) const {
@@ -98,7 +99,7 @@ TEST(ArchedRoofReport, CoefficientsAndPressuresOfBothConditions) {
     b.wind.set("Table65", c.condition);
     // Stored in single precision, as the Figure68 dialog stores it: r = 0.3 and 0.6 must still
     // fall within the figure's limits.
-    tolvane::data::SetNamedSingle(*b.wind, "Table65Ratio", c.r);
+    tolvane::data::SetNamedSingle(*b.wind, "Table65Ratio", c.r, tolvane::ui::silentMessages());
     b.build();
     ASSERT_EQ(b.report.sheetCount(), 5);  // no minimum load case page without the minimum
     EXPECT_EQ(b.text(3, 11, 7),
@@ -226,13 +227,13 @@ TEST(DomeReport, ZoneCoefficientsOfTheProjectData) {
                 {25, 0, 100, 0.435, -0.672, 0.0},  // f/D 0.25, hD/D 0
                 {60, 50, 100, 0.8, -1.5, -0.5}};   // f/D 0.6 is read at 0.5
   for (const auto& p : points) {
-    SetNamedSingle(*wind, "DomeF", p.f);
-    SetNamedSingle(*wind, "DomehD", p.hD);
-    SetNamedSingle(*wind, "DomeD", p.D);
+    SetNamedSingle(*wind, "DomeF", p.f, tolvane::ui::silentMessages());
+    SetNamedSingle(*wind, "DomehD", p.hD, tolvane::ui::silentMessages());
+    SetNamedSingle(*wind, "DomeD", p.D, tolvane::ui::silentMessages());
     const std::string at = "f " + std::to_string(p.f) + " hD " + std::to_string(p.hD);
-    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneA"), p.A, 1e-5) << at;
-    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneB"), p.B, 1e-5) << at;
-    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneC"), p.C, 1e-5) << at;
+    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneA", tolvane::ui::silentMessages()), p.A, 1e-5) << at;
+    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneB", tolvane::ui::silentMessages()), p.B, 1e-5) << at;
+    EXPECT_NEAR(GetNamedSingle(*wind, "DomeZoneC", tolvane::ui::silentMessages()), p.C, 1e-5) << at;
   }
 }
 

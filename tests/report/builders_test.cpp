@@ -10,6 +10,7 @@
 #include "ui/messages.h"
 #include "stand_in_data_book.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::report;
 using tolvane::workbook::Book;
@@ -20,7 +21,7 @@ namespace {
 struct Fixture {
   WindFixture wind;
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   void build() {
     messages.records.clear();
@@ -271,7 +272,7 @@ TEST(CreateReport, RefusalsClearTheReportAndSayWhy) {
       {"too many intervals",
        [](WindFixture& w) {
          Figure66(w);
-         reportServices().intervals = [](const Book&) {
+         reportServices().intervals = [](const Book&, const ReportContext&) {
            std::string text;
            for (int i = 0; i < kMaxReportIntervals + 1; ++i)
              text += std::to_string(i) + "\t" + std::to_string(i + 1) + "\r\n";
@@ -345,7 +346,7 @@ TEST(CreateReport, FinishingStepsAndTopographyRows) {
 }
 
 TEST(CreateReport, WorkbookErrorsAreShownExceptSilentCodes) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   Book book("x", false);
   ShowWorkbookError(0, book, messages);
   ShowWorkbookError(23, book, messages);
@@ -367,7 +368,7 @@ TEST(CreateReport, ANumberTooWideForAnyColumnKeepsTheColumnAtItsLimit) {
   f.report.setNumber(1, 2, 2, 1e300);
   f.report.setNumber(1, 3, 2, -1e190);
   f.report.setNumber(1, 2, 3, 123456789012.0);
-  EXPECT_NO_THROW(FinishReportBook(f.report, *f.wind));
+  EXPECT_NO_THROW(FinishReportBook(f.report, *f.wind, tolvane::ui::silentMessages()));
   EXPECT_EQ(f.report.columnWidth(1, 2), Book::kMaxColumnWidth);
   // "123456789012.00": fifteen characters, so wider than the default nine and far below 255.
   EXPECT_GT(f.report.columnWidth(1, 3), Book::kDefaultColumnWidth);

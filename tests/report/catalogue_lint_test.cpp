@@ -17,6 +17,7 @@
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::report;
 using tolvane::workbook::Book;
@@ -52,15 +53,18 @@ std::map<std::string, DesignParameters> ChoicesByTemplate() {
 std::unique_ptr<Book> BuiltInWith(const DesignParameters& d) {
   using namespace tolvane::data;
   auto w = BuildWindDataBook(true);
-  SetNamedInteger(*w, "System", CodeOf(d.system));
-  SetNamedInteger(*w, "Structure", CodeOf(d.structure));
-  SetNamedInteger(*w, "Figure", CodeOf(d.figure)), SetNamedInteger(*w, "Table", CodeOf(d.table));
-  SetNamedInteger(*w, "GustType", CodeOf(d.gustType));
-  SetNamedInteger(*w, "Table66RoofType", d.freeRoofType);
-  SetNamedInteger(*w, "B124", d.useSimplified);
+  SetNamedInteger(*w, "System", CodeOf(d.system), tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "Structure", CodeOf(d.structure), tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "Figure", CodeOf(d.figure), tolvane::ui::silentMessages()),
+      SetNamedInteger(*w, "Table", CodeOf(d.table), tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "GustType", CodeOf(d.gustType), tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "Table66RoofType", d.freeRoofType, tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "B124", d.useSimplified, tolvane::ui::silentMessages());
   if (d.system == System::OpenOrOther)
-    SetNamedSingle(*w, "Height", d.height), SetNamedSingle(*w, "Width", d.width);
-  SetNamedInteger(*w, "HasParapet", 1);  // keeps every page of the cladding books
+    SetNamedSingle(*w, "Height", d.height, tolvane::ui::silentMessages()),
+        SetNamedSingle(*w, "Width", d.width, tolvane::ui::silentMessages());
+  SetNamedInteger(*w, "HasParapet", 1,
+                  tolvane::ui::silentMessages());  // keeps every page of the cladding books
   return w;
 }
 
@@ -180,7 +184,7 @@ TEST(CatalogueLint, EveryProjectDataReferenceExists) {
 }
 
 TEST(CatalogueLint, ReportsOfEveryTemplateShowNoErrorValues) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   const auto choices = ChoicesByTemplate();
   int built = 0;

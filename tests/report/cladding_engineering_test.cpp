@@ -29,7 +29,7 @@ constexpr double kV = 110, kKd = 0.85, kGcpi = 0.18;
 struct Built {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
 
   Built(int structure, int figure, int exposure, double h) {
@@ -38,7 +38,9 @@ struct Built {
     set("Width", 200), set("Depth", 300);
     set("Table64", 2), set("UseMinWindPressure", 0), set("HasParapet", 0);
   }
-  void set(const std::string& name, double v) { tolvane::data::SetNamedSingle(*wind, name, v); }
+  void set(const std::string& name, double v) {
+    tolvane::data::SetNamedSingle(*wind, name, v, messages);
+  }
   void build() {
     messages.records.clear();
     CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});

@@ -28,7 +28,7 @@ constexpr double kV = 120, kKd = 0.85;
 struct Curved {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
 
   Curved(int figure, int exposure, double h) {
@@ -36,7 +36,9 @@ struct Curved {
     set("Exposure", exposure), set("Category", 1), set("WindSpeed", kV), set("Height", h);
     set("Table64", 2), set("UseMinWindPressure", 0);
   }
-  void set(const std::string& name, double v) { tolvane::data::SetNamedSingle(*wind, name, v); }
+  void set(const std::string& name, double v) {
+    tolvane::data::SetNamedSingle(*wind, name, v, messages);
+  }
   void build() {
     messages.records.clear();
     CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});

@@ -13,6 +13,7 @@
 #include "report/report_export.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using tolvane::workbook::Book;
 
@@ -21,7 +22,7 @@ namespace {
 // The text as the buffer gives it.
 std::string BufferText(const Book& report) {
   Book buffer("Buffer", false);
-  tolvane::report::StackReportPages(report, buffer);
+  tolvane::report::StackReportPages(report, buffer, tolvane::ui::silentMessages());
   const int rows = buffer.lastUsedRow(1), cols = buffer.lastUsedCol(1);
   if (rows < 1 || cols < 1) return {};
   return buffer.rangeText(1, 1, 1, rows, cols);
@@ -30,7 +31,7 @@ std::string BufferText(const Book& report) {
 }  // namespace
 
 TEST(ExportText, EveryReportTypeAsTheStackedBuffer) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   int reports = 0;
   for (const auto& entry : tolvane::report::Catalogue()) {

@@ -27,7 +27,7 @@ namespace {
 constexpr double kV = 90, kKd = 0.85, kG = 0.85;
 
 struct FreeRoofReport {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};

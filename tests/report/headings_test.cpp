@@ -41,13 +41,13 @@ TEST(HeadingDate, TypedDatesBecomeIsoAndOthersAreRefused) {
 
 TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
   WindFixture wind;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   wind.setText("Company", "Lakeside Structural");
   wind.setText("Engineer", "JK");
   // The built-in date is a formula giving today's serial.
   auto date = wind.book->nameRange("Date");
   wind.book->setNumber(date.sheet, date.row1, date.col1, workbook::dateSerial(2026, 3, 9));
-  report::HeadingsForm f = report::LoadHeadingsForm(*wind);
+  report::HeadingsForm f = report::LoadHeadingsForm(*wind, messages);
   EXPECT_EQ(f.texts[0], "Lakeside Structural");
   EXPECT_EQ(f.texts[1], " ");
   EXPECT_EQ(f.texts[5], "JK");
@@ -55,7 +55,7 @@ TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
 
   f.texts = {"A Co", "Tower", "Denver", "Wind", "F-7", "MB"};
   f.date = "7/4/2026";
-  report::StoreHeadingsForm(f, *wind);
+  report::StoreHeadingsForm(f, *wind, messages);
   const char* names[] = {"Company", "Project", "Location", "Subject", "FileNo", "Engineer"};
   for (int i = 0; i < 6; ++i) {
     auto r = wind.book->nameRange(names[i]);
@@ -64,13 +64,13 @@ TEST(HeadingsForm, LoadsAndStoresTheSevenCells) {
   // Stored as text, not as a number or a formula: the same on any machine.
   EXPECT_EQ(wind.book->value(date.sheet, date.row1, date.col1), workbook::Value("2026-07-04"));
   EXPECT_FALSE(wind.book->hasFormula(date.sheet, date.row1, date.col1));
-  EXPECT_EQ(report::LoadHeadingsForm(*wind).date, "7/4/2026");
+  EXPECT_EQ(report::LoadHeadingsForm(*wind, messages).date, "7/4/2026");
   EXPECT_TRUE(messages.records.empty());
 
   // An empty company name may be stored (the dialog only warns).
   f.texts[0] = "";
-  report::StoreHeadingsForm(f, *wind);
-  EXPECT_EQ(report::LoadHeadingsForm(*wind).texts[0], "");
+  report::StoreHeadingsForm(f, *wind, messages);
+  EXPECT_EQ(report::LoadHeadingsForm(*wind, messages).texts[0], "");
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ struct Tally {
 
 TEST(InputCheck, OneBadInputNeverPrintsAnErrorValueOrTakesATextAsANumber) {
   tolvane::ui::RecordingMessages messages;
-  tolvane::ui::ScopedRecordingMessages quiet;  // accessor messages of unreadable inputs
+  tolvane::ui::RecordingMessages quiet;  // accessor messages of unreadable inputs
   tolvane::data::AppState state;
   const std::vector<std::string> inputs = AllInputs();
   Tally checked, unchecked;
@@ -210,7 +210,7 @@ TEST(InputCheck, OneBadInputNeverPrintsAnErrorValueOrTakesATextAsANumber) {
 // The values the dialogs accept stay accepted: negative and zero angles, coefficients and
 // distances where the standard allows them are not refused.
 TEST(InputCheck, ValuesTheStandardAllowsAreNotRefused) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   auto wind = tolvane::data::BuildWindDataBook(true);
   const std::pair<const char*, double> accepted[] = {{"HillX", 0},  // at the crest
                                                      {"Figure63WinAng", 0},

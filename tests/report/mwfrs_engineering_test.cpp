@@ -25,7 +25,7 @@ constexpr double kV = 90, kI = 1.0, kKd = 0.85, kH = 60, kWidth = 50;
 struct Built {
   WindFixture wind;
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   void build() { CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state}); }
   double num(int sheet, int row, int col) const {
@@ -471,15 +471,17 @@ TEST(Asce7Reference, MatchesPublishedTable63) {
 
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
+#include "ui/services.h"
 
 TEST(Figure66Report, BuiltInProjectDataAgainstTheStandard) {
   // The built-in project with Fig. 6-6 chosen: exposure C, V 90 mph, occupancy category I (0.87),
   // Kd applied, h 60 ft, partially enclosed (GCpi +-0.55), roof angles 23 degrees with h/L 0,
   // L/B 1.
   auto wind = tolvane::data::BuildWindDataBook(true);
-  tolvane::data::SetNamedInteger(*wind, "Structure", 1);  // buildings of all heights
+  tolvane::data::SetNamedInteger(*wind, "Structure", 1,
+                                 tolvane::ui::silentMessages());  // buildings of all heights
   Book report("Report", false);
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});
   ASSERT_EQ(report.sheetCount(), 7);
@@ -505,7 +507,7 @@ namespace {
 struct BuiltInProject {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
   double width = 50;
 

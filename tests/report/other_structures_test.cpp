@@ -18,6 +18,7 @@
 #include "report/report.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using tolvane::workbook::Book;
 namespace data = tolvane::data;
@@ -29,15 +30,19 @@ constexpr double kV = 90;
 struct Project {
   std::unique_ptr<Book> wind = data::BuildWindDataBook(true);
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
 
   explicit Project(int table, int gust = 0) {
     set("System", 2), set("Structure", 0), set("Table", table), set("GustType", gust);
     set("Exposure", asce7::C), set("Category", 1), set("WindSpeed", kV), set("Kd", 1);
   }
-  void set(const char* name, double v) { data::SetNamedSingle(*wind, name, static_cast<float>(v)); }
-  void setText(const char* name, const std::string& t) { data::SetNamedText(*wind, name, t); }
+  void set(const char* name, double v) {
+    data::SetNamedSingle(*wind, name, static_cast<float>(v), messages);
+  }
+  void setText(const char* name, const std::string& t) {
+    data::SetNamedText(*wind, name, t, messages);
+  }
   void build() {
     tolvane::report::CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});
   }
@@ -561,7 +566,7 @@ TEST(SpecialCase, UserAreasCoefficientsAndKdWithANegativeCf) {
   p.set("Height", 60), p.set("Interval", 4);
   p.setText("TableSpecialProjAreas", "10,20,30,");
   p.setText("TableSpecialCoefficients", "1.2,-0.3,-1.5,");
-  data::SetNamedSingle(*p.wind, "$B$115", 0.9f);
+  data::SetNamedSingle(*p.wind, "$B$115", 0.9f, tolvane::ui::silentMessages());
   p.build();
   p.expectNoErrors();
   const double cf[] = {1.2, -0.3, -1.5}, area[] = {10, 20, 30};
@@ -580,7 +585,7 @@ TEST(SpecialCase, UserAreasCoefficientsAndKdWithANegativeCf) {
   EXPECT_NEAR(p.forcesRow(2, 7), shear, Near(shear)) << "base shear at the bottom row";
 
   // Kd left empty counts 1.
-  data::SetNamedText(*p.wind, "$B$115", "");
+  data::SetNamedText(*p.wind, "$B$115", "", tolvane::ui::silentMessages());
   p.build();
   EXPECT_NEAR(p.named("Kd"), 1.0, 1e-12);
 }

@@ -114,21 +114,21 @@ TEST(PageSetupForm, RulesOfTheNumberBoxes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.box << " " << c.text);
-    ui::ScopedRecordingMessages messages;
+    ui::RecordingMessages messages;
     report::PageSetupForm f = report::LoadPageSetupForm(data::PageSetupBlock{});
     std::string* boxes[] = {&f.top,       &f.bottom,    &f.left, &f.right,
                             &f.pagesWide, &f.pagesHigh, &f.scale};
     *boxes[c.box] = c.text;
-    EXPECT_EQ(report::ValidatePageSetupForm(f), c.passes ? -1 : c.box);
+    EXPECT_EQ(report::ValidatePageSetupForm(f, messages), c.passes ? -1 : c.box);
     EXPECT_EQ(messages.records.size(), c.passes ? 0u : 1u);
   }
 }
 
 TEST(PageSetupForm, StoresWhatTheBoxesHold) {
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   report::PageSetupForm f = report::LoadPageSetupForm(sampleBlock());
   EXPECT_EQ(f.right, "0.3");
-  EXPECT_EQ(report::ValidatePageSetupForm(f), -1);
+  EXPECT_EQ(report::ValidatePageSetupForm(f, messages), -1);
   EXPECT_EQ(report::StorePageSetupForm(f), sampleBlock());
   f.top = "2.5";
   f.fitToPages = true;

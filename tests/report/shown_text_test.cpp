@@ -36,7 +36,7 @@ struct EveryReport {
 const EveryReport& BuildEveryReport() {
   static const EveryReport all = [] {
     EveryReport out;
-    tolvane::ui::ScopedRecordingMessages messages;
+    tolvane::ui::RecordingMessages messages;
     tolvane::data::AppState state;
     for (const auto& entry : tolvane::report::Catalogue()) {
       if (!entry.used()) continue;

@@ -67,7 +67,7 @@ constexpr double kHillH = 80, kHillLh = 200, kHillX = 50;
 struct Project {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::data::AppState state;
 
   Project() {

@@ -10,6 +10,7 @@
 #include "data/wind_data_book.h"
 #include "probe_run.h"
 #include "workbook/io/book_file.h"
+#include "ui/services.h"
 
 using tolvane::probe::testing::Probe;
 using tolvane::probe::testing::ProbeRun;
@@ -147,10 +148,11 @@ TEST(ProbeGeometry, ProjectFilesTakeTheRectangleUntilAnOutlineWasConfirmed) {
   for (const int confirmed : {0, 1}) {
     SCOPED_TRACE(confirmed);
     auto book = tolvane::data::BuildWindDataBook(false);
-    tolvane::data::SetNamedSingle(*book, "Width", 80);
-    tolvane::data::SetNamedSingle(*book, "Height", 60);
+    tolvane::data::SetNamedSingle(*book, "Width", 80, tolvane::ui::silentMessages());
+    tolvane::data::SetNamedSingle(*book, "Height", 60, tolvane::ui::silentMessages());
     tolvane::data::SetNamedInteger(*book, "OKPressedOnGeometryForm",
-                                   static_cast<std::int16_t>(confirmed));
+                                   static_cast<std::int16_t>(confirmed),
+                                   tolvane::ui::silentMessages());
     const std::string path = std::string(TOLVANE_BINARY_DIR) + "/probe_geometry_old.VXP";
     tolvane::workbook::WriteFile(*book, path);
     const ProbeRun r = Probe({"--project", path, "--set", "Order=1", "areas"});

@@ -59,10 +59,8 @@ TEST(ProbeReport, AFailedBuildLeavesNoBooksInTheProcessState) {
   struct FailingStatus : tolvane::ui::StatusSink {
     void setPanelText(int, const std::string&) override { throw std::runtime_error("no printer"); }
   } failing;
-  tolvane::ui::setStatusSink(&failing);
   std::ostringstream out, err;
-  const int status = RunProbe({"report"}, out, err);
-  tolvane::ui::setStatusSink(nullptr);
+  const int status = RunProbe({"report"}, out, err, failing);
   EXPECT_EQ(status, 2);
   EXPECT_NE(err.str().find("no printer"), std::string::npos) << err.str();
   EXPECT_EQ(tolvane::data::appState().WindBook, nullptr);

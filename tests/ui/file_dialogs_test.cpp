@@ -1,4 +1,5 @@
 #include "ui/file_dialogs.h"
+#include "ui/services.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,15 @@ TEST(FileDialogs, SaveNameGetsTheChosenTypesExtensionWhenItHasNone) {
 }
 
 TEST(FileDialogs, RecordingStandInAnswersFromItsQueueThenCancels) {
-  EXPECT_TRUE(fileDialogs().open({}).cancelled());  // nothing installed: cancelled
+  // The stand-in of a run without windows: every dialog cancelled.
+  EXPECT_TRUE(cancelledFileDialogs().open({}).cancelled());
   {
-    ScopedRecordingFileDialogs dialogs;
+    RecordingFileDialogs dialogs;
     dialogs.answers.push_back({"/tmp/a.VXP", 0});
-    const auto first = fileDialogs().save({"Save As", "T (*.VXP)|*.VXP", 0, "", true});
+    const auto first = dialogs.save({"Save As", "T (*.VXP)|*.VXP", 0, "", true});
     EXPECT_EQ(first.path, "/tmp/a.VXP");
     EXPECT_EQ(first.filterIndex, 0);
-    const auto second = fileDialogs().open({"Open Project", "", 1, "x", false});
+    const auto second = dialogs.open({"Open Project", "", 1, "x", false});
     EXPECT_TRUE(second.cancelled());
     EXPECT_EQ(second.filterIndex, -1);
     ASSERT_EQ(dialogs.records.size(), 2u);
@@ -55,5 +57,5 @@ TEST(FileDialogs, RecordingStandInAnswersFromItsQueueThenCancels) {
     EXPECT_FALSE(dialogs.records[1].save);
     EXPECT_EQ(dialogs.records[1].request.filterIndex, 1);
   }
-  EXPECT_TRUE(fileDialogs().save({}).cancelled());  // the previous service is back
+  EXPECT_TRUE(cancelledFileDialogs().save({}).cancelled());
 }

@@ -36,6 +36,7 @@
 #include "wind/gui/units_dialogs.h"
 #include "wind/design_host.h"
 #include "workbook/view/grid_view.h"
+#include "ui/services.h"
 
 namespace tolvane::wind {
 namespace {
@@ -64,8 +65,8 @@ struct MainWindowReport : testing::Test {
     data::ResetProjectGlobals(state);
     state.WindBook = wind.get();
     state.ReportBook = report.get();
-    data::SetNamedSingle(*wind, "System", 0);
-    data::SetNamedSingle(*wind, "Structure", 1);
+    data::SetNamedSingle(*wind, "System", 0, messages);
+    data::SetNamedSingle(*wind, "Structure", 1, messages);
     window = std::make_unique<app::MainWindow>();
     window->setReportBook(report.get());
     window->hooks().createReport();
@@ -99,7 +100,7 @@ struct MainWindowReport : testing::Test {
   std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
   std::unique_ptr<workbook::Book> report = std::make_unique<workbook::Book>("Report", false);
   std::unique_ptr<app::MainWindow> window;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
 };
 
 TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing) {
@@ -118,9 +119,9 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
     d.findChild<QRadioButton*>("Option2_1")->click();
     d.okButton()->click();
   });
-  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure"), 1);
-  EXPECT_EQ(data::GetNamedInteger(*wind, "Force"), 1);
-  EXPECT_EQ(data::GetNamedInteger(*wind, "Moment"), 0);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "Force", messages), 1);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "Moment", messages), 0);
   EXPECT_TRUE(state.ProjectModified);
   EXPECT_EQ(report->currentSheet(), 3);
   EXPECT_EQ(vertical()->value(), 40);
@@ -138,14 +139,14 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
     d.findChild<QRadioButton*>("Option1_0")->click();
     d.cancelButton()->click();
   });
-  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure"), 1);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
   EXPECT_FALSE(state.ProjectModified);
   // The close box is a Cancel too.
   run<UnitsDialog>("mnuPropertiesUnits", "Units", [&](UnitsDialog& d) {
     d.findChild<QRadioButton*>("Option1_0")->click();
     d.close();
   });
-  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure"), 1);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
   EXPECT_FALSE(state.ProjectModified);
 }
 
@@ -162,14 +163,14 @@ TEST_F(MainWindowReport, MinimumPressureOkStoresRebuildsAndMarksTheProject) {
     d.checkBox()->click();
     d.cancelButton()->click();
   });
-  EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure"), 1);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure", messages), 1);
   EXPECT_FALSE(state.ProjectModified);
 
   run<MinPressureDialog>("mnuMinPressure", "frmMinPressure", [&](MinPressureDialog& d) {
     d.checkBox()->click();
     d.okButton()->click();
   });
-  EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure"), 0);
+  EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure", messages), 0);
   EXPECT_TRUE(state.ProjectModified);
   EXPECT_EQ(minimum(), 0.0) << "the report shows the change at once";
 }
@@ -249,7 +250,7 @@ TEST(WindSpeedMap, ZoomButtonsTypedFactorAndTheKeptWindow) {
 
 TEST(GustCalculator, LabelFollowsTheBoxesAndTheWorkbookViewReturns) {
   test::guiApp();
-  GustCalcDialog dialog;
+  GustCalcDialog dialog(tolvane::ui::silentMessages());
   EXPECT_EQ(dialog.windowTitle(), "Gust Factor Calculator");
   dialog.show();
   EXPECT_EQ(dialog.resultLabel()->text(), " G = 1.9232");

@@ -36,7 +36,16 @@ namespace {
 struct Program : testing::Test {
   std::unique_ptr<workbook::Book> wind;
   std::unique_ptr<workbook::Book> report;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
+  // The project the dialogs report to: the program's state, the messages recorded.
+  struct Host : DesignHost {
+    explicit Host(ui::RecordingMessages& m) : messages(m) {}
+    ui::Services services() const override {
+      return {messages, ui::noStatus(), ui::cancelledFileDialogs()};
+    }
+    data::AppState& projectState() override { return data::appState(); }
+    ui::RecordingMessages& messages;
+  } host{messages};
 
   void SetUp() override {
     test::guiApp();
@@ -46,7 +55,7 @@ struct Program : testing::Test {
     data::ResetProjectGlobals(state);
     state.WindBook = wind.get();
     state.ReportBook = report.get();
-    data::SetNamedSingle(*wind, "Height", 30);
+    data::SetNamedSingle(*wind, "Height", 30, messages);
   }
   void TearDown() override {
     delete frmSimplified();
@@ -54,7 +63,7 @@ struct Program : testing::Test {
     data::appState().WindBook = nullptr;
     data::appState().ReportBook = nullptr;
   }
-  double number(const char* name) { return data::GetNamedSingle(*wind, name); }
+  double number(const char* name) { return data::GetNamedSingle(*wind, name, messages); }
   std::string reportTitle() { return report->value(1, 8, 2).toString(); }
 
   static void saveShot(QWidget* w, const char* file) {
@@ -70,8 +79,9 @@ struct Program : testing::Test {
 };
 
 TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
-  data::SetNamedInteger(*wind, "System", 1);
-  SimplifiedDialog dialog(*wind);
+  data::SetNamedInteger(*wind, "System", 1, messages);
+  SimplifiedDialog dialog(*wind, data::appState());
+  dialog.form().setHost(&host);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.objectName(), "frmSimplified");
@@ -117,7 +127,7 @@ TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
   dialog.findChild<QRadioButton*>("System_1")->click();
   saveShot(&dialog, "frmSimplified.png");
 
-  WindAreasDialog areas(*wind);
+  WindAreasDialog areas(*wind, host);
   areas.load();
   areas.show();
   EXPECT_EQ(areas.objectName(), "WindAreasFrm");
@@ -131,8 +141,9 @@ TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
 }
 
 TEST_F(Program, DefineAreasOkStoresAndAWrongAreaKeepsItOpen) {
-  data::SetNamedInteger(*wind, "System", 1);
-  SimplifiedDialog dialog(*wind);
+  data::SetNamedInteger(*wind, "System", 1, messages);
+  SimplifiedDialog dialog(*wind, data::appState());
+  dialog.form().setHost(&host);
   dialog.load();
   dialog.show();
   int attempts = 0;

@@ -31,7 +31,7 @@ struct Simplified : testing::Test, DesignHost {
   std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(true);
   workbook::Book report{"Report", false};
   data::AppState state;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   test::RecordingStatus status;
   int rebuilds = 0;
   SimplifiedForm form{*book, state};
@@ -64,10 +64,10 @@ struct Simplified : testing::Test, DesignHost {
   }
 
   void set(const std::string& name, double v) {
-    data::SetNamedSingle(*book, name, static_cast<float>(v));
+    data::SetNamedSingle(*book, name, static_cast<float>(v), messages);
   }
   double number(const std::string& name) {
-    return static_cast<double>(data::ReadNamedSingle(*book, name));
+    return static_cast<double>(data::ReadNamedSingle(*book, name, messages));
   }
   std::vector<std::string> sheet1() {
     std::vector<std::string> entries;
@@ -286,7 +286,7 @@ TEST_F(Simplified, AcceptedAreasAreKeptByCancelAndFollowedByTheReport) {
   form.Load();
   form.showAreas = [this] {
     EXPECT_FALSE(state.RefreshOnActivate);  // opening a child stores nothing
-    WindAreasForm areas(*book, state);
+    WindAreasForm areas(*book, state, messages);
     areas.Load();
     areas.SetText(1, "50");
     return areas.Ok();
@@ -303,7 +303,7 @@ TEST_F(Simplified, AcceptedAreasAreKeptByCancelAndFollowedByTheReport) {
 
 TEST_F(Simplified, WindAreasLoadCheckAndStore) {
   set("Zone1Area", 0), set("Zone4Area", 250);
-  WindAreasForm areas(*book, state);
+  WindAreasForm areas(*book, state, messages);
   areas.Load();
   EXPECT_EQ(areas.text(1), "10");  // an area of 0 shows the smallest tabulated one
   EXPECT_EQ(areas.text(4), "250");

@@ -16,6 +16,7 @@
 #include "report/report.h"
 #include "wind/units_form.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 namespace tolvane::wind {
 namespace {
@@ -100,14 +101,15 @@ TEST(ReportUnits, EveryValueIsTheBaseValueTimesTheFactorOfItsLabel) {
   };
   for (const Design& d : designs) {
     auto wind = data::BuildWindDataBook(true);
-    for (const auto& [name, v] : d.cells) data::SetNamedSingle(*wind, name, v);
-    StoreUnits(*wind, {0, 0, 0});
+    for (const auto& [name, v] : d.cells)
+      data::SetNamedSingle(*wind, name, v, tolvane::ui::silentMessages());
+    StoreUnits(*wind, {0, 0, 0}, tolvane::ui::silentMessages());
     const auto base = BuildReport(*wind);
     ASSERT_GE(base->sheetCount(), 1) << d.name;
 
     for (int combo = 1; combo < 8; ++combo) {
       const UnitsChoice units{combo & 1, (combo >> 1) & 1, (combo >> 2) & 1};
-      StoreUnits(*wind, units);
+      StoreUnits(*wind, units, tolvane::ui::silentMessages());
       const auto other = BuildReport(*wind);
       ASSERT_EQ(other->sheetCount(), base->sheetCount());
       std::map<Unit, int> labelled, baseLabelled;

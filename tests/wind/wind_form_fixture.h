@@ -26,7 +26,7 @@ using RecordingStatus = ui::RecordingStatus;
 struct WindFormFixture : wind::DesignHost {
   std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
   data::AppState state;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   RecordingStatus status;
   int rebuilds = 0;
   // Cells seen by each rebuild of the report: name -> value at that moment.
@@ -53,6 +53,7 @@ struct WindFormFixture : wind::DesignHost {
     auto& self = const_cast<WindFormFixture&>(*this);
     return {self.messages, self.status, ui::cancelledFileDialogs()};
   }
+  data::AppState& projectState() override { return state; }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
@@ -66,10 +67,10 @@ struct WindFormFixture : wind::DesignHost {
 
   workbook::Book& wind() { return *book; }
   void set(const std::string& name, double v) {
-    data::SetNamedSingle(*book, name, static_cast<float>(v));
+    data::SetNamedSingle(*book, name, static_cast<float>(v), messages);
   }
   void setText(const std::string& name, const std::string& v) {
-    data::SetNamedText(*book, name, v);
+    data::SetNamedText(*book, name, v, messages);
   }
   double number(const std::string& name) {
     int s = 0, r = 0, c = 0;

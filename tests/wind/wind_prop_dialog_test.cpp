@@ -31,6 +31,7 @@
 #include "wind/gui/wind_prop_dialog.h"
 #include "wind/wind_prop_texts.h"
 #include "wind_form_fixture.h"
+#include "ui/services.h"
 
 namespace tolvane::wind {
 namespace {
@@ -43,7 +44,7 @@ struct Dialog : AppFirst, testing::Test {
   void SetUp() override { data::ResetProjectGlobals(data::appState()); }
 
   test::WindFormFixture f;
-  WindPropDialog dialog{f.wind()};
+  WindPropDialog dialog{f.wind(), f.state};
   Dialog() { dialog.form().setHost(&f); }
 
   QTabWidget* tabs() { return dialog.findChild<QTabWidget*>("SStab1"); }
@@ -215,7 +216,7 @@ struct RunningProject : AppFirst {
   void build() { report::CreateReport(*wind, *report, {project.services(), state}); }
   // The dialog on `tab`, shown and active.
   std::unique_ptr<WindPropDialog> show(int tab) {
-    auto dialog = std::make_unique<WindPropDialog>(*wind);
+    auto dialog = std::make_unique<WindPropDialog>(*wind, state);
     dialog->form().setHost(&project);
     dialog->load(tab);
     dialog->show();
@@ -265,7 +266,9 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
   RunningProject running;
   workbook::Book* wind = running.wind;
   workbook::Book* report = running.report;
-  auto set = [&](const char* name, float v) { data::SetNamedSingle(*wind, name, v); };
+  auto set = [&](const char* name, float v) {
+    data::SetNamedSingle(*wind, name, v, tolvane::ui::silentMessages());
+  };
 
   struct Method {
     int system, structure, gust;
@@ -274,7 +277,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
   for (const Method& m : methods) {
     SCOPED_TRACE("gust method " + std::to_string(m.gust));
     set("System", m.system), set("Structure", m.structure), set("GustType", m.gust);
-    WindPropDialog dialog(*wind);
+    WindPropDialog dialog(*wind, running.state);
     dialog.form().setHost(&running.project);
     dialog.load(kTabBuilding);
     ASSERT_EQ(dialog.form().gustType(), m.gust);
@@ -305,7 +308,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
     QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(dialog->form().outcome(), Outcome::Accepted);
   }
-  EXPECT_EQ(data::GetNamedSingle(*wind, "Width"), 120.0f);
+  EXPECT_EQ(data::GetNamedSingle(*wind, "Width", tolvane::ui::silentMessages()), 120.0f);
   EXPECT_EQ(totalArea(), 7200) << "120 ft x 60 ft";
 }
 
@@ -319,7 +322,7 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
   data::ResetProjectGlobals(state);
   state.WindBook = wind.get();
   state.ReportBook = report.get();
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   {
     app::MainWindow window;
     window.hooks().updateStatusBar = [&window] {
@@ -338,7 +341,7 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
     });
     window.runCommand("mnuPropertiesWind");
     EXPECT_EQ(shownTab, kTabWindData);
-    EXPECT_EQ(data::GetNamedSingle(*wind, "WindSpeed"), 130.0f);
+    EXPECT_EQ(data::GetNamedSingle(*wind, "WindSpeed", messages), 130.0f);
     const auto r = report->nameRange("WindSpeed");
     ASSERT_NE(r.sheet, 0);
     EXPECT_EQ(report->value(r.sheet, r.row1, r.col1).asNumber(), 130);

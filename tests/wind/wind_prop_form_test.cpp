@@ -3,6 +3,7 @@
 #include "wind/wind_prop_form.h"
 #include "wind/wind_prop_texts.h"
 #include "wind_form_fixture.h"
+#include "ui/services.h"
 
 namespace tolvane::wind {
 namespace {
@@ -443,7 +444,7 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
 
 TEST_F(Form, CancelKeepsWhatAnAcceptedCoefficientDialogStored) {
   dialogs.add("Fig66", [](CoefficientDialogRequest& r) {
-    data::SetNamedSingle(r.wind, "Figure63LB", 2.5f);
+    data::SetNamedSingle(r.wind, "Figure63LB", 2.5f, tolvane::ui::silentMessages());
     return true;
   });
   load();
@@ -463,9 +464,9 @@ TEST_F(Form, CancelKeepsWhatAnAcceptedCoefficientDialogStored) {
   // An enclosed building made partially enclosed for the dialog, which takes qi = qz there;
   // Cancel makes it enclosed again, and an enclosed building takes qi = qh.
   dialogs.add("Fig66", [](CoefficientDialogRequest& r) {
-    EXPECT_EQ(data::GetNamedInteger(r.wind, "Table64"), 1);
-    data::SetNamedInteger(r.wind, "Fig63UseQi", 1);
-    data::SetNamedSingle(r.wind, "Fig63Z", 35);
+    EXPECT_EQ(data::GetNamedInteger(r.wind, "Table64", tolvane::ui::silentMessages()), 1);
+    data::SetNamedInteger(r.wind, "Fig63UseQi", 1, tolvane::ui::silentMessages());
+    data::SetNamedSingle(r.wind, "Fig63Z", 35, tolvane::ui::silentMessages());
     return true;
   });
   set("Table64", 2);

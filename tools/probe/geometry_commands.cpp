@@ -66,7 +66,7 @@ void LoadOutline(workbook::Book& data, const std::string& path, ui::MessageServi
 
 int CmdIntervals(Context& c, const std::vector<std::string>&) {
   // Line ends as the platform writes them, "\r\n" to "\n".
-  const std::string text = geometry::GetHeightIntervalsText(c.data);
+  const std::string text = geometry::GetHeightIntervalsText(c.data, c.services.messages());
   for (size_t i = 0; i < text.size(); ++i)
     if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') c.out << text[i];
   return kExitOk;

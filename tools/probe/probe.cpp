@@ -36,12 +36,6 @@ class StreamMessages : public ui::MessageService {
   std::ostream& err_;
 };
 
-class ScopedService {
- public:
-  explicit ScopedService(ui::MessageService* s) { ui::setMessageService(s); }
-  ~ScopedService() { ui::setMessageService(nullptr); }
-};
-
 bool ParseWholeNumber(const std::string& text, double& out) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -142,9 +136,9 @@ workbook::Value GetValue(const workbook::Book& data, const std::string& name) {
   throw ProbeError{"unknown name: " + name};
 }
 
-int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             ui::StatusSink& status) {
   StreamMessages messages(err);
-  ScopedService service(&messages);
   try {
     // A damaged coefficient table is named (file and line) and no command runs.
     data::LoadBuiltInData();
@@ -189,18 +183,18 @@ int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostre
       if (!data::ResolveNamedCell(*book, name, s, r, c)) throw ProbeError{"unknown name: " + name};
       double number;
       if (ParseWholeNumber(value, number))
-        data::SetNamedSingle(*book, name, static_cast<float>(number));
+        data::SetNamedSingle(*book, name, static_cast<float>(number), messages);
       else
-        data::SetNamedText(*book, name, value);
+        data::SetNamedText(*book, name, value, messages);
       if (messages.count) throw ProbeError{"cannot set " + name};
     }
     if (!outline.empty()) LoadOutline(*book, outline, messages);
-    Context context{*book, out, err, ui::Services(messages, ui::status(), ui::fileDialogs())};
+    Context context{*book, out, err, ui::Services(messages, status, ui::cancelledFileDialogs())};
     workbook::TakeIterationStop();
-    const int status = command->run(context, rest);
+    const int code = command->run(context, rest);
     if (const auto stop = workbook::TakeIterationStop(); stop != workbook::IterationStop::None)
       err << "tolvane-probe: " << IterationStopText(stop) << "\n";
-    return status;
+    return code;
   } catch (const ProbeError& e) {
     err << "tolvane-probe: " << e.message << "\n";
     return kExitUsage;

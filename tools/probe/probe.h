@@ -30,8 +30,8 @@ struct Context {
   workbook::Book& data;  // the project data workbook, registered as "WindData"
   std::ostream& out;
   std::ostream& err;
-  // The probe has no windows: its messages are lines on the error stream; its status panels and
-  // file dialogs are the process's (none, unless a test puts its own there).
+  // The probe has no windows: its messages are lines on the error stream; it has no status
+  // panels, and every file dialog counts as cancelled.
   ui::Services services;
 };
 
@@ -55,6 +55,8 @@ std::string FormatValue(const workbook::Value& value);
 workbook::Value GetValue(const workbook::Book& data, const std::string& name);
 
 // Runs the probe with the arguments after the program name.
-int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `status` takes the panel texts a report build writes (none by default).
+int RunProbe(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             ui::StatusSink& status = ui::noStatus());
 
 }  // namespace tolvane::probe

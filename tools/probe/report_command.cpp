@@ -45,7 +45,7 @@ int CmdReport(Context& c, const std::vector<std::string>& args) {
     return kExitOk;
   }
   try {
-    report::ExportReport(report, outPath);
+    report::ExportReport(report, outPath, c.services.messages());
   } catch (const workbook::WorkbookError& e) {
     throw ProbeError{std::string("report: ") + e.what()};
   }

@@ -16,6 +16,7 @@
 #include "workbook/io/book_file.h"
 #include "readme_shots.h"
 #include "worked_example_shots.h"
+#include "ui/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,10 +52,11 @@ int main(int argc, char* argv[]) {
                                                             {"FileNo", "2026-114"},
                                                             {"Engineer", "JK"},
                                                             {"Date", "2026-12-13"}};
-    for (auto [name, text] : headings) data::SetNamedText(*sample, name, text);
-    data::SetNamedInteger(*sample, data::cells::kSystem, 0);
-    data::SetNamedInteger(*sample, data::cells::kStructure, 1);
-    data::SetNamedInteger(*sample, data::cells::kFigure, 1);
+    ui::MessageService& quiet = ui::silentMessages();
+    for (auto [name, text] : headings) data::SetNamedText(*sample, name, text, quiet);
+    data::SetNamedInteger(*sample, data::cells::kSystem, 0, quiet);
+    data::SetNamedInteger(*sample, data::cells::kStructure, 1, quiet);
+    data::SetNamedInteger(*sample, data::cells::kFigure, 1, quiet);
     workbook::WriteFile(*sample, scratch.filePath("WAREHOUSE12.VXP").toStdString());
   }
 

@@ -5,6 +5,7 @@
 #include "app/preview_pane.h"
 #include "data/app_state.h"
 #include "data/named_cells.h"
+#include "ui/messages.h"
 #include "shots.h"
 #include "workbook/book.h"
 
@@ -30,9 +31,9 @@ bool SaveReadmeShots(app::MainWindow& window, const QString& folder) {
 
   // The same building by the simplified procedure, components and cladding: its one page.
   if (workbook::Book* wind = data::appState().WindBook) {
-    data::SetNamedInteger(*wind, data::cells::kUseSimplified, 1);
-    data::SetNamedInteger(*wind, data::cells::kSystem, 1);
-    data::SetNamedSingle(*wind, data::cells::kHeight, 30);
+    data::SetNamedInteger(*wind, data::cells::kUseSimplified, 1, window.messages());
+    data::SetNamedInteger(*wind, data::cells::kSystem, 1, window.messages());
+    data::SetNamedSingle(*wind, data::cells::kHeight, 30, window.messages());
     window.hooks().createReport();
     window.reportChanged();
     ok = savePreview(window, folder + "/simplified_preview.png") && ok;

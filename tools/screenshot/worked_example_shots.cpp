@@ -8,6 +8,7 @@
 #include "workbook/book.h"
 #include "shots.h"
 #include "worked_examples.h"
+#include "ui/services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,7 +101,7 @@ bool NewJob(app::MainWindow& window, const char* type, const std::vector<Example
                       });
   data::AppState& state = data::appState();
   if (!state.WindBook) return false;
-  ApplyExampleInputs(*state.WindBook, inputs);
+  ApplyExampleInputs(*state.WindBook, inputs, window.messages());
   window.hooks().createReport();
   window.reportChanged();
   return ok;
@@ -161,8 +162,8 @@ bool ReportPageShots(app::MainWindow& window,
 bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder) {
   QDir().mkpath(folder);
   const QString dir = folder + QLatin1Char('/');
-  // Nothing of this walk asks a question; should one come, it is printed, not shown.
-  ui::ScopedRecordingMessages messages;
+  // Nothing of this walk asks a question; should one come, the project's messages (the silent
+  // stand-ins, tools/screenshot/main.cpp) answer it unseen.
 
   // The MWFRS by Fig. 6-6: every window of the job.
   bool ok = NewJob(window, "MWFRS Figure 6-6", OfficeBuildingMwfrs(), dir + "example66_new.png");
@@ -199,7 +200,6 @@ bool SaveOfficeBuildingShots(app::MainWindow& window, const QString& folder) {
                                  dir + "example611_report.png"}}) &&
        ok;
 
-  for (const auto& record : messages.records) std::printf("message: %s\n", record.text.c_str());
   return ok;
 }
 

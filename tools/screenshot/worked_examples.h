@@ -116,12 +116,13 @@ inline const std::vector<ExampleInput>& OfficeBuildingCladding() {
 }
 
 // Writes a job's inputs into the project data as the dialogs store them.
-inline void ApplyExampleInputs(workbook::Book& wind, const std::vector<ExampleInput>& inputs) {
+inline void ApplyExampleInputs(workbook::Book& wind, const std::vector<ExampleInput>& inputs,
+                               data::ErrorSink& errors) {
   for (const ExampleInput& input : inputs) {
     if (input.text)
-      data::SetNamedText(wind, input.name, input.text);
+      data::SetNamedText(wind, input.name, input.text, errors);
     else
-      data::SetNamedSingle(wind, input.name, static_cast<float>(input.number));
+      data::SetNamedSingle(wind, input.name, static_cast<float>(input.number), errors);
   }
 }
 

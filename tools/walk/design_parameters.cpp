@@ -73,7 +73,7 @@ void designParameters(Walk& w) {
 void bigBuilding(Walk& w) {
   std::printf("== Big: Fig 6-6, 1 ft intervals, h = 1500 ft via the dialog\n");
   w.newProject(2);
-  data::SetNamedInteger(*data::appState().WindBook, data::cells::kInterval, 1);
+  data::SetNamedInteger(*data::appState().WindBook, data::cells::kInterval, 1, w.messages);
   QElapsedTimer t;
   w.withCommand("mnuPropertiesBuilding", [&](QWidget* d) {
     setText(d, "Text1", "1500");

@@ -78,11 +78,9 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(scratch.filePath("data"));
 
   walk::LoggingMessages messages;
-  ui::setMessageService(&messages);
   ui::RecordingFileDialogs files;
-  ui::setFileDialogService(&files);
 
-  app::Project project;
+  app::Project project(ui::Services(messages, ui::noStatus(), files));
   coefficients::AddCoefficientDialogs(project.coefficientDialogs());
   app::MainWindow window(nullptr, &project.state());
   window.resize(1180, 900);
@@ -105,7 +103,5 @@ int main(int argc, char* argv[]) {
 
   std::printf("== messages so far recorded above; done\n");
   window.hooks().quit = [] {};
-  ui::setMessageService(nullptr);
-  ui::setFileDialogService(nullptr);
   return 0;
 }

@@ -61,7 +61,7 @@ void CoefficientDialog::accept() {
 
 void CoefficientDialog::reject() { QDialog::reject(); }
 
-void CoefficientDialog::help() { ui::OpenUserManual(host().projectState().ManualPath); }
+void CoefficientDialog::help() { ui::OpenUserManual(host().projectState().ManualPath, messages()); }
 
 QWidget* CoefficientDialog::buttonRow() {
   auto* row = new QWidget(this);

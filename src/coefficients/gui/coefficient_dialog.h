@@ -57,6 +57,8 @@ class CoefficientDialog : public QDialog {
   // Null: the neutral host, which has none.
   void setHost(wind::DesignHost* host) { host_ = host ? host : &wind::NeutralDesignHost(); }
   wind::DesignHost& host() const { return *host_; }
+  // The host's messages: the dialog's own and those of the project data it reads and writes.
+  ui::MessageService& messages() const { return host_->services().messages(); }
 
  public slots:
   // OK: the checks first; the first failing box shows its message and gets the focus, and the

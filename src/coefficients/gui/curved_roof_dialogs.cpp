@@ -70,7 +70,7 @@ Figure68Dialog::Figure68Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Figure68Dialog::load() { setState(LoadFigure68(wind())); }
+void Figure68Dialog::load() { setState(LoadFigure68(wind(), messages())); }
 
 void Figure68Dialog::setState(const Figure68State& s) {
   condition_->setValue(s.condition);
@@ -92,9 +92,9 @@ Figure68State Figure68Dialog::state() const {
   return s;
 }
 
-std::string Figure68Dialog::validate() { return ValidateFigure68(state()); }
+std::string Figure68Dialog::validate() { return ValidateFigure68(state(), messages()); }
 
-void Figure68Dialog::store() { StoreFigure68(state(), wind()); }
+void Figure68Dialog::store() { StoreFigure68(state(), wind(), messages()); }
 
 bool ShowFigure68(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   // Every opening loads the project's current values.
@@ -132,7 +132,7 @@ Figure67Dialog::Figure67Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Figure67Dialog::load() { setState(LoadFigure67(wind())); }
+void Figure67Dialog::load() { setState(LoadFigure67(wind(), messages())); }
 
 void Figure67Dialog::setState(const Figure67State& s) {
   f_->setText(QString::fromStdString(s.f));
@@ -154,7 +154,7 @@ std::string Figure67Dialog::validate() {
   return ValidateFigure67(state(), host().services().messages());
 }
 
-void Figure67Dialog::store() { StoreFigure67(state(), wind()); }
+void Figure67Dialog::store() { StoreFigure67(state(), wind(), messages()); }
 
 bool ShowFigure67(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Figure67Dialog dialog(wind, parent);

@@ -31,7 +31,7 @@ Fig610Dialog::Fig610Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Fig610Dialog::load() { setState(LoadFig610(wind())); }
+void Fig610Dialog::load() { setState(LoadFig610(wind(), messages())); }
 
 void Fig610Dialog::setState(const Fig610State& s) {
   angle_->setText(QString::fromStdString(s.angle));
@@ -42,9 +42,9 @@ Fig610State Fig610Dialog::state() const {
   return Fig610State{angle_->text().toStdString(), parapet_->state()};
 }
 
-std::string Fig610Dialog::validate() { return ValidateFig610(state()); }
+std::string Fig610Dialog::validate() { return ValidateFig610(state(), messages()); }
 
-void Fig610Dialog::store() { StoreFig610(state(), wind()); }
+void Fig610Dialog::store() { StoreFig610(state(), wind(), messages()); }
 
 bool ShowFig610(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   // Every opening loads the project's current values, so a fresh window shows the same as one

@@ -78,7 +78,7 @@ Fig611Dialog::Fig611Dialog(workbook::Book& wind, int figureCode, QWidget* parent
   layout->addWidget(buttonRow());
 }
 
-void Fig611Dialog::load() { setState(LoadFig611(wind(), figureCode_)); }
+void Fig611Dialog::load() { setState(LoadFig611(wind(), figureCode_, messages())); }
 
 void Fig611Dialog::setState(const Fig611State& s) {
   {
@@ -109,7 +109,7 @@ Fig611State Fig611Dialog::state() const {
 void Fig611Dialog::chooseRoofType(int type) {
   // The boxes show the stored values of the type chosen; the parapet stays as typed.
   Fig611State s = state();
-  ChooseFig611RoofType(s, type, wind());
+  ChooseFig611RoofType(s, type, wind(), messages());
   setState(s);
 }
 
@@ -119,9 +119,9 @@ void Fig611Dialog::syncPrimes(bool enabled) {
     w->setEnabled(enabled);
 }
 
-std::string Fig611Dialog::validate() { return ValidateFig611(state()); }
+std::string Fig611Dialog::validate() { return ValidateFig611(state(), messages()); }
 
-void Fig611Dialog::store() { StoreFig611(state(), wind()); }
+void Fig611Dialog::store() { StoreFig611(state(), wind(), messages()); }
 
 bool ShowFig611(workbook::Book& wind, int& figure, QWidget* parent, wind::DesignHost* host) {
   Fig611Dialog dialog(wind, figure, parent);

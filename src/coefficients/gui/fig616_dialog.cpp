@@ -29,7 +29,7 @@ Fig616Dialog::Fig616Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Fig616Dialog::load() { setState(LoadFig616(wind())); }
+void Fig616Dialog::load() { setState(LoadFig616(wind(), messages())); }
 
 void Fig616Dialog::setState(const Fig616State& s) {
   f_->setText(QString::fromStdString(s.f));
@@ -41,9 +41,9 @@ Fig616State Fig616Dialog::state() const {
   return {f_->text().toStdString(), hD_->text().toStdString(), D_->text().toStdString()};
 }
 
-std::string Fig616Dialog::validate() { return ValidateFig616(state()); }
+std::string Fig616Dialog::validate() { return ValidateFig616(state(), messages()); }
 
-void Fig616Dialog::store() { StoreFig616(state(), wind()); }
+void Fig616Dialog::store() { StoreFig616(state(), wind(), messages()); }
 
 bool ShowFig616(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Fig616Dialog dialog(wind, parent);

@@ -29,7 +29,7 @@ Fig617Dialog::Fig617Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Fig617Dialog::load() { setState(LoadFig617(wind())); }
+void Fig617Dialog::load() { setState(LoadFig617(wind(), messages())); }
 
 void Fig617Dialog::setState(const Fig617State& s) {
   areas_.show(s);
@@ -51,9 +51,9 @@ Fig617State Fig617Dialog::state() const {
   return s;
 }
 
-std::string Fig617Dialog::validate() { return ValidateFig617(state()); }
+std::string Fig617Dialog::validate() { return ValidateFig617(state(), messages()); }
 
-void Fig617Dialog::store() { StoreFig617(state(), wind()); }
+void Fig617Dialog::store() { StoreFig617(state(), wind(), messages()); }
 
 bool ShowFig617(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Fig617Dialog dialog(wind, parent);

@@ -69,7 +69,7 @@ Fig66Dialog::Fig66Dialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Fig66Dialog::load() { setState(LoadFig66(wind())); }
+void Fig66Dialog::load() { setState(LoadFig66(wind(), messages())); }
 
 void Fig66Dialog::setState(const Fig66State& s) {
   lb_->setText(QString::fromStdString(s.lb));
@@ -93,9 +93,9 @@ Fig66State Fig66Dialog::state() const {
   return s;
 }
 
-std::string Fig66Dialog::validate() { return ValidateFig66(state()); }
+std::string Fig66Dialog::validate() { return ValidateFig66(state(), messages()); }
 
-void Fig66Dialog::store() { StoreFig66(state(), wind()); }
+void Fig66Dialog::store() { StoreFig66(state(), wind(), messages()); }
 
 void Fig66Dialog::showWallGeometry() { host().showGeometry(this, 1); }
 

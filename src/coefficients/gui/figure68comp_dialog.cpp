@@ -61,7 +61,7 @@ Figure68CompDialog::Figure68CompDialog(workbook::Book& wind, QWidget* parent)
   layout->addWidget(buttonRow());
 }
 
-void Figure68CompDialog::load() { setState(LoadFigure68Comp(wind())); }
+void Figure68CompDialog::load() { setState(LoadFigure68Comp(wind(), messages())); }
 
 void Figure68CompDialog::setState(const Figure68CompState& s) {
   condition_->setValue(s.condition);
@@ -85,9 +85,9 @@ Figure68CompState Figure68CompDialog::state() const {
   return s;
 }
 
-std::string Figure68CompDialog::validate() { return ValidateFigure68Comp(state()); }
+std::string Figure68CompDialog::validate() { return ValidateFigure68Comp(state(), messages()); }
 
-void Figure68CompDialog::store() { StoreFigure68Comp(state(), wind()); }
+void Figure68CompDialog::store() { StoreFigure68Comp(state(), wind(), messages()); }
 
 bool ShowFigure68Comp(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Figure68CompDialog dialog(wind, parent);

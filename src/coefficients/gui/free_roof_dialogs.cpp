@@ -99,7 +99,7 @@ Figure618Dialog::Figure618Dialog(workbook::Book& wind, float height, float width
 }
 
 void Figure618Dialog::load() {
-  const Figure618State s = LoadFigure618(wind());
+  const Figure618State s = LoadFigure618(wind(), messages());
   setState(s);
   if (s.invalidStoredType)
     host().services().messages().show(kInvalidRoofTypeValue, "Tolvane", ui::Icon::None,
@@ -127,7 +127,9 @@ std::string Figure618Dialog::validate() {
   return ValidateFigure618(state(), height_, width_, host().services().messages());
 }
 
-void Figure618Dialog::store() { StoreFigure618(state(), wind(), host().projectState()); }
+void Figure618Dialog::store() {
+  StoreFigure618(state(), wind(), host().projectState(), messages());
+}
 
 bool ShowFigure618(workbook::Book& wind, float height, float width, QWidget* parent,
                    wind::DesignHost* host) {
@@ -198,7 +200,7 @@ Figure619Dialog::Figure619Dialog(workbook::Book& wind, float a, QWidget* parent)
 }
 
 void Figure619Dialog::load() {
-  const Figure619State s = LoadFigure619(wind(), a_);
+  const Figure619State s = LoadFigure619(wind(), a_, messages());
   setState(s);
   if (s.invalidStoredType)
     host().services().messages().show(kInvalidRoofTypeValue, "Error", ui::Icon::Exclamation,
@@ -225,9 +227,11 @@ Figure619State Figure619Dialog::state() const {
   return s;
 }
 
-std::string Figure619Dialog::validate() { return ValidateFigure619(state()); }
+std::string Figure619Dialog::validate() { return ValidateFigure619(state(), messages()); }
 
-void Figure619Dialog::store() { StoreFigure619(state(), wind(), host().projectState()); }
+void Figure619Dialog::store() {
+  StoreFigure619(state(), wind(), host().projectState(), messages());
+}
 
 bool ShowFigure619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
                    wind::DesignHost* host) {

@@ -172,9 +172,13 @@ ChimneysState ChimneysDialog::state() const {
   return s;
 }
 
-std::string ChimneysDialog::validate() { return focusGridOn(ValidateChimneys(state(), grid())); }
+std::string ChimneysDialog::validate() {
+  return focusGridOn(ValidateChimneys(state(), grid(), messages()));
+}
 
-void ChimneysDialog::store() { StoreChimneys(state(), grid(), wind(), host().projectState()); }
+void ChimneysDialog::store() {
+  StoreChimneys(state(), grid(), wind(), host().projectState(), messages());
+}
 
 // ---- Figure622 ----
 
@@ -227,11 +231,11 @@ TrussedTowersState TrussedTowersDialog::state() const {
 }
 
 std::string TrussedTowersDialog::validate() {
-  return focusGridOn(ValidateTrussedTowers(state(), grid()));
+  return focusGridOn(ValidateTrussedTowers(state(), grid(), messages()));
 }
 
 void TrussedTowersDialog::store() {
-  StoreTrussedTowers(state(), grid(), wind(), host().projectState());
+  StoreTrussedTowers(state(), grid(), wind(), host().projectState(), messages());
 }
 
 // ---- TableSpecial ----
@@ -265,10 +269,10 @@ void TableSpecialDialog::load() {
 TableSpecialState TableSpecialDialog::state() const { return {kd_->text().toStdString(), rows()}; }
 
 std::string TableSpecialDialog::validate() {
-  return focusGridOn(ValidateTableSpecial(state(), grid()));
+  return focusGridOn(ValidateTableSpecial(state(), grid(), messages()));
 }
 
-void TableSpecialDialog::store() { StoreTableSpecial(state(), grid(), wind()); }
+void TableSpecialDialog::store() { StoreTableSpecial(state(), grid(), wind(), messages()); }
 
 bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   ChimneysDialog dialog(wind, parent);

@@ -66,7 +66,7 @@ Figure620Dialog::Figure620Dialog(workbook::Book& wind, QWidget* parent)
 }
 
 void Figure620Dialog::load() {
-  setState(LoadFigure620(wind()));
+  setState(LoadFigure620(wind(), messages()));
   horizontal_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -85,12 +85,12 @@ Figure620State Figure620Dialog::state() const {
 }
 
 std::string Figure620Dialog::validate() {
-  const std::string failed = ValidateFigure620(state());
+  const std::string failed = ValidateFigure620(state(), messages());
   if (failed == "HeightEditBox") height_->selectAll();
   return failed;
 }
 
-void Figure620Dialog::store() { StoreFigure620(state(), wind()); }
+void Figure620Dialog::store() { StoreFigure620(state(), wind(), messages()); }
 
 // ---- Figure621 ----
 
@@ -134,7 +134,7 @@ OpenSignsDialog::OpenSignsDialog(workbook::Book& wind, QWidget* parent)
   });
 }
 
-void OpenSignsDialog::load() { setState(LoadOpenSigns(wind())); }
+void OpenSignsDialog::load() { setState(LoadOpenSigns(wind(), messages())); }
 
 void OpenSignsDialog::setState(const OpenSignsState& s) {
   ratio_->setText(Q(s.ratio));
@@ -149,9 +149,9 @@ OpenSignsState OpenSignsDialog::state() const {
           diameter_->text().toStdString()};
 }
 
-std::string OpenSignsDialog::validate() { return ValidateOpenSigns(state()); }
+std::string OpenSignsDialog::validate() { return ValidateOpenSigns(state(), messages()); }
 
-void OpenSignsDialog::store() { StoreOpenSigns(state(), wind()); }
+void OpenSignsDialog::store() { StoreOpenSigns(state(), wind(), messages()); }
 
 bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
   Figure620Dialog dialog(wind, parent);

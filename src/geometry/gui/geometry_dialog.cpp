@@ -204,7 +204,7 @@ GeometryDialog::~GeometryDialog() = default;
 void GeometryDialog::load(int tab) {
   loading_ = true;
   state_ = LoadGeometryForm(project_, *intervalGrid_, *outlineGrid_,
-                            services_.state->geometry.ignoreAreas);
+                            services_.state->geometry.ignoreAreas, services_.uiServices.messages());
   schemes_->setValue(state_.scheme);
   onSchemeChosen(state_.scheme);  // the grid's state also when the value did not change
   orders_->setValue(state_.order);
@@ -230,12 +230,12 @@ void GeometryDialog::onSchemeChosen(int scheme) {
 }
 
 void GeometryDialog::askIntervalChange() {
-  const auto question = ConfirmIntervalChange(project_, state_);
+  const auto question = ConfirmIntervalChange(project_, state_, services_.uiServices.messages());
   if (!question) return;
   if (services_.uiServices.messages().show(question->text, "Tolvane", ui::Icon::Exclamation,
                                            ui::Buttons::YesNo) != ui::Answer::Yes)
     return;
-  WriteSchemeForChildDialog(project_, state_);
+  WriteSchemeForChildDialog(project_, state_, services_.uiServices.messages());
   if (!services_.editPerIntervalValues) {
     services_.uiServices.messages().show("The per-interval values dialog is not available yet.",
                                          "Tolvane", ui::Icon::Information, ui::Buttons::Ok);
@@ -261,7 +261,8 @@ void GeometryDialog::accept() {
     return;
   }
   state_.ignoreAreas = ui::GetCheckValue(ignoreAreas_);
-  StoreGeometryForm(state_, *intervalGrid_, *outlineGrid_, project_);
+  StoreGeometryForm(state_, *intervalGrid_, *outlineGrid_, project_,
+                    services_.uiServices.messages());
   auto& app = *services_.state;
   app.geometry.ignoreAreas = state_.ignoreAreas;
   app.ProjectModified = true;
@@ -277,7 +278,7 @@ void GeometryDialog::accept() {
 }
 
 void GeometryDialog::reject() {
-  RevertGeometryForm(state_, project_);
+  RevertGeometryForm(state_, project_, services_.uiServices.messages());
   // What an accepted per-interval dialog stored is a change the report must follow.
   services_.state->ReportOutOfDate = state_.childAccepted;
   QDialog::reject();

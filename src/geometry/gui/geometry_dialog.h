@@ -29,7 +29,7 @@ class OptionGroup;
 
 namespace tolvane::geometry {
 
-// What the dialog needs from the windows around it; every entry may stay empty.
+// What the dialog needs from the windows around it; every entry but the state may stay empty.
 struct GeometryDialogServices {
   // After OK: rebuilds the report and redraws it (empty: the report is rebuilt alone).
   std::function<void()> rebuildReport;
@@ -38,10 +38,11 @@ struct GeometryDialogServices {
   std::function<bool(QWidget* parent, int table)> editPerIntervalValues;
   // Help: the user manual.
   std::function<void()> help;
-  // The project's state (area switch, modified and out-of-date flags, DXF read) and its messages
-  // and file dialogs; a dialog without a project takes the process-wide ones.
-  data::AppState* state = &data::appState();
-  ui::Services uiServices = ui::InstalledServices();
+  // The project's state (area switch, modified and out-of-date flags, DXF read), which the
+  // opener must give, and its messages and file dialogs (default: the stand-ins of a run
+  // without windows).
+  data::AppState* state = nullptr;
+  ui::Services uiServices;
 };
 
 class GeometryDialog : public QDialog {

@@ -44,7 +44,9 @@ void CenterForm(QWidget* window) {
                area.y() + (area.height() - size.height()) / 2);
 }
 
-bool OpenUserManual(const std::string& manualPath) { return ShowHelpWindow(manualPath) != nullptr; }
+bool OpenUserManual(const std::string& manualPath, MessageService& messages) {
+  return ShowHelpWindow(manualPath, messages) != nullptr;
+}
 
 int CaptionWidth(const QWidget* window) {
   QFont bold = window->font();

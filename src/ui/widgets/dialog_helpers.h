@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/messages.h"
+
 class QCheckBox;
 class QHBoxLayout;
 class QPushButton;
@@ -35,7 +37,8 @@ int CaptionWidth(const QWidget* window);
 void FitWidthToCaption(QWidget* window);
 
 // Shows the user manual in the program's help window (ui/widgets/help_window.h), which needs no
-// outside viewer; manualPath names the PDF of the same manual that its Print button opens.
-bool OpenUserManual(const std::string& manualPath);
+// outside viewer; manualPath names the PDF of the same manual that its Print button opens, and
+// `messages` shows what keeps it from opening.
+bool OpenUserManual(const std::string& manualPath, MessageService& messages);
 
 }  // namespace tolvane::ui

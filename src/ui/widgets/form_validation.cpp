@@ -39,12 +39,12 @@ QList<RuleLineEdit*> boxesInTabOrder(QWidget* window) {
 
 }  // namespace
 
-bool ValidateFormInputs(QWidget* window) {
+bool ValidateFormInputs(QWidget* window, MessageService& messages) {
   if (!window) return true;
   for (RuleLineEdit* box : boxesInTabOrder(window)) {
     if (!box->isEnabled() || (box->rules().isEmpty() && !box->isNumeric())) continue;
     if (!data::CheckValueAgainstRules(box->rules().toStdString(), box->text().toStdString(),
-                                      messages(), BoxCaption(box))) {
+                                      messages, BoxCaption(box))) {
       bringForward(box);
       box->setFocus(Qt::OtherFocusReason);
       return false;

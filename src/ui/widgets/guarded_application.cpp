@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "ui/messages.h"
+#include "ui/services.h"
 
 namespace tolvane::ui {
 
@@ -27,15 +27,15 @@ ActionInProgress::~ActionInProgress() { actions().pop_back(); }
 
 int UnexpectedFailureCount() { return failures(); }
 
-void ReportUnexpectedFailure(const std::string& what) {
+void ReportUnexpectedFailure(const std::string& what, MessageService& messages) {
   ++failures();
   std::string action = "The last action";
   if (!actions().empty() && !actions().front().empty()) action = "\"" + actions().front() + "\"";
   const std::string reason = what.empty() ? std::string("an unexpected error") : what;
   try {
-    messages().show(action + " could not be completed: " + reason +
-                        ".\nThe project is still open and can be saved.",
-                    "Error", Icon::Critical, Buttons::Ok);
+    messages.show(action + " could not be completed: " + reason +
+                      ".\nThe project is still open and can be saved.",
+                  "Error", Icon::Critical, Buttons::Ok);
   } catch (...) {
     // The message itself failed: the program still goes on.
   }
@@ -52,17 +52,24 @@ std::string FailureText(std::exception_ptr failure) {
   return {};
 }
 
-bool DeliverGuarded(const std::function<bool()>& deliver) {
+bool DeliverGuarded(const std::function<bool()>& deliver, MessageService& messages) {
   try {
     return deliver();
   } catch (...) {
-    ReportUnexpectedFailure(FailureText(std::current_exception()));
+    ReportUnexpectedFailure(FailureText(std::current_exception()), messages);
   }
   return false;
 }
 
+GuardedApplication::GuardedApplication(int& argc, char** argv)
+    : QApplication(argc, argv), messages_(&silentMessages()) {}
+
+void GuardedApplication::setMessages(MessageService* messages) {
+  messages_ = messages ? messages : &silentMessages();
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-  return DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+  return DeliverGuarded([&] { return QApplication::notify(receiver, event); }, *messages_);
 }
 
 }  // namespace tolvane::ui

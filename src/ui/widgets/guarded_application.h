@@ -12,20 +12,30 @@
 
 namespace tolvane::ui {
 
+class MessageService;
+
+// Its failure messages go to the messages it is given (the running project wires its own, see
+// app::Project::attachWindow); until then to the silent stand-in.
 class GuardedApplication : public QApplication {
  public:
-  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  GuardedApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+  // Null puts back the silent stand-in.
+  void setMessages(MessageService* messages);
+  MessageService& messages() const { return *messages_; }
+
+ private:
+  MessageService* messages_;
 };
 
 // Runs `deliver` (one event's handling); an exception it throws is reported by
-// ReportUnexpectedFailure and counts as an event not handled.
-bool DeliverGuarded(const std::function<bool()>& deliver);
+// ReportUnexpectedFailure on `messages` and counts as an event not handled.
+bool DeliverGuarded(const std::function<bool()>& deliver, MessageService& messages);
 
-// Shows the critical message "<action> could not be completed: <what>" (the action being the one
-// ActionInProgress names, when there is one) with the reassurance that the project is still
-// open, and counts the failure.
-void ReportUnexpectedFailure(const std::string& what);
+// Shows on `messages` the critical message "<action> could not be completed: <what>" (the action
+// being the one ActionInProgress names, when there is one) with the reassurance that the project
+// is still open, and counts the failure.
+void ReportUnexpectedFailure(const std::string& what, MessageService& messages);
 
 // The text of an exception caught with catch (...): its what() or "an unexpected error".
 std::string FailureText(std::exception_ptr failure);

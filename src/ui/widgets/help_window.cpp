@@ -51,8 +51,8 @@ void SetManualVersion(const std::string& version) {
   manualVersion() = QString::fromStdString(version);
 }
 
-HelpWindow::HelpWindow(const std::string& pdfPath, QWidget* parent)
-    : QDialog(parent, Qt::Window), pdfPath_(pdfPath) {
+HelpWindow::HelpWindow(const std::string& pdfPath, MessageService& messages, QWidget* parent)
+    : QDialog(parent, Qt::Window), pdfPath_(pdfPath), messages_(&messages) {
   setObjectName("frmHelp");
   setWindowTitle("Tolvane Help");
   setModal(false);
@@ -264,17 +264,17 @@ void HelpWindow::findNext() {
 void HelpWindow::printManual() {
   const QString path = QString::fromStdString(pdfPath_);
   if (!QFileInfo(path).isFile()) {
-    messages().show("The printable manual (Tolvane.pdf) is not installed beside the program.",
+    messages_->show("The printable manual (Tolvane.pdf) is not installed beside the program.",
                     "Tolvane", Icon::Information, Buttons::Ok);
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-    messages().show("There is no application associated with the .pdf filename extension.\n" +
+    messages_->show("There is no application associated with the .pdf filename extension.\n" +
                         pdfPath_ + " can be printed with any PDF viewer.",
                     "Error", Icon::Exclamation, Buttons::Ok);
 }
 
-HelpWindow* ShowHelpWindow(const std::string& pdfPath) {
+HelpWindow* ShowHelpWindow(const std::string& pdfPath, MessageService& messages) {
   static QPointer<HelpWindow> current;
   // A modal dialog takes input only for itself and its own windows: the help belongs to the
   // dialog in front, or to the program's active window.
@@ -286,7 +286,7 @@ HelpWindow* ShowHelpWindow(const std::string& pdfPath) {
     delete current.data();
   }
   if (!current) {
-    current = new HelpWindow(pdfPath, owner);
+    current = new HelpWindow(pdfPath, messages, owner);
     current->setAttribute(Qt::WA_DeleteOnClose);
   }
   current->show();

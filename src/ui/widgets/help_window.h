@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/messages.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,8 +27,9 @@ void SetManualVersion(const std::string& version);
 class HelpWindow : public QDialog {
   Q_OBJECT
  public:
-  // pdfPath: the printable manual that "Print..." opens ("" when there is none).
-  explicit HelpWindow(const std::string& pdfPath, QWidget* parent = nullptr);
+  // pdfPath: the printable manual that "Print..." opens ("" when there is none); `messages`
+  // says why it cannot.
+  HelpWindow(const std::string& pdfPath, MessageService& messages, QWidget* parent = nullptr);
 
   // Shows the chapter or section whose heading starts with `heading`; false when none does.
   bool showSection(const QString& heading);
@@ -51,6 +54,7 @@ class HelpWindow : public QDialog {
   void printManual();
 
   std::string pdfPath_;
+  MessageService* messages_;
   QTextBrowser* browser_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QTreeWidget* contents_ = nullptr;
@@ -67,7 +71,7 @@ class HelpWindow : public QDialog {
 
 // Opens the help window (one at a time), over the window in front: from a modal dialog's Help
 // button it belongs to that dialog, so that it takes input while the dialog is open. Returns the
-// window shown.
-HelpWindow* ShowHelpWindow(const std::string& pdfPath);
+// window shown. Its messages (no printable manual, no PDF viewer) go to `messages`.
+HelpWindow* ShowHelpWindow(const std::string& pdfPath, MessageService& messages);
 
 }  // namespace tolvane::ui

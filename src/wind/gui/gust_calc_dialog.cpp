@@ -43,7 +43,8 @@ QLabel* caption(const char* text, QLineEdit* buddy, QWidget* parent) {
 
 }  // namespace
 
-GustCalcDialog::GustCalcDialog(QWidget* parent) : QDialog(parent), book_(BuildGustCalcBook()) {
+GustCalcDialog::GustCalcDialog(ui::MessageService& messages, QWidget* parent)
+    : QDialog(parent), book_(BuildGustCalcBook()) {
   setObjectName("frmGustCalc");
   setWindowTitle("Gust Factor Calculator");
   auto* outer = new QVBoxLayout(this);
@@ -157,14 +158,14 @@ GustCalcDialog::GustCalcDialog(QWidget* parent) : QDialog(parent), book_(BuildGu
   timer1_->setInterval(100);
   connect(timer1_, &QTimer::timeout, this, &GustCalcDialog::calculate);
 
-  print = [this](workbook::Book& book) {
+  print = [this, &messages](workbook::Book& book) {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     try {
       workbook::view::printBook(printer, book);
     } catch (const workbook::view::PrintError& e) {
-      ui::messages().show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
+      messages.show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
     }
   };
 
@@ -262,8 +263,8 @@ void GustCalcDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
 }
 
-void ShowGustCalculator(QWidget* parent) {
-  GustCalcDialog dialog(parent);
+void ShowGustCalculator(QWidget* parent, ui::MessageService& messages) {
+  GustCalcDialog dialog(messages, parent);
   dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/messages.h"
 #include "wind/gust_calc_book.h"
 
 class QComboBox;
@@ -29,7 +30,8 @@ namespace tolvane::wind {
 class GustCalcDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit GustCalcDialog(QWidget* parent = nullptr);
+  // `messages` shows what keeps the calculator from printing.
+  explicit GustCalcDialog(ui::MessageService& messages, QWidget* parent = nullptr);
   ~GustCalcDialog() override;
 
   workbook::Book& book() { return *book_; }
@@ -95,6 +97,6 @@ class GustCalcDialog : public QDialog {
 };
 
 // Shows the calculator modally over parent; a new window each time (the Tools menu's command).
-void ShowGustCalculator(QWidget* parent);
+void ShowGustCalculator(QWidget* parent, ui::MessageService& messages);
 
 }  // namespace tolvane::wind

@@ -83,8 +83,8 @@ QGroupBox* frame(const char* title, QWidget* parent) {
 
 // ---------------------------------------------------------------- WindAreasFrm
 
-WindAreasDialog::WindAreasDialog(workbook::Book& wind, QWidget* parent)
-    : QDialog(parent), form_(wind, data::appState()) {
+WindAreasDialog::WindAreasDialog(workbook::Book& wind, DesignHost& host, QWidget* parent)
+    : QDialog(parent), form_(wind, host.projectState(), host.services().messages()) {
   setObjectName("WindAreasFrm");
   setWindowTitle("Effective Wind Areas");
   auto* heading = new QLabel("Effective wind areas (sq ft) per Figure 6-3", this);
@@ -106,8 +106,9 @@ WindAreasDialog::WindAreasDialog(workbook::Book& wind, QWidget* parent)
       ui::MakeOkCancelHelpRow(this, "Command1", "Command2", "Command3");
   connect(buttons.ok, &QPushButton::clicked, this, &WindAreasDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(buttons.help, &QPushButton::clicked, this,
-          [] { ui::OpenUserManual(data::appState().ManualPath); });
+  connect(buttons.help, &QPushButton::clicked, this, [&host] {
+    ui::OpenUserManual(host.projectState().ManualPath, host.services().messages());
+  });
   auto* top = new QHBoxLayout;
   top->addLayout(grid);
   top->addWidget(new ZonePicture(this), 1);
@@ -136,13 +137,13 @@ void WindAreasDialog::okClicked() {
 
 // ---------------------------------------------------------------- frmSimplified
 
-SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
-    : QDialog(parent), form_(wind, data::appState()) {
+SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, data::AppState& state, QWidget* parent)
+    : QDialog(parent), form_(wind, state) {
   setObjectName("frmSimplified");
   setWindowTitle(kCaption);
   form_.parentWidget = this;
   form_.showAreas = [this] {
-    WindAreasDialog areas(form_.wind(), this);
+    WindAreasDialog areas(form_.wind(), form_.host(), this);
     areas.load();
     return areas.exec() == QDialog::Accepted;
   };
@@ -232,8 +233,9 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, QWidget* parent)
       ui::MakeOkCancelHelpRow(this, "Command1", "Command2", "Command3");
   connect(buttons.ok, &QPushButton::clicked, this, &SimplifiedDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &SimplifiedDialog::cancelClicked);
-  connect(buttons.help, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(form_.host().projectState().ManualPath); });
+  connect(buttons.help, &QPushButton::clicked, this, [this] {
+    ui::OpenUserManual(form_.host().projectState().ManualPath, form_.host().services().messages());
+  });
 
   auto* left = new QVBoxLayout;
   left->addWidget(systemFrame);
@@ -349,12 +351,13 @@ QPointer<SimplifiedDialog>& keptDialog() {
 
 Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost* host) {
   auto& kept = keptDialog();
-  // A dialog made for another project data book (a test's, an earlier one) is not reused.
-  if (kept && &kept->form().wind() != &wind) {
+  data::AppState& state = (host ? *host : NeutralDesignHost()).projectState();
+  // A dialog made for another project (a test's, an earlier one) is not reused.
+  if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();
     kept = nullptr;
   }
-  if (!kept) kept = new SimplifiedDialog(wind, parent);
+  if (!kept) kept = new SimplifiedDialog(wind, state, parent);
   kept->form().setHost(host);
   const Outcome outcome = kept->showModal();
   if (kept) kept->form().setHost(nullptr);  // the kept dialog holds no host between showings

@@ -25,7 +25,8 @@ namespace tolvane::wind {
 class WindAreasDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit WindAreasDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  // The areas of the project `host` stands for: its state, its messages.
+  WindAreasDialog(workbook::Book& wind, DesignHost& host, QWidget* parent = nullptr);
 
   WindAreasForm& form() { return form_; }
   ui::RuleLineEdit* box(int zone) const { return boxes_[static_cast<std::size_t>(zone - 1)]; }
@@ -42,7 +43,8 @@ class WindAreasDialog : public QDialog {
 class SimplifiedDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit SimplifiedDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  // The form works on `state`, the state of the project that opens the dialog.
+  SimplifiedDialog(workbook::Book& wind, data::AppState& state, QWidget* parent = nullptr);
   ~SimplifiedDialog() override;
 
   SimplifiedForm& form() { return form_; }

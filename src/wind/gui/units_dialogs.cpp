@@ -37,9 +37,13 @@ ui::OptionGroup* optionFrame(QDialog* dialog, QVBoxLayout* into, const char* fra
 
 // ---- Units ----
 
-UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-                         QWidget* parent)
-    : QDialog(parent), wind_(wind), state_(state), rebuild_(std::move(rebuild)) {
+UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+                         ReportRebuild rebuild, QWidget* parent)
+    : QDialog(parent),
+      wind_(wind),
+      state_(state),
+      messages_(messages),
+      rebuild_(std::move(rebuild)) {
   setObjectName("Units");
   setWindowTitle("Units");
   auto* layout = new QVBoxLayout(this);
@@ -56,9 +60,9 @@ UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ReportRebu
   connect(command1_, &QPushButton::clicked, this, &UnitsDialog::accept);
   connect(command2_, &QPushButton::clicked, this, &UnitsDialog::reject);
   connect(command3_, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(state_.ManualPath); });
+          [this] { ui::OpenUserManual(state_.ManualPath, messages_); });
 
-  const UnitsChoice stored = LoadUnits(wind_);
+  const UnitsChoice stored = LoadUnits(wind_, messages_);
   option1_->setValue(stored.pressure);
   option2_->setValue(stored.force);
   option3_->setValue(stored.moment);
@@ -70,7 +74,7 @@ UnitsChoice UnitsDialog::chosen() const {
 }
 
 void UnitsDialog::accept() {
-  StoreUnits(wind_, chosen());
+  StoreUnits(wind_, chosen(), messages_);
   QDialog::accept();
   if (rebuild_.rebuildKeepingPlace) rebuild_.rebuildKeepingPlace();
   state_.ProjectModified = true;
@@ -79,8 +83,13 @@ void UnitsDialog::accept() {
 // ---- frmMinPressure ----
 
 MinPressureDialog::MinPressureDialog(workbook::Book& wind, data::AppState& state,
-                                     ReportRebuild rebuild, QWidget* parent)
-    : QDialog(parent), wind_(wind), state_(state), rebuild_(std::move(rebuild)) {
+                                     ui::MessageService& messages, ReportRebuild rebuild,
+                                     QWidget* parent)
+    : QDialog(parent),
+      wind_(wind),
+      state_(state),
+      messages_(messages),
+      rebuild_(std::move(rebuild)) {
   setObjectName("frmMinPressure");
   setWindowTitle("Minimum Pressure");
   auto* layout = new QVBoxLayout(this);
@@ -117,11 +126,11 @@ MinPressureDialog::MinPressureDialog(workbook::Book& wind, data::AppState& state
   connect(command1_, &QPushButton::clicked, this, &MinPressureDialog::accept);
   connect(command2_, &QPushButton::clicked, this, &MinPressureDialog::reject);
 
-  ui::SetCheckValue(check_, LoadUseMinimumPressure(wind_));
+  ui::SetCheckValue(check_, LoadUseMinimumPressure(wind_, messages_));
 }
 
 void MinPressureDialog::accept() {
-  StoreUseMinimumPressure(wind_, ui::GetCheckValue(check_));
+  StoreUseMinimumPressure(wind_, ui::GetCheckValue(check_), messages_);
   QDialog::accept();
   // The minimum is part of the project and of every pressure of the report: the change is
   // shown at once and asked about before it could be lost.
@@ -164,15 +173,15 @@ bool TopographyWindow::showHillType(int hillType) {
 
 // ---- openers ----
 
-void ShowUnits(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-               QWidget* parent) {
-  UnitsDialog dialog(wind, state, std::move(rebuild), parent);
+void ShowUnits(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+               ReportRebuild rebuild, QWidget* parent) {
+  UnitsDialog dialog(wind, state, messages, std::move(rebuild), parent);
   dialog.exec();
 }
 
-void ShowMinPressure(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-                     QWidget* parent) {
-  MinPressureDialog dialog(wind, state, std::move(rebuild), parent);
+void ShowMinPressure(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+                     ReportRebuild rebuild, QWidget* parent) {
+  MinPressureDialog dialog(wind, state, messages, std::move(rebuild), parent);
   dialog.exec();
 }
 

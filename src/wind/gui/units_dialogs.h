@@ -33,8 +33,8 @@ struct ReportRebuild {
 class UnitsDialog : public QDialog {
   Q_OBJECT
  public:
-  UnitsDialog(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-              QWidget* parent = nullptr);
+  UnitsDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+              ReportRebuild rebuild, QWidget* parent = nullptr);
 
   ui::OptionGroup* pressure() const { return option1_; }
   ui::OptionGroup* force() const { return option2_; }
@@ -50,6 +50,7 @@ class UnitsDialog : public QDialog {
  private:
   workbook::Book& wind_;
   data::AppState& state_;
+  ui::MessageService& messages_;
   ReportRebuild rebuild_;
   ui::OptionGroup* option1_ = nullptr;
   ui::OptionGroup* option2_ = nullptr;
@@ -64,8 +65,8 @@ class UnitsDialog : public QDialog {
 class MinPressureDialog : public QDialog {
   Q_OBJECT
  public:
-  MinPressureDialog(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-                    QWidget* parent = nullptr);
+  MinPressureDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+                    ReportRebuild rebuild, QWidget* parent = nullptr);
 
   QCheckBox* checkBox() const { return check_; }
   QPushButton* okButton() const { return command1_; }
@@ -77,6 +78,7 @@ class MinPressureDialog : public QDialog {
  private:
   workbook::Book& wind_;
   data::AppState& state_;
+  ui::MessageService& messages_;
   ReportRebuild rebuild_;
   QCheckBox* check_ = nullptr;
   QPushButton* command1_ = nullptr;
@@ -102,9 +104,11 @@ class TopographyWindow : public QDialog {
 };
 
 // The modal openers the menus and the design-parameters dialog use.
-void ShowUnits(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild, QWidget* parent);
-void ShowMinPressure(workbook::Book& wind, data::AppState& state, ReportRebuild rebuild,
-                     QWidget* parent);
+// `messages` shows the help's and the project data's failures.
+void ShowUnits(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+               ReportRebuild rebuild, QWidget* parent);
+void ShowMinPressure(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+                     ReportRebuild rebuild, QWidget* parent);
 // Hill type 4 (no feature) or any code outside 0..3 shows nothing.
 void ShowTopography(QWidget* parent, int hillType);
 

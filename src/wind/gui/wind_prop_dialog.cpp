@@ -34,8 +34,8 @@ QGroupBox* frame(const char* title, QWidget* parent) { return new QGroupBox(q(ti
 
 }  // namespace
 
-WindPropDialog::WindPropDialog(workbook::Book& wind, QWidget* parent)
-    : QDialog(parent), form_(wind) {
+WindPropDialog::WindPropDialog(workbook::Book& wind, data::AppState& state, QWidget* parent)
+    : QDialog(parent), form_(wind, state) {
   setObjectName(names::kDialog);
   setWindowTitle(q(texts::kCaption));
   form_.parentWidget = this;
@@ -62,8 +62,9 @@ WindPropDialog::WindPropDialog(workbook::Book& wind, QWidget* parent)
       ui::MakeOkCancelHelpRow(this, names::kOk, names::kCancel, names::kHelp);
   connect(buttons.ok, &QPushButton::clicked, this, &WindPropDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &WindPropDialog::cancelClicked);
-  connect(buttons.help, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(form_.host().projectState().ManualPath); });
+  connect(buttons.help, &QPushButton::clicked, this, [this] {
+    ui::OpenUserManual(form_.host().projectState().ManualPath, form_.host().services().messages());
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -610,20 +611,21 @@ QPointer<WindPropDialog>& keptDialog() {
   return dialog;
 }
 
-WindPropDialog& dialogFor(workbook::Book& wind, QWidget* parent) {
+WindPropDialog& dialogFor(workbook::Book& wind, DesignHost* host, QWidget* parent) {
   auto& kept = keptDialog();
-  // A dialog made for another project data book (a test's, an earlier one) is not reused.
-  if (kept && &kept->form().wind() != &wind) {
+  data::AppState& state = (host ? *host : NeutralDesignHost()).projectState();
+  // A dialog made for another project (a test's, an earlier one) is not reused.
+  if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();
     kept = nullptr;
   }
-  if (!kept) kept = new WindPropDialog(wind, parent);
+  if (!kept) kept = new WindPropDialog(wind, state, parent);
   return *kept;
 }
 }  // namespace
 
 Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent, DesignHost* host) {
-  auto& dialog = dialogFor(wind, parent);
+  auto& dialog = dialogFor(wind, host, parent);
   dialog.form().setHost(host);
   const Outcome outcome = dialog.showOn(tab);
   dialog.form().setHost(nullptr);  // the kept dialog holds no host between showings
@@ -631,7 +633,7 @@ Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent, Des
 }
 
 Outcome ShowTopographyHandOff(workbook::Book& wind, QWidget* parent, DesignHost* host) {
-  auto& dialog = dialogFor(wind, parent);
+  auto& dialog = dialogFor(wind, host, parent);
   dialog.form().setHost(host);
   const Outcome outcome = dialog.showHandOff();
   dialog.form().setHost(nullptr);

@@ -29,7 +29,8 @@ namespace tolvane::wind {
 class WindPropDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit WindPropDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  // The form works on `state`, the state of the project that opens the dialog.
+  WindPropDialog(workbook::Book& wind, data::AppState& state, QWidget* parent = nullptr);
   ~WindPropDialog() override;
 
   WindPropForm& form() { return form_; }

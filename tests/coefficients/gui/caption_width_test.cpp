@@ -16,6 +16,7 @@ namespace {
 TEST(CoefficientDialogCaption, TheFig610DialogIsWideEnoughForItsWholeCaption) {
   test::CoefficientProject p;
   Fig610Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::processEvents();

@@ -1,6 +1,6 @@
 // The components-and-cladding dialogs offscreen: what they show, the enabling rules (roof type,
 // qi pair, parapet), OK with a failing box, OK storing, Cancel and the close box leaving the
-// project as it was, the Fig. 6-16 range messages, and screenshots.
+// project as it was, the Fig. 6-16 range tolvane::ui::silentMessages(), and screenshots.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +27,7 @@
 #include "wind/wind_prop_form.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -79,7 +80,8 @@ std::string Snapshot(tolvane::workbook::Book& book) {
                            "DomeF",
                            "DomehD",
                            "DomeD"})
-    s += std::string(name) + "=" + std::to_string(GetNamedSingle(book, name)) + ";";
+    s += std::string(name) + "=" +
+         std::to_string(GetNamedSingle(book, name, tolvane::ui::silentMessages())) + ";";
   return s;
 }
 
@@ -87,10 +89,11 @@ std::string Snapshot(tolvane::workbook::Book& book) {
 
 TEST(Fig611Dialog, RoofTypesPrimesAndParapetEnabling) {
   Project p;
-  SetNamedSingle(*p, "Figure67AZ2p", 30);
-  SetNamedSingle(*p, "Figure65BZone1", 11);
-  SetNamedInteger(*p, "HasParapet", 0);
+  SetNamedSingle(*p, "Figure67AZ2p", 30, p.messages);
+  SetNamedSingle(*p, "Figure65BZone1", 11, p.messages);
+  SetNamedInteger(*p, "HasParapet", 0, p.messages);
   Fig611Dialog dialog(*p, 5);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, GCp, Fig. 6-11 Thru 6-15");
@@ -115,10 +118,11 @@ TEST(Fig611Dialog, RoofTypesPrimesAndParapetEnabling) {
 
 TEST(Fig611Dialog, OkChecksThenStoresAndGivesTheFigureCode) {
   Project p;
-  SetNamedSingle(*p, "Height", 30);
+  SetNamedSingle(*p, "Height", 30, p.messages);
   const std::string before = Snapshot(*p);
   int figure = 3;
   Fig611Dialog dialog(*p, figure);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -139,29 +143,30 @@ TEST(Fig611Dialog, OkChecksThenStoresAndGivesTheFigureCode) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.figureCode(), 4);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Angle"), 15);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Zone1"), 25);
-  EXPECT_EQ(GetNamedInteger(*p, "HasParapet"), 1);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetElevation"), 34);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight"), 4);
-  EXPECT_EQ(GetNamedInteger(*p, "ParapetGCpi"), 1);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig611Note5Applies"), 0) << "15 degrees: no Note 5";
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Angle", p.messages), 15);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Figure66Zone1", p.messages), 25);
+  EXPECT_EQ(GetNamedInteger(*p, "HasParapet", p.messages), 1);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetElevation", p.messages), 34);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight", p.messages), 4);
+  EXPECT_EQ(GetNamedInteger(*p, "ParapetGCpi", p.messages), 1);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig611Note5Applies", p.messages), 0) << "15 degrees: no Note 5";
 }
 
 TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
   Project p;
-  SetNamedSingle(*p, "Height", 100);
-  SetNamedInteger(*p, "Table64", 2);
-  SetNamedInteger(*p, "Fig68UseQi", 1);
-  SetNamedInteger(*p, "HasParapet", 0);
+  SetNamedSingle(*p, "Height", 100, p.messages);
+  SetNamedInteger(*p, "Table64", 2, p.messages);
+  SetNamedInteger(*p, "Fig68UseQi", 1, p.messages);
+  SetNamedInteger(*p, "HasParapet", 0, p.messages);
   Fig617Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, GCp, Fig. 6-17");
   EXPECT_FALSE(Child(dialog, "Option1_0")->isEnabled());
   EXPECT_FALSE(Child(dialog, "Option2")->isEnabled());
   EXPECT_FALSE(Child(dialog, "Text7")->isEnabled());
-  EXPECT_EQ(GetNamedInteger(*p, "Fig68UseQi"), 1) << "nothing written before OK";
+  EXPECT_EQ(GetNamedInteger(*p, "Fig68UseQi", p.messages), 1) << "nothing written before OK";
   EXPECT_FALSE(Child(dialog, "Text8")->isEnabled());
   EXPECT_FALSE(Child(dialog, "Text9")->isEnabled());
   Click(dialog, "Check1");
@@ -170,13 +175,14 @@ TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
   Type(dialog, "Text9", "4.5");
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(GetNamedInteger(*p, "Fig68UseQi"), 0);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Fig68Z"), 100);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight"), 4.5f);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig68UseQi", p.messages), 0);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "Fig68Z", p.messages), 100);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "ParapetHeight", p.messages), 4.5f);
 
   // Partially enclosed: qz enables z.
-  SetNamedInteger(*p, "Table64", 1);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
   Fig617Dialog again(*p);
+  again.setHost(&p);
   again.load();
   again.show();
   EXPECT_TRUE(Child<QRadioButton>(again, "Option1_0")->isChecked());
@@ -186,8 +192,9 @@ TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
 
 TEST(Figure68CompDialog, SharesTheGableCellsAndRefusesRatiosBeyond06) {
   Project p;
-  SetNamedSingle(*p, "Figure65BZone1", 12);
+  SetNamedSingle(*p, "Figure65BZone1", 12, p.messages);
   Figure68CompDialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -202,10 +209,11 @@ TEST(Figure68CompDialog, SharesTheGableCellsAndRefusesRatiosBeyond06) {
   Click(dialog, "Option3_1");
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "T65Ratio"), 0.25f);
-  EXPECT_EQ(GetNamedInteger(*p, "Table65"), 1);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*p, "T65Ratio", p.messages), 0.25f);
+  EXPECT_EQ(GetNamedInteger(*p, "Table65", p.messages), 1);
   // The gabled-roof dialog shows the zone 1 area changed here.
   Fig611Dialog gable(*p, 3);
+  gable.setHost(&p);
   gable.load();
   EXPECT_EQ(Text(gable, "Text3"), "40.00");
 }
@@ -229,6 +237,7 @@ TEST(Fig616Dialog, RangeMessagesInOrderAndTheEnds) {
     Project p;
     const std::string before = Snapshot(*p);
     Fig616Dialog dialog(*p);
+    dialog.setHost(&p);
     dialog.load();
     dialog.show();
     Type(dialog, "Text1", c.f);
@@ -238,7 +247,7 @@ TEST(Fig616Dialog, RangeMessagesInOrderAndTheEnds) {
     if (std::string(c.message).empty()) {
       EXPECT_FALSE(dialog.isVisible());
       EXPECT_TRUE(p.messages.records.empty());
-      EXPECT_FLOAT_EQ(GetNamedSingle(*p, "DomeD"), std::stof(c.D));
+      EXPECT_FLOAT_EQ(GetNamedSingle(*p, "DomeD", p.messages), std::stof(c.D));
     } else {
       EXPECT_TRUE(dialog.isVisible());
       ASSERT_EQ(p.messages.records.size(), 1u);
@@ -256,9 +265,9 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     Project p;
-    SetNamedInteger(*p, "Table64", 2);
-    SetNamedInteger(*p, "Fig68UseQi", 1);
-    SetNamedInteger(*p, "T65UseQi", 1);
+    SetNamedInteger(*p, "Table64", 2, p.messages);
+    SetNamedInteger(*p, "Fig68UseQi", 1, p.messages);
+    SetNamedInteger(*p, "T65UseQi", 1, p.messages);
     const std::string before = Snapshot(*p);
     auto finish = [&](QDialog& d) {
       if (closeBox)
@@ -270,6 +279,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
     };
     {
       Fig611Dialog d(*p, 3);
+      d.setHost(&p);
       d.load();
       d.show();
       Click(d, "Option1_2");
@@ -279,6 +289,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
     }
     {
       Fig617Dialog d(*p);
+      d.setHost(&p);
       d.load();
       d.show();
       Type(d, "Text6", "12");
@@ -286,6 +297,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
     }
     {
       Figure68CompDialog d(*p);
+      d.setHost(&p);
       d.load();
       d.show();
       Type(d, "Text1", "0.5");
@@ -293,6 +305,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
     }
     {
       Fig616Dialog d(*p);
+      d.setHost(&p);
       d.load();
       d.show();
       Type(d, "Text1", "30");
@@ -305,12 +318,16 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
 // Pictures of the four dialogs for the documentation; nothing is cut.
 TEST(CladdingDialogs, Screenshots) {
   Project p;
-  SetNamedInteger(*p, "HasParapet", 1);
-  SetNamedInteger(*p, "Table64", 1);
+  SetNamedInteger(*p, "HasParapet", 1, p.messages);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
   Fig611Dialog fig611(*p, 5);
+  fig611.setHost(&p);
   Fig617Dialog fig617(*p);
+  fig617.setHost(&p);
   Figure68CompDialog arched(*p);
+  arched.setHost(&p);
   Fig616Dialog domed(*p);
+  domed.setHost(&p);
   const std::pair<CoefficientDialog*, const char*> dialogs[] = {
       {&fig611, "fig611_dialog.png"},
       {&fig617, "fig617_dialog.png"},
@@ -323,10 +340,10 @@ TEST(CladdingDialogs, Screenshots) {
 // becomes the design figure, and the report rebuilt at OK is that figure's.
 TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
   tolvane::test::DesignSession s;
-  SetNamedInteger(*s.wind, "System", 1);
-  SetNamedInteger(*s.wind, "Structure", 0);
-  SetNamedSingle(*s.wind, "Height", 30);
-  SetNamedInteger(*s.wind, "HasParapet", 0);
+  SetNamedInteger(*s.wind, "System", 1, tolvane::ui::silentMessages());
+  SetNamedInteger(*s.wind, "Structure", 0, s.messages);
+  SetNamedSingle(*s.wind, "Height", 30, s.messages);
+  SetNamedInteger(*s.wind, "HasParapet", 0, s.messages);
   const auto form = s.loadForm();
   form->selectFigureItem(1);  // multispan gabled roofs
   ASSERT_EQ(form->Figure, 4);
@@ -341,7 +358,7 @@ TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
   EXPECT_TRUE(form->onFigureProperties());
   EXPECT_TRUE(s.state.ReportOutOfDate);
   EXPECT_EQ(form->Figure, 5);
-  EXPECT_FLOAT_EQ(GetNamedSingle(*s.wind, "Figure67AAngle"), 5);
+  EXPECT_FLOAT_EQ(GetNamedSingle(*s.wind, "Figure67AAngle", s.messages), 5);
   ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 3)
       << (s.messages.records.empty() ? "" : s.messages.records[0].text);

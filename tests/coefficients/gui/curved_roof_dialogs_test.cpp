@@ -39,10 +39,11 @@ using test::Type;
 
 TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   Project p;
-  SetNamedInteger(*p, "Table65", 1);
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "Fig63UseQi", 0);
+  SetNamedInteger(*p, "Table65", 1, p.messages);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 0, p.messages);
   Figure68Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -68,15 +69,15 @@ TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   EXPECT_EQ(
       p.messages.records[0].text,
       "Rise to span ratio: 0.65 is out of range.\nValid values are numbers from 0.000 to 0.600");
-  EXPECT_EQ(GetNamedInteger(*p, "Table65"), 1);
+  EXPECT_EQ(GetNamedInteger(*p, "Table65", p.messages), 1);
 
   Type(dialog, "Text1", "0.3");
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(GetNamedInteger(*p, "Table65"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "Table65Ratio"), 0.3f);
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 1);
-  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z"), 35.0f);
+  EXPECT_EQ(GetNamedInteger(*p, "Table65", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "Table65Ratio", p.messages), 0.3f);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 1);
+  EXPECT_EQ(GetNamedSingle(*p, "Fig63Z", p.messages), 35.0f);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -87,9 +88,9 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
   test::DesignSession s;
   auto& wind = s.wind;
   auto& messages = s.messages;
-  SetNamedInteger(*wind, "System", 0);
-  SetNamedInteger(*wind, "Structure", 1);
-  SetNamedInteger(*wind, "Figure", 9);
+  SetNamedInteger(*wind, "System", 0, messages);
+  SetNamedInteger(*wind, "Structure", 1, messages);
+  SetNamedInteger(*wind, "Figure", 9, messages);
   const auto form = s.loadForm();
   bool refused = false, stayedOpen = false;
   QString title;
@@ -108,7 +109,7 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
   EXPECT_EQ(title, "External Pressure Coefficients, Cp, Figure 6-7");
   EXPECT_TRUE(refused);
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(GetNamedSingle(*wind, "DomeF"), 20.0f);
+  EXPECT_EQ(GetNamedSingle(*wind, "DomeF", messages), 20.0f);
 }
 
 // A dialog opened by a project shows its messages and sets its flags in that project, not in the
@@ -124,6 +125,7 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
     data::AppState& projectState() override { return state; }
   } project;
   Figure67Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.setHost(&project);
   dialog.load();
   dialog.show();
@@ -142,9 +144,11 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
 
 TEST(CurvedRoofDialogs, Screenshots) {
   Project p;
-  SetNamedInteger(*p, "Table64", 1);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
   Figure68Dialog arched(*p);
+  arched.setHost(&p);
   test::Photograph(arched, "figure68_dialog.png");
   Figure67Dialog dome(*p);
+  dome.setHost(&p);
   test::Photograph(dome, "figure67_dialog.png");
 }

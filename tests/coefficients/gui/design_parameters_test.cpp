@@ -22,6 +22,7 @@
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane;
 using coefficients::CoefficientDialog;
@@ -31,11 +32,12 @@ namespace {
 // A project of the given structure and height, enclosed, without the minimum pressure.
 struct Session : test::DesignSession {
   Session(int structure, float height) {
-    data::SetNamedInteger(*wind, "System", 0);
-    data::SetNamedInteger(*wind, "Structure", static_cast<std::int16_t>(structure));
-    data::SetNamedSingle(*wind, "Height", height);
-    data::SetNamedInteger(*wind, "Table64", 2);  // enclosed
-    data::SetNamedInteger(*wind, "UseMinWindPressure", 0);
+    data::SetNamedInteger(*wind, "System", 0, tolvane::ui::silentMessages());
+    data::SetNamedInteger(*wind, "Structure", static_cast<std::int16_t>(structure),
+                          tolvane::ui::silentMessages());
+    data::SetNamedSingle(*wind, "Height", height, tolvane::ui::silentMessages());
+    data::SetNamedInteger(*wind, "Table64", 2, tolvane::ui::silentMessages());  // enclosed
+    data::SetNamedInteger(*wind, "UseMinWindPressure", 0, tolvane::ui::silentMessages());
   }
 };
 
@@ -73,7 +75,7 @@ TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTh
   AnswerDialog({{"Text2", "45"}}, "Command2");
   EXPECT_FALSE(form->onFigureProperties());
   EXPECT_FALSE(s.state.ReportOutOfDate);
-  EXPECT_EQ(data::GetNamedSingle(*s.wind, "Figure63WinAng"), 23);
+  EXPECT_EQ(data::GetNamedSingle(*s.wind, "Figure63WinAng", tolvane::ui::silentMessages()), 23);
 
   AnswerDialog({{"Text1", "3"}, {"Text2", "32"}, {"Text3", "12"}, {"Text5", "0.25"}}, "Command1");
   EXPECT_TRUE(form->onFigureProperties());

@@ -25,6 +25,7 @@
 #include "ui/widgets/rule_line_edit.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
+#include "ui/services.h"
 
 using namespace tolvane::coefficients;
 using tolvane::data::GetNamedInteger;
@@ -45,7 +46,8 @@ std::string Snapshot(tolvane::workbook::Book& book) {
   for (const char* name :
        {"Figure63LB", "Figure63WinAng", "Figure63LeeAng", "Figure63HL", "Figure63Area",
         "Fig63UseQi", "Fig63Z", "HasParapet", "ParapetElevation", "Figure64Angle"})
-    s += std::string(name) + "=" + std::to_string(GetNamedSingle(book, name)) + ";";
+    s += std::string(name) + "=" +
+         std::to_string(GetNamedSingle(book, name, tolvane::ui::silentMessages())) + ";";
   return s;
 }
 
@@ -53,11 +55,12 @@ std::string Snapshot(tolvane::workbook::Book& book) {
 
 TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
   Project p;
-  SetNamedInteger(*p, "Table64", 2);
-  SetNamedInteger(*p, "Fig63UseQi", 1);
-  SetNamedSingle(*p, "Fig63Z", 0);
-  SetNamedInteger(*p, "HasParapet", 0);
+  SetNamedInteger(*p, "Table64", 2, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
+  SetNamedSingle(*p, "Fig63Z", 0, p.messages);
+  SetNamedInteger(*p, "HasParapet", 0, p.messages);
   Fig66Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, Cp, Fig.6-6");
@@ -71,7 +74,7 @@ TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
   EXPECT_FALSE(Child(dialog, "Option2")->isEnabled());
   EXPECT_FALSE(Child(dialog, "Text6")->isEnabled());
   EXPECT_EQ(Child<RuleLineEdit>(dialog, "Text6")->text(), "60");
-  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi"), 1);
+  EXPECT_EQ(GetNamedInteger(*p, "Fig63UseQi", p.messages), 1);
   // The parapet box enables its elevation box.
   EXPECT_FALSE(Child(dialog, "Text7")->isEnabled());
   EXPECT_EQ(Child<RuleLineEdit>(dialog, "Text7")->text(), "62");
@@ -81,8 +84,8 @@ TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
   EXPECT_FALSE(Child(dialog, "Text7")->isEnabled());
 
   // Partially enclosed: the options work and qz enables z.
-  SetNamedInteger(*p, "Table64", 1);
-  SetNamedInteger(*p, "Fig63UseQi", 0);
+  SetNamedInteger(*p, "Table64", 1, p.messages);
+  SetNamedInteger(*p, "Fig63UseQi", 0, p.messages);
   dialog.load();
   EXPECT_TRUE(Child(dialog, "Option1")->isEnabled());
   EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1")->isChecked());
@@ -96,6 +99,7 @@ TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
 TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   Project p;
   Fig66Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -117,8 +121,8 @@ TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng"), 32.5f);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63LB"), 3.0f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng", p.messages), 32.5f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63LB", p.messages), 3.0f);
   const auto& state = tolvane::data::appState();
   EXPECT_TRUE(state.ReportOutOfDate);
   EXPECT_TRUE(state.ProjectModified);
@@ -128,11 +132,12 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     Project p;
-    SetNamedInteger(*p, "Table64", 2);
-    SetNamedInteger(*p, "Fig63UseQi", 1);
+    SetNamedInteger(*p, "Table64", 2, p.messages);
+    SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
     const std::string before = Snapshot(*p);
     {
       Fig66Dialog dialog(*p);
+      dialog.setHost(&p);
       dialog.load();
       dialog.show();
       Type(dialog, "Text3", "45");
@@ -146,6 +151,7 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
     }
     {
       Fig610Dialog dialog(*p);
+      dialog.setHost(&p);
       dialog.load();
       dialog.show();
       Type(dialog, "Text1", "45");
@@ -162,7 +168,7 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
 
 TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
   Project p;
-  SetNamedSingle(*p, "Figure64Angle", 23);
+  SetNamedSingle(*p, "Figure64Angle", 23, p.messages);
   // First opening: typed, then cancelled.
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<Fig610Dialog*>(QApplication::activeModalWidget());
@@ -170,8 +176,8 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text1", "40");
     Click(*d, "Command2");
   });
-  EXPECT_FALSE(ShowFig610(*p, nullptr));
-  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle"), 23);
+  EXPECT_FALSE(ShowFig610(*p, nullptr, &p));
+  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 23);
   // Second opening shows the project's value again, and OK stores.
   QString shown;
   QTimer::singleShot(0, [&shown] {
@@ -181,9 +187,9 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text1", "37.5");
     Click(*d, "Command1");
   });
-  EXPECT_TRUE(ShowFig610(*p, nullptr));
+  EXPECT_TRUE(ShowFig610(*p, nullptr, &p));
   EXPECT_EQ(shown, "23.00");
-  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle"), 37.5f);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 37.5f);
 
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<Fig66Dialog*>(QApplication::activeModalWidget());
@@ -191,13 +197,14 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text4", "300");
     Click(*d, "Command1");
   });
-  EXPECT_TRUE(ShowFig66(*p, nullptr));
-  EXPECT_EQ(GetNamedSingle(*p, "Figure63Area"), 300);
+  EXPECT_TRUE(ShowFig66(*p, nullptr, &p));
+  EXPECT_EQ(GetNamedSingle(*p, "Figure63Area", p.messages), 300);
 }
 
 TEST(CoefficientDialogs, SlidersFollowTheirBoxesAndOnlyTheUserMovesTheBox) {
   Project p;
   Fig66Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   auto* leeward = Child<RuleLineEdit>(dialog, "Text3");
@@ -214,6 +221,8 @@ TEST(CoefficientDialogs, SlidersFollowTheirBoxesAndOnlyTheUserMovesTheBox) {
   EXPECT_EQ(leeward->text(), "30.00");
 
   Fig610Dialog low(*p);
+
+  low.setHost(&p);
   low.load();
   low.show();
   Type(low, "Text1", "12.8");
@@ -224,9 +233,10 @@ TEST(CoefficientDialogs, SlidersFollowTheirBoxesAndOnlyTheUserMovesTheBox) {
 
 TEST(Fig610Dialog, ShowsAndStoresTheParapetEvenWhenCleared) {
   Project p;
-  SetNamedInteger(*p, "HasParapet", 1);
-  SetNamedSingle(*p, "ParapetElevation", 62.5f);
+  SetNamedInteger(*p, "HasParapet", 1, p.messages);
+  SetNamedSingle(*p, "ParapetElevation", 62.5f, p.messages);
   Fig610Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficient, GCpf, Fig. 6-10");
@@ -238,14 +248,15 @@ TEST(Fig610Dialog, ShowsAndStoresTheParapetEvenWhenCleared) {
   Type(dialog, "Text1", "90");
   Click(dialog, "Command1");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(GetNamedInteger(*p, "HasParapet"), 0);
-  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation"), 66);
-  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle"), 90);
+  EXPECT_EQ(GetNamedInteger(*p, "HasParapet", p.messages), 0);
+  EXPECT_EQ(GetNamedSingle(*p, "ParapetElevation", p.messages), 66);
+  EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 90);
 }
 
 TEST(Fig66Dialog, WallGeometryOpensTheGeometryDialogOverItAndKeepsTheFields) {
   Project p;
   Fig66Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   Type(dialog, "Text1", "2.5");
@@ -269,7 +280,7 @@ TEST(Fig66Dialog, WallGeometryOpensTheGeometryDialogOverItAndKeepsTheFields) {
 }
 
 TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
-  tolvane::ui::ScopedRecordingMessages messages;
+  tolvane::ui::RecordingMessages messages;
   tolvane::workbook::Book book("Grid", false);
   for (int r = 1; r <= 3; ++r) {
     book.setNumber(1, r, 1, r * 10.0);
@@ -307,9 +318,11 @@ TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
 // Pictures of both dialogs for the documentation; nothing is cut.
 TEST(CoefficientDialogs, Screenshots) {
   Project p;
-  SetNamedInteger(*p, "HasParapet", 1);
+  SetNamedInteger(*p, "HasParapet", 1, p.messages);
   Fig66Dialog fig66(*p);
+  fig66.setHost(&p);
   tolvane::test::Photograph(fig66, "fig66_dialog.png");
   Fig610Dialog fig610(*p);
+  fig610.setHost(&p);
   tolvane::test::Photograph(fig610, "fig610_dialog.png");
 }

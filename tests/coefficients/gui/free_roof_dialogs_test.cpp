@@ -26,6 +26,7 @@
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
+#include "ui/services.h"
 
 using namespace tolvane;
 using namespace tolvane::coefficients;
@@ -42,10 +43,11 @@ using test::Type;
 
 TEST(Figure618Dialog, ShowsTheProjectAndEnablesNote5OnlyForTheFreeRoof) {
   Project p;
-  SetNamedSingle(*p, "Table66Angle", 12.8f);
-  SetNamedInteger(*p, "Table66RoofType", 4);
-  SetNamedInteger(*p, "Note5Applies", 1);
+  SetNamedSingle(*p, "Table66Angle", 12.8f, p.messages);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
+  SetNamedInteger(*p, "Note5Applies", 1, p.messages);
   Figure618Dialog dialog(*p, 10, 100);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(),
@@ -61,7 +63,7 @@ TEST(Figure618Dialog, ShowsTheProjectAndEnablesNote5OnlyForTheFreeRoof) {
   EXPECT_TRUE(note5->isChecked()) << "disabling keeps the tick";
   // Nothing reaches the project or the program's free-roof choice before OK.
   EXPECT_EQ(data::appState().FreeRoofType, 1);
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 4);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
   for (const char* name : {"OKButton", "CancelButton", "HelpButton"}) Child(dialog, name);
 }
 
@@ -69,8 +71,9 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     Project p;
-    SetNamedInteger(*p, "Table66RoofType", 1);
+    SetNamedInteger(*p, "Table66RoofType", 1, p.messages);
     Figure618Dialog dialog(*p, 30, 60);
+    dialog.setHost(&p);
     dialog.load();
     dialog.show();
     Type(dialog, "RoofAngleEditBox", "5");
@@ -85,12 +88,13 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
       Click(dialog, "CancelButton");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(data::appState().FreeRoofType, 1);
-    EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 1);
-    EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 10.0f);
+    EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
+    EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 10.0f);
   }
   // OK with a valid choice stores and publishes it.
   Project p;
   Figure618Dialog dialog(*p, 30, 60);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   Type(dialog, "RoofAngleEditBox", "15");
@@ -99,16 +103,17 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(data::appState().FreeRoofType, 3);
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 3);
-  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle"), 15.0f);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 3);
+  EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 15.0f);
 }
 
 TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   Project p;
-  SetNamedInteger(*p, "Table66RoofType", 4);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
   data::appState().FreeRoofType = 4;
   {
     Figure619Dialog dialog(*p, 4.8f);
+    dialog.setHost(&p);
     dialog.load();
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(),
@@ -124,17 +129,18 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
     Type(dialog, "Zone1EditBox", "50");
     Click(dialog, "CancelButton");
   }
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 4);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
   EXPECT_EQ(data::appState().FreeRoofType, 4);
-  EXPECT_EQ(GetNamedSingle(*p, "Zone1Area"), 10.0f);
+  EXPECT_EQ(GetNamedSingle(*p, "Zone1Area", p.messages), 10.0f);
   // Accepted, the monoslope choice is the project's.
   Figure619Dialog dialog(*p, 4.8f);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   Click(dialog, "OKButton");
-  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType"), 1);
+  EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
   EXPECT_EQ(data::appState().FreeRoofType, 1);
-  EXPECT_EQ(GetNamedSingle(*p, "Dimension_a"), 4.8f);
+  EXPECT_EQ(GetNamedSingle(*p, "Dimension_a", p.messages), 4.8f);
 }
 
 // From the design dialog: Fig619 takes a from the width, depth and height as typed there, and a
@@ -144,9 +150,9 @@ TEST(Figure619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   auto& wind = s.wind;
   auto& global = data::appState();
   global.FreeRoofType = s.state.FreeRoofType = 1;
-  SetNamedInteger(*wind, "System", 2);
-  SetNamedInteger(*wind, "Table", 2);
-  SetNamedSingle(*wind, "Height", 12);
+  SetNamedInteger(*wind, "System", 2, tolvane::ui::silentMessages());
+  SetNamedInteger(*wind, "Table", 2, s.messages);
+  SetNamedSingle(*wind, "Height", 12, s.messages);
   const auto form = s.loadForm();
   form->SetText(wind::Box::Width, "100");
   form->SetText(wind::Box::Depth, "60");
@@ -164,16 +170,18 @@ TEST(Figure619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   EXPECT_EQ(shown, "4.80");
   EXPECT_EQ(global.FreeRoofType, 1);
   ASSERT_TRUE(form->Ok());
-  EXPECT_EQ(GetNamedInteger(*wind, "Table66RoofType"), 1);
+  EXPECT_EQ(GetNamedInteger(*wind, "Table66RoofType", s.messages), 1);
 }
 
 TEST(FreeRoofDialogs, Screenshots) {
   Project p;
-  SetNamedInteger(*p, "Table66RoofType", 4);
-  SetNamedInteger(*p, "Note5Applies", 1);
-  SetNamedSingle(*p, "Table66Angle", 3);
+  SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
+  SetNamedInteger(*p, "Note5Applies", 1, p.messages);
+  SetNamedSingle(*p, "Table66Angle", 3, p.messages);
   Figure618Dialog fig618(*p, 10, 100);
+  fig618.setHost(&p);
   test::Photograph(fig618, "figure618_dialog.png");
   Figure619Dialog fig619(*p, 4.8f);
+  fig619.setHost(&p);
   test::Photograph(fig619, "fig619_dialog.png");
 }

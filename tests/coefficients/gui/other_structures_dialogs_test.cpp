@@ -31,6 +31,7 @@
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
+#include "ui/services.h"
 
 using namespace tolvane;
 using namespace tolvane::coefficients;
@@ -44,8 +45,8 @@ namespace {
 
 struct Project : test::CoefficientProject {
   explicit Project(float height = 60) : CoefficientProject(true) {
-    data::SetNamedSingle(*book, "Height", height);
-    data::SetNamedInteger(*book, "Interval", 4);  // 20 ft intervals
+    data::SetNamedSingle(*book, "Height", height, tolvane::ui::silentMessages());
+    data::SetNamedInteger(*book, "Interval", 4, tolvane::ui::silentMessages());  // 20 ft intervals
   }
 };
 
@@ -66,6 +67,7 @@ void TypeColumn(QWidget& dialog, int col, const QStringList& values) {
 TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
   Project p;
   Figure620Dialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -78,18 +80,19 @@ TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
   EXPECT_EQ(p.messages.records.back().text, kSignHeightMessage);
   EXPECT_EQ(QApplication::focusWidget(), Child(dialog, "HeightEditBox"));
   EXPECT_EQ(Child<RuleLineEdit>(dialog, "HeightEditBox")->selectedText(), "20.00");
-  EXPECT_EQ(data::GetNamedSingle(*p, "SignVertDim"), 5);
+  EXPECT_EQ(data::GetNamedSingle(*p, "SignVertDim", p.messages), 5);
   Type(dialog, "HeightEditBox", "30");
   Click(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(data::GetNamedSingle(*p, "SignVertDim"), 25);
-  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "ClearanceRatio"), 25.0f / 30.0f);
+  EXPECT_EQ(data::GetNamedSingle(*p, "SignVertDim", p.messages), 25);
+  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "ClearanceRatio", p.messages), 25.0f / 30.0f);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
   Project p;
   OpenSignsDialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_FALSE(Child(dialog, "Text2")->isEnabled());
@@ -98,20 +101,21 @@ TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
   EXPECT_TRUE(Child(dialog, "Text2")->isEnabled());
   Type(dialog, "Text2", "0.5");
   Click(dialog, "Command1");
-  EXPECT_EQ(data::GetNamedInteger(*p, "Table69Shape"), 1);
-  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "Table69Dia"), 0.5f);
+  EXPECT_EQ(data::GetNamedInteger(*p, "Table69Shape", p.messages), 1);
+  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "Table69Dia", p.messages), 0.5f);
   // Cancel after a change leaves the ratio as it was.
   dialog.load();
   dialog.show();
   Type(dialog, "Text1", "0.6");
   Click(dialog, "Command2");
-  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "Table69Ratio"), 0.2f);
+  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "Table69Ratio", p.messages), 0.2f);
 }
 
 TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   Project p(60);
-  data::SetNamedText(*p, "Table67Dia", "12,0,1500,");
+  data::SetNamedText(*p, "Table67Dia", "12,0,1500,", p.messages);
   ChimneysDialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -132,7 +136,7 @@ TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   EXPECT_EQ(p.messages.records.back().text, kValueRangeMessage);
   EXPECT_EQ(QApplication::focusWidget(), Child(dialog, kGridControl));
   EXPECT_EQ(dialog.grid().activeRow(1), 2);
-  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia"), "12,0,1500,");
+  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia", p.messages), "12,0,1500,");
 
   // Af/Bh out of its range: refused, and the grid is not stored either.
   TypeColumn(dialog, 3, {"12", "6", "1,500"});
@@ -140,20 +144,21 @@ TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   Click(dialog, "Option1_3");
   Click(dialog, "Command1");
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia"), "12,0,1500,");
+  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia", p.messages), "12,0,1500,");
   Type(dialog, "AfBhRatioEditBox", "0.5");
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia"), "12,6,1500,");
-  EXPECT_EQ(data::GetNamedInteger(*p, "Table67"), 3);
-  EXPECT_EQ(data::GetNamedInteger(*p, "Use_6_5_15_1"), 1);
-  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "AfBhRatio"), 0.5f);
+  EXPECT_EQ(data::GetNamedText(*p, "Table67Dia", p.messages), "12,6,1500,");
+  EXPECT_EQ(data::GetNamedInteger(*p, "Table67", p.messages), 3);
+  EXPECT_EQ(data::GetNamedInteger(*p, "Use_6_5_15_1", p.messages), 1);
+  EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "AfBhRatio", p.messages), 0.5f);
   EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
 }
 
 TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
   Project p(60);
   TrussedTowersDialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   EXPECT_TRUE(Child(dialog, "Frame3")->isEnabled());
@@ -163,15 +168,16 @@ TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
   TypeColumn(dialog, 3, {"0.2", "0.3", "0.4"});
   Click(dialog, "Command1");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(data::GetNamedText(*p, "Table610Ratios"), "0.2,0.3,0.4,");
-  EXPECT_EQ(data::GetNamedInteger(*p, "Table610Cross"), 1);
-  EXPECT_EQ(data::GetNamedInteger(*p, "Table610Dir"), 1);
+  EXPECT_EQ(data::GetNamedText(*p, "Table610Ratios", p.messages), "0.2,0.3,0.4,");
+  EXPECT_EQ(data::GetNamedInteger(*p, "Table610Cross", p.messages), 1);
+  EXPECT_EQ(data::GetNamedInteger(*p, "Table610Dir", p.messages), 1);
   EXPECT_EQ(data::appState().Table6CoefUpdated, 1);
 }
 
 TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
   Project p(60);
   TableSpecialDialog dialog(*p);
+  dialog.setHost(&p);
   dialog.load();
   dialog.show();
   auto* view = Child<GridView>(dialog, kGridControl);
@@ -188,7 +194,7 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
   TypeColumn(dialog, 3, {"10", "20", "30"});
   TypeColumn(dialog, 4, {"1.2", "-0.8", "0.4"});
   Click(dialog, "Command2");
-  EXPECT_EQ(data::GetNamedText(*p, "TableSpecialCoefficients"), "1.00,");
+  EXPECT_EQ(data::GetNamedText(*p, "TableSpecialCoefficients", p.messages), "1.00,");
   EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
@@ -197,11 +203,14 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
 // the captioned columns only, the bounds as plain numbers.
 TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
   Project p(60);  // three 20 ft intervals, top first
-  data::SetNamedText(*p, "TableSpecialProjAreas", "10,20,30,");
-  data::SetNamedText(*p, "TableSpecialCoefficients", "1.2,1.2,1.2,");
+  data::SetNamedText(*p, "TableSpecialProjAreas", "10,20,30,", p.messages);
+  data::SetNamedText(*p, "TableSpecialCoefficients", "1.2,1.2,1.2,", p.messages);
   ChimneysDialog chimney(*p);
+  chimney.setHost(&p);
   TrussedTowersDialog tower(*p);
+  tower.setHost(&p);
   TableSpecialDialog special(*p);
+  special.setHost(&p);
   struct Case {
     IntervalGridDialog* dialog;
     int col;
@@ -292,11 +301,11 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
   auto& state = s.state;
   auto& messages = s.messages;
   state.Table4CoefUpdated = 0;
-  data::SetNamedInteger(*wind, "System", 2);
-  data::SetNamedInteger(*wind, "Structure", 0);
-  data::SetNamedInteger(*wind, "Table", 4);
-  data::SetNamedInteger(*wind, "Category", 1);
-  data::SetNamedInteger(*wind, "Interval", 4);
+  data::SetNamedInteger(*wind, "System", 2, messages);
+  data::SetNamedInteger(*wind, "Structure", 0, messages);
+  data::SetNamedInteger(*wind, "Table", 4, messages);
+  data::SetNamedInteger(*wind, "Category", 1, messages);
+  data::SetNamedInteger(*wind, "Interval", 4, messages);
   const auto form = s.loadForm();
   form->SetText(wind::Box::Height, "100");  // five intervals
   EXPECT_FALSE(form->Ok());
@@ -326,10 +335,15 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
 TEST(OtherStructuresDialogs, Screenshots) {
   Project p(100);
   Figure620Dialog f620(*p);
+  f620.setHost(&p);
   OpenSignsDialog f621(*p);
+  f621.setHost(&p);
   ChimneysDialog f619(*p);
+  f619.setHost(&p);
   TrussedTowersDialog f622(*p);
+  f622.setHost(&p);
   TableSpecialDialog special(*p);
+  special.setHost(&p);
   const std::pair<CoefficientDialog*, const char*> dialogs[] = {
       {&f620, "figure620_dialog.png"},
       {&f621, "figure621_dialog.png"},

@@ -9,7 +9,7 @@
 #include "data/app_state.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
-#include "ui/messages.h"
+#include "ui/services.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
@@ -33,6 +33,12 @@ struct ProgramDialogsHost : wind::DesignHost {
     report::RememberBuild(report::CreateReport(wind, report, {messages, ui::noStatus(), state}),
                           state);
   }
+  // The coefficient dialogs' messages are recorded with the session's; their flags are the
+  // program's.
+  ui::Services services() const override {
+    return {messages, ui::noStatus(), ui::cancelledFileDialogs()};
+  }
+  data::AppState& projectState() override { return data::appState(); }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
@@ -47,7 +53,7 @@ struct DesignSession {
   workbook::Book report{"Report", false};
   data::AppState ownState;
   data::AppState& state;
-  ui::ScopedRecordingMessages messages;
+  ui::RecordingMessages messages;
   ProgramDialogsHost host{*wind, report, messages, state};
 
   // `programState`: the form works on the process-wide state, where the per-interval dialogs

@@ -39,6 +39,7 @@
 #include "ui/messages.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
+#include "ui/services.h"
 
 using namespace tolvane::geometry;
 using tolvane::data::ReadNamedInteger;
@@ -55,12 +56,14 @@ namespace {
 
 struct Project {
   std::unique_ptr<Book> book = tolvane::data::BuildWindDataBook(true);
-  tolvane::ui::ScopedRecordingMessages messages;
-  tolvane::ui::ScopedRecordingFileDialogs files;
+  tolvane::ui::RecordingMessages messages;
+  tolvane::ui::RecordingFileDialogs files;
   int rebuilds = 0;
   GeometryDialogServices services() {
     GeometryDialogServices s;
     s.rebuildReport = [this] { ++rebuilds; };
+    s.state = &tolvane::data::appState();
+    s.uiServices = tolvane::ui::Services(messages, tolvane::ui::noStatus(), files);
     return s;
   }
   Project() {
@@ -150,8 +153,8 @@ double WallArea(double lo, double hi) {
 
 TEST(GeometryDialog, OpensOnTheTabAskedAndShowsTheProject) {
   Project p;
-  SetNamedSingle(*p, "Width", 80);
-  SetNamedInteger(*p, "Order", 1);
+  SetNamedSingle(*p, "Width", 80, p.messages);
+  SetNamedInteger(*p, "Order", 1, p.messages);
   GeometryDialog d(*p, p.services());
   d.load(1);
   d.show();
@@ -191,14 +194,14 @@ TEST(GeometryDialog, TypedLengthsAreStoredByOkAndTheReportRebuilt) {
   Click(d, "Command1");
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  EXPECT_EQ(ReadNamedInteger(*p, "Interval"), 5);
-  EXPECT_EQ(ReadNamedInteger(*p, "Order"), 1);
-  EXPECT_EQ(ReadNamedText(*p, "UserIntervals"), "20,12.5,7.5,");
-  EXPECT_EQ(ReadNamedSingle(*p, "Height"), 40.0f);
-  EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm"), 1);
+  EXPECT_EQ(ReadNamedInteger(*p, "Interval", p.messages), 5);
+  EXPECT_EQ(ReadNamedInteger(*p, "Order", p.messages), 1);
+  EXPECT_EQ(ReadNamedText(*p, "UserIntervals", p.messages), "20,12.5,7.5,");
+  EXPECT_EQ(ReadNamedSingle(*p, "Height", p.messages), 40.0f);
+  EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm", p.messages), 1);
   EXPECT_EQ(p.rebuilds, 1);
   EXPECT_TRUE(tolvane::data::appState().ProjectModified);
-  EXPECT_EQ(GetHeightIntervalsText(*p), "0\t20\r\n20.01\t32.5\r\n32.51\t40\r\n");
+  EXPECT_EQ(GetHeightIntervalsText(*p, p.messages), "0\t20\r\n20.01\t32.5\r\n32.51\t40\r\n");
 }
 
 TEST(GeometryDialog, OkWithAnEmptyLengthColumnStaysOpen) {
@@ -221,8 +224,8 @@ TEST(GeometryDialog, OkWithAnEmptyLengthColumnStaysOpen) {
 
 TEST(GeometryDialog, CancelLeavesTheProjectAsItWas) {
   Project p;
-  SetNamedInteger(*p, "System", 2);
-  SetNamedInteger(*p, "Table", 6);
+  SetNamedInteger(*p, "System", 2, p.messages);
+  SetNamedInteger(*p, "Table", 6, p.messages);
   const std::string before = ProjectContents(*p);
   GeometryDialog d(*p, p.services());
   d.load(0);
@@ -232,7 +235,7 @@ TEST(GeometryDialog, CancelLeavesTheProjectAsItWas) {
   Click(d, "Option1_3");
   ASSERT_GE(p.messages.records.size(), 1u);
   EXPECT_EQ(p.messages.records[0].title, "Tolvane");
-  EXPECT_EQ(ReadNamedInteger(*p, "Interval"), 3);
+  EXPECT_EQ(ReadNamedInteger(*p, "Interval", tolvane::ui::silentMessages()), 3);
   Click(d, "Option2_1");
   d.outlineGrid().setNumber(1, 3, 1, 999);
   Child<QAbstractButton>(d, "Check1")->click();
@@ -281,11 +284,11 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   QTemporaryDir dir;
   const QString path = dir.filePath("elevation.DXF");
   std::ofstream(path.toStdString()) << DxfDrawing();
-  SetNamedInteger(*p, "System", 0);
-  SetNamedInteger(*p, "Structure", 1);
-  SetNamedInteger(*p, "Figure", 1);
-  SetNamedSingle(*p, "Height", 45);
-  SetNamedSingle(*p, "Width", 40);
+  SetNamedInteger(*p, "System", 0, p.messages);
+  SetNamedInteger(*p, "Structure", 1, p.messages);
+  SetNamedInteger(*p, "Figure", 1, tolvane::ui::silentMessages());
+  SetNamedSingle(*p, "Height", 45, tolvane::ui::silentMessages());
+  SetNamedSingle(*p, "Width", 40, tolvane::ui::silentMessages());
   GeometryDialog d(*p, p.services());
   d.load(1);
   d.show();
@@ -314,7 +317,7 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
 
   Click(d, "Command1");
   ASSERT_EQ(d.result(), QDialog::Accepted);
-  EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm"), 1);
+  EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm", p.messages), 1);
   Book report("Report", false);
   tolvane::report::CreateReport(*p, report,
                                 {p.messages, tolvane::ui::noStatus(), tolvane::data::appState()});
@@ -342,9 +345,9 @@ TEST(GeometryDialog, Screenshots) {
   QTemporaryDir tmp;
   const QString path = tmp.filePath("elevation.dxf");
   std::ofstream(path.toStdString()) << DxfDrawing();
-  SetNamedSingle(*p, "Height", 45);
-  SetNamedText(*p, "UserIntervals", "15,15,10,5,");
-  SetNamedInteger(*p, "Interval", 5);
+  SetNamedSingle(*p, "Height", 45, p.messages);
+  SetNamedText(*p, "UserIntervals", "15,15,10,5,", p.messages);
+  SetNamedInteger(*p, "Interval", 5, tolvane::ui::silentMessages());
   QString dir = qEnvironmentVariable("TOLVANE_SCREENSHOT_DIR");
   if (dir.isEmpty()) dir = QStringLiteral(TOLVANE_BINARY_DIR "/screenshots");
   QDir().mkpath(dir);

@@ -72,8 +72,8 @@ TEST(DialogHelpers, OpenUserManualShowsTheHelpWindowItsPrintOpensThePdf) {
   };
   {
     // Without the PDF the manual still shows; Print says the PDF is not there.
-    ScopedRecordingMessages messages;
-    EXPECT_TRUE(OpenUserManual(manual.toStdString()));
+    RecordingMessages messages;
+    EXPECT_TRUE(OpenUserManual(manual.toStdString(), messages));
     pressPrint();
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_NE(messages.records[0].text.find("Tolvane.pdf"), std::string::npos);
@@ -83,8 +83,8 @@ TEST(DialogHelpers, OpenUserManualShowsTheHelpWindowItsPrintOpensThePdf) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   {
-    ScopedRecordingMessages messages;
-    EXPECT_TRUE(OpenUserManual(manual.toStdString()));
+    RecordingMessages messages;
+    EXPECT_TRUE(OpenUserManual(manual.toStdString(), messages));
     pressPrint();
     EXPECT_TRUE(messages.records.empty());
     ASSERT_EQ(catcher.urls.size(), 1);

@@ -18,12 +18,12 @@ using namespace tolvane::ui;
 namespace {
 
 // Notes which widget had the focus when each message was shown.
-class FocusNotingMessages : public ScopedRecordingMessages {
+class FocusNotingMessages : public RecordingMessages {
  public:
   Answer show(const std::string& text, const std::string& title, Icon icon,
               Buttons buttons) override {
     focusAtMessage.push_back(QApplication::focusWidget());
-    return ScopedRecordingMessages::show(text, title, icon, buttons);
+    return RecordingMessages::show(text, title, icon, buttons);
   }
   std::vector<QWidget*> focusAtMessage;
 };
@@ -74,7 +74,7 @@ struct Dialog {
 TEST(ValidateFormInputs, PassesWhenEveryCheckedBoxHolds) {
   Dialog d;
   FocusNotingMessages messages;
-  EXPECT_TRUE(ValidateFormInputs(&d.window));  // the disabled box's 0 does not count
+  EXPECT_TRUE(ValidateFormInputs(&d.window, messages));  // the disabled box's 0 does not count
   EXPECT_TRUE(messages.records.empty());
 }
 
@@ -83,7 +83,7 @@ TEST(ValidateFormInputs, ShowsTheMessageThenFocusesTheBoxOnItsPage) {
   d.angle->setFocus();
   d.ratio->setText(QStringLiteral("1.5"));
   FocusNotingMessages messages;
-  EXPECT_FALSE(ValidateFormInputs(&d.window));
+  EXPECT_FALSE(ValidateFormInputs(&d.window, messages));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "Valid values are numbers from 0.000 to 1.000");
   EXPECT_EQ(messages.records[0].title, "     Range Error    ");
@@ -98,7 +98,7 @@ TEST(ValidateFormInputs, StopsAtTheFirstFailingBoxInOrder) {
   d.angle->setText(QStringLiteral("50"));
   d.ratio->setText(QStringLiteral("x"));
   FocusNotingMessages messages;
-  EXPECT_FALSE(ValidateFormInputs(&d.window));
+  EXPECT_FALSE(ValidateFormInputs(&d.window, messages));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "Valid values are numbers from 0.000 to 45.000");
   EXPECT_TRUE(d.angle->hasFocus());
@@ -108,7 +108,7 @@ TEST(ValidateFormInputs, NumericBoxWithoutRulesRefusesANonNumber) {
   Dialog d;
   d.count->setText(QStringLiteral("3 ft"));
   FocusNotingMessages messages;
-  EXPECT_FALSE(ValidateFormInputs(&d.window));
+  EXPECT_FALSE(ValidateFormInputs(&d.window, messages));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "  Type mismatch  ");
   EXPECT_TRUE(d.count->hasFocus());
@@ -119,7 +119,7 @@ TEST(ValidateFormInputs, SkipsDisabledBoxesAlsoThroughTheirParent) {
   d.ratio->setText(QStringLiteral("9"));
   d.group->setEnabled(false);
   FocusNotingMessages messages;
-  EXPECT_TRUE(ValidateFormInputs(&d.window));
+  EXPECT_TRUE(ValidateFormInputs(&d.window, messages));
   EXPECT_TRUE(messages.records.empty());
 }
 
@@ -128,6 +128,6 @@ TEST(ValidateFormInputs, ChecksHiddenEnabledBoxes) {
   d.ratio->setText(QStringLiteral("9"));
   d.ratio->hide();
   FocusNotingMessages messages;
-  EXPECT_FALSE(ValidateFormInputs(&d.window));
+  EXPECT_FALSE(ValidateFormInputs(&d.window, messages));
   EXPECT_EQ(messages.records.size(), 1u);
 }
