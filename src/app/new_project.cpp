@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 namespace tolvane::app {
 
@@ -33,50 +34,49 @@ constexpr int X = -1;  // keep the template's value
 
 const std::array<ReportPreset, kReportTypeCount>& ReportPresets() {
   static const std::array<ReportPreset, kReportTypeCount> table = {{
-      {" Normal", "Normal", X, X, X, X, X, X, X, 0},
-      {"  MWFRS Figure 6-10", "  Low-Rise Buildings - Gable Roof", 0, 0, X, X, X, X, 60, 0},
-      {"  MWFRS Figure 6-6", "  Buildings of All Heights", 0, 1, X, X, 1, X, 60, 0},
-      {"  MWFRS Figure 6-7", "  Domed Roofs", 0, 1, X, X, 9, X, 60, 0},
-      {"  MWFRS Figure 6-8", "  Arched Roofs", 0, 1, X, X, 8, X, 60, 0},
-      {"  MWFRS Figure 6-6 Flexible", "  Buildings of All Heights", 0, 2, X, 2, 1, X, 60, 0},
-      {"  MWFRS Figure 6-7 Flexible", "  Domed Roofs", 0, 2, X, 2, 9, X, 60, 0},
-      {"  MWFRS Figure 6-8 Flexible", "  Arched Roofs ", 0, 2, X, 2, 8, X, 60, 0},
-      {"  CLADDING Figure 6-11", "  Gabled, Hipped Roofs", 1, 0, X, X, 3, X, 60, 0},
-      {"  CLADDING Figure 6-12", "  Stepped Roofs", 1, 0, X, X, 3, X, 60, 0},
-      {"  CLADDING Figure 6-13", "  Multispan Gabled Roofs ", 1, 0, X, X, 4, X, 60, 0},
-      {"  CLADDING Figure 6-14A", "  Monoslope Roofs", 1, 0, X, X, 5, X, 60, 0},
-      {"  CLADDING Figure 6-15", "  Sawtooth Roofs-Two or More Spans", 1, 0, X, X, 6, X, 60, 0},
-      {"  CLADDING Figure 6-16", "  Domed Roofs", 1, 2, X, X, 9, X, 60, 0},
-      {"  CLADDING Figure 6-17", "  Mean Roof Height > 60.0", 1, 1, X, X, X, X, 70, 0},
-      {"  CLADDING Figure 6-8", "  Arched Roofs", 1, 2, X, X, 8, X, 70, 0},
-      {"  OBOS Figure 6-18A", "  Monoslope Free Roofs", 2, 0, 1, 0, 1, 1, 60, 0},
-      {"  OBOS Figure 6-18B", "  Pitched Free Roofs", 2, 0, 1, 0, 1, 2, 60, 0},
-      {"  OBOS Figure 6-18C", "  Troughed Free Roofs", 2, 0, 1, 0, 1, 3, 60, 0},
-      {"  OBOS Figure 6-18D", "  Free Roofs", 2, 0, 1, 0, 1, 4, 60, 0},
-      {"  OBOS Figure 6-19A", "  Monoslope Free Roofs", 2, 0, 2, 0, 1, 1, 60, 0},
-      {"  OBOS Figure 6-19B", "  Pitched Free Roofs", 2, 0, 2, 0, 1, 2, 60, 0},
-      {"  OBOS Figure 6-19C", "  Troughed Free Roofs", 2, 0, 2, 0, 1, 3, 60, 0},
-      {"  OBOS Figure 6-20", "  Solid Freestanding Walls & Solid Signs", 2, 0, 3, X, X, X, 60, 0},
+      {" Normal", "Normal", X, X, X, X, X, X, X},
+      {"  MWFRS Figure 6-10", "  Low-Rise Buildings - Gable Roof", 0, 0, X, X, X, X, 60},
+      {"  MWFRS Figure 6-6", "  Buildings of All Heights", 0, 1, X, X, 1, X, 60},
+      {"  MWFRS Figure 6-7", "  Domed Roofs", 0, 1, X, X, 9, X, 60},
+      {"  MWFRS Figure 6-8", "  Arched Roofs", 0, 1, X, X, 8, X, 60},
+      {"  MWFRS Figure 6-6 Flexible", "  Buildings of All Heights", 0, 2, X, 2, 1, X, 60},
+      {"  MWFRS Figure 6-7 Flexible", "  Domed Roofs", 0, 2, X, 2, 9, X, 60},
+      {"  MWFRS Figure 6-8 Flexible", "  Arched Roofs ", 0, 2, X, 2, 8, X, 60},
+      {"  CLADDING Figure 6-11", "  Gabled, Hipped Roofs", 1, 0, X, X, 3, X, 60},
+      {"  CLADDING Figure 6-12", "  Stepped Roofs", 1, 0, X, X, 3, X, 60},
+      {"  CLADDING Figure 6-13", "  Multispan Gabled Roofs ", 1, 0, X, X, 4, X, 60},
+      {"  CLADDING Figure 6-14A", "  Monoslope Roofs", 1, 0, X, X, 5, X, 60},
+      {"  CLADDING Figure 6-15", "  Sawtooth Roofs-Two or More Spans", 1, 0, X, X, 6, X, 60},
+      {"  CLADDING Figure 6-16", "  Domed Roofs", 1, 2, X, X, 9, X, 60},
+      {"  CLADDING Figure 6-17", "  Mean Roof Height > 60.0", 1, 1, X, X, X, X, 70},
+      {"  CLADDING Figure 6-8", "  Arched Roofs", 1, 2, X, X, 8, X, 70},
+      {"  OBOS Figure 6-18A", "  Monoslope Free Roofs", 2, 0, 1, 0, 1, 1, 60},
+      {"  OBOS Figure 6-18B", "  Pitched Free Roofs", 2, 0, 1, 0, 1, 2, 60},
+      {"  OBOS Figure 6-18C", "  Troughed Free Roofs", 2, 0, 1, 0, 1, 3, 60},
+      {"  OBOS Figure 6-18D", "  Free Roofs", 2, 0, 1, 0, 1, 4, 60},
+      {"  OBOS Figure 6-19A", "  Monoslope Free Roofs", 2, 0, 2, 0, 1, 1, 60},
+      {"  OBOS Figure 6-19B", "  Pitched Free Roofs", 2, 0, 2, 0, 1, 2, 60},
+      {"  OBOS Figure 6-19C", "  Troughed Free Roofs", 2, 0, 2, 0, 1, 3, 60},
+      {"  OBOS Figure 6-20", "  Solid Freestanding Walls & Solid Signs", 2, 0, 3, X, X, X, 60},
       {"  OBOS Figure 6-21", "  Chimneys, Tanks, Rooftop Equipment & Similar Structures", 2, 0, 4,
-       0, 1, X, 60, 4},
-      {"  OBOS Figure 6-22", "  Open Signs and Lattice Frameworks", 2, 0, 5, 0, 1, X, 60, 0},
-      {"  OBOS Figure 6-23", "  Trussed Towers", 2, 0, 6, 0, 1, X, 60, 6},
-      {"  OBOS Special Case", "  Special Case ", 2, 0, 7, 0, 1, X, 60, 0},
-      {"  OBOS Figure 6-18A Flexible", "  Monoslope Free Roofs", 2, 1, 1, 2, 1, 1, 60, 0},
-      {"  OBOS Figure 6-18B Flexible", "  Pitched Free Roofs", 2, 1, 1, 2, 1, 2, 60, 0},
-      {"  OBOS Figure 6-18C Flexible", "  Troughed Free Roofs", 2, 1, 1, 2, 1, 3, 60, 0},
-      {"  OBOS Figure 6-18D Flexible", "  Free Roofs", 2, 1, 1, 2, 1, 4, 60, 0},
-      {"  OBOS Figure 6-19A Flexible", "  Monoslope Free Roofs", 2, 1, 2, 2, 1, 1, 60, 0},
-      {"  OBOS Figure 6-19B Flexible", "  Pitched Free Roofs", 2, 1, 2, 2, 1, 2, 60, 0},
-      {"  OBOS Figure 6-19C Flexible", "  Troughed Free Roofs", 2, 1, 2, 2, 1, 3, 60, 0},
+       0, 1, X, 60},
+      {"  OBOS Figure 6-22", "  Open Signs and Lattice Frameworks", 2, 0, 5, 0, 1, X, 60},
+      {"  OBOS Figure 6-23", "  Trussed Towers", 2, 0, 6, 0, 1, X, 60},
+      {"  OBOS Special Case", "  Special Case ", 2, 0, 7, 0, 1, X, 60},
+      {"  OBOS Figure 6-18A Flexible", "  Monoslope Free Roofs", 2, 1, 1, 2, 1, 1, 60},
+      {"  OBOS Figure 6-18B Flexible", "  Pitched Free Roofs", 2, 1, 1, 2, 1, 2, 60},
+      {"  OBOS Figure 6-18C Flexible", "  Troughed Free Roofs", 2, 1, 1, 2, 1, 3, 60},
+      {"  OBOS Figure 6-18D Flexible", "  Free Roofs", 2, 1, 1, 2, 1, 4, 60},
+      {"  OBOS Figure 6-19A Flexible", "  Monoslope Free Roofs", 2, 1, 2, 2, 1, 1, 60},
+      {"  OBOS Figure 6-19B Flexible", "  Pitched Free Roofs", 2, 1, 2, 2, 1, 2, 60},
+      {"  OBOS Figure 6-19C Flexible", "  Troughed Free Roofs", 2, 1, 2, 2, 1, 3, 60},
       {"  OBOS Figure 6-20 Flexible", "  Solid Freestanding Walls & Solid Signs", 2, 1, 3, 2, X, X,
-       60, 0},
+       60},
       {"  OBOS Figure 6-21 Flexible", "  Chimneys, Tanks, Rooftop Equipment & Similar Structures",
-       2, 1, 4, 2, 1, X, 60, 4},
-      {"  OBOS Figure 6-22 Flexible", "  Open Signs and Lattice Frameworks", 2, 1, 5, 2, 1, X, 60,
-       0},
-      {"  OBOS Figure 6-23 Flexible", "  Trussed Towers ", 2, 1, 6, 2, 1, X, 60, 6},
-      {"  OBOS Special Case Flexible", "  Special Case", 2, 1, 7, 2, 1, X, 60, 0},
+       2, 1, 4, 2, 1, X, 60},
+      {"  OBOS Figure 6-22 Flexible", "  Open Signs and Lattice Frameworks", 2, 1, 5, 2, 1, X, 60},
+      {"  OBOS Figure 6-23 Flexible", "  Trussed Towers ", 2, 1, 6, 2, 1, X, 60},
+      {"  OBOS Special Case Flexible", "  Special Case", 2, 1, 7, 2, 1, X, 60},
   }};
   return table;
 }
@@ -90,8 +90,7 @@ void setNamedInteger(workbook::Book& wind, const char* name, int value,
 
 }  // namespace
 
-void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index,
-                       ui::MessageService& messages) {
+void WriteReportPreset(workbook::Book& wind, int index, ui::MessageService& messages) {
   if (index <= 0 || index >= kReportTypeCount) return;
   const ReportPreset& p = ReportPresets()[static_cast<std::size_t>(index)];
   setNamedInteger(wind, data::cells::kSystem, p.system, messages);
@@ -128,8 +127,6 @@ void WriteReportPreset(workbook::Book& wind, data::AppState& s, int index,
   if (system == data::System::OpenOrOther &&
       FromCode<data::Table>(static_cast<std::int16_t>(p.table)) == data::Table::FreeRoofMwfrs)
     setNamedInteger(wind, data::cells::kNote5Applies, 0, messages);
-  if (p.coefUpdated == 4) s.Table4CoefUpdated = 1;
-  if (p.coefUpdated == 6) s.Table6CoefUpdated = 1;
 }
 
 bool NewProject(Project& project) {
@@ -141,8 +138,8 @@ bool NewProject(Project& project) {
     // A save that was cancelled or failed keeps the project open.
     if (a == ui::Answer::Yes && !SaveProjectAs(project)) return false;
   }
-  const int result = AskNewReportType(project);
-  if (result != 1 || !s.WindBook) return false;
+  const std::optional<int> chosen = AskNewReportType(project);
+  if (!chosen || !s.WindBook) return false;
 
   // The template is read completely before it replaces the open project.
   if (!ReadProjectFile(project, s.TemplatePath)) {
@@ -151,7 +148,7 @@ bool NewProject(Project& project) {
     return false;
   }
   s.ProjectPath = GetNextDefaultProjectName(s);
-  WriteReportPreset(*s.WindBook, s, s.ReportBoxChoice, project.messages());
+  WriteReportPreset(*s.WindBook, *chosen, project.messages());
 
   data::ResetProjectGlobals(s);
   SetMainCaption(project, s.ProjectPath);
@@ -166,7 +163,8 @@ bool NewProject(Project& project) {
 
 // ---------------------------------------------------------------- the dialog
 
-NewDialog::NewDialog(data::AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+NewDialog::NewDialog(int initial, QWidget* parent)
+    : QDialog(parent), choice_(initial >= 0 && initial < kReportTypeCount ? initial : 0) {
   setObjectName("frmNew");
   setWindowTitle("New");
   auto* layout = new QVBoxLayout(this);
@@ -194,10 +192,8 @@ NewDialog::NewDialog(data::AppState& state, QWidget* parent) : QDialog(parent), 
   connect(buttons, &QDialogButtonBox::accepted, this, &NewDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &NewDialog::reject);
 
-  const int choice = state_.ReportBoxChoice;
-  const int start = choice >= 0 && choice < kReportTypeCount ? choice : 0;
-  list_->setCurrentRow(start);
-  descriptions_->setCurrentIndex(start);
+  list_->setCurrentRow(choice_);
+  descriptions_->setCurrentIndex(choice_);
   // The description always follows the chosen type.
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) descriptions_->setCurrentIndex(row);
@@ -217,7 +213,7 @@ bool NewDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NewDialog::accept() {
-  if (list_->currentRow() >= 0) state_.ReportBoxChoice = list_->currentRow();
+  if (list_->currentRow() >= 0) choice_ = list_->currentRow();
   done(1);
 }
 

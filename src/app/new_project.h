@@ -17,10 +17,6 @@ namespace tolvane::workbook {
 class Book;
 }
 
-namespace tolvane::data {
-struct AppState;
-}
-
 namespace tolvane::app {
 
 class Project;
@@ -30,17 +26,15 @@ struct ReportPreset {
   const char* type;         // item of the report-type list
   const char* description;  // the same item of the description box
   int system, structure, table, gustType, figure, roofType, height;
-  int coefUpdated;  // 4: Table4CoefUpdated := 1, 6: Table6CoefUpdated := 1, else 0
 };
 inline constexpr int kReportTypeCount = 40;
 const std::array<ReportPreset, kReportTypeCount>& ReportPresets();
 
-// Writes preset `index` (1..39; 0 writes nothing) into the project data book and sets the
-// coefficient flags of the state. Besides the design choice of the table, a preset also
-// clears what would keep its report from being chosen: the simplified-procedure switch, the
-// gust method of the rigid building and sign types, and Note 5 of the free roofs of Fig. 6-18.
-void WriteReportPreset(workbook::Book& wind, data::AppState& state, int index,
-                       ui::MessageService& messages);
+// Writes preset `index` (1..39; 0 writes nothing) into the project data book. Besides the design
+// choice of the table, a preset also clears what would keep its report from being chosen: the
+// simplified-procedure switch, the gust method of the rigid building and sign types, and Note 5 of
+// the free roofs of Fig. 6-18.
+void WriteReportPreset(workbook::Book& wind, int index, ui::MessageService& messages);
 
 // File > New. True when a new project replaced the open one.
 bool NewProject(Project& project);
@@ -50,13 +44,15 @@ bool NewProject(Project& project);
 class NewDialog : public QDialog {
   Q_OBJECT
  public:
-  // ReportBoxChoice of `state` is the type chosen first and the one OK chooses.
-  explicit NewDialog(data::AppState& state, QWidget* parent = nullptr);
+  // `initial` (0..39) is the type chosen first: the one chosen last time.
+  explicit NewDialog(int initial, QWidget* parent = nullptr);
   QListWidget* list() const { return list_; }
   QComboBox* descriptions() const { return descriptions_; }
-  // Shows the dialog modally: 1 OK (ReportBoxChoice set), 2 Cancel or the close box.
+  // Shows the dialog modally: 1 OK (`choice()` is the type chosen), 2 Cancel or the close box.
   int NewReportBox();
-  // OK and a double click on the list: the chosen type becomes ReportBoxChoice.
+  // The report type chosen with OK; before OK, the one the dialog started on.
+  int choice() const { return choice_; }
+  // OK and a double click on the list: the type chosen is the dialog's answer.
   void accept() override;
 
  protected:
@@ -65,7 +61,7 @@ class NewDialog : public QDialog {
  private:
   QListWidget* list_;
   QComboBox* descriptions_;
-  data::AppState& state_;
+  int choice_;
 };
 
 }  // namespace tolvane::app

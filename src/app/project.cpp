@@ -46,7 +46,7 @@ ProjectView& neutralView() {
 // The main window as the project's view.
 class MainWindowView : public ProjectView {
  public:
-  MainWindowView(MainWindow& w, data::AppState& state) : w_(w), state_(state) {}
+  explicit MainWindowView(MainWindow& w) : w_(w) {}
 
   void showCaption(const std::string& caption) override {
     w_.setWindowTitle(QString::fromStdString(caption));
@@ -61,9 +61,12 @@ class MainWindowView : public ProjectView {
     else
       QApplication::restoreOverrideCursor();
   }
-  int newReportBox() override {
-    NewDialog dialog(state_, &w_);
-    return dialog.NewReportBox();
+  // The dialog starts on the type chosen last.
+  std::optional<int> newReportBox() override {
+    NewDialog dialog(lastChoice_, &w_);
+    if (dialog.NewReportBox() != 1) return std::nullopt;
+    lastChoice_ = dialog.choice();
+    return lastChoice_;
   }
   void progress(int percent) override {
     if (auto* bar = w_.findChild<QProgressBar*>("ProgressBar1")) {
@@ -92,7 +95,7 @@ class MainWindowView : public ProjectView {
 
  private:
   MainWindow& w_;
-  data::AppState& state_;
+  int lastChoice_ = 0;
 };
 
 }  // namespace
@@ -173,7 +176,7 @@ void Project::showGeometry(QWidget* parent, int tab) {
 
 void Project::attachWindow(MainWindow& w) {
   window_ = &w;
-  windowView_ = std::make_unique<MainWindowView>(w, state_);
+  windowView_ = std::make_unique<MainWindowView>(w);
   setView(windowView_.get());
   w.setReportBook(report_.get());
   // The project's status panels are the window's.

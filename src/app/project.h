@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPointer>
@@ -52,8 +53,8 @@ class ProjectView {
   virtual void reapplyZoom() {}
   // Busy pointer on (true) and off (false) around long work.
   virtual void busy(bool) {}
-  // The New dialog: 1 OK (ReportBoxChoice set), 2 Cancel.
-  virtual int newReportBox() { return 2; }
+  // The New dialog: the report type chosen with OK (0..39), none on Cancel.
+  virtual std::optional<int> newReportBox() { return std::nullopt; }
   // Start-up progress in percent; -1 hides it.
   virtual void progress(int) {}
   virtual ViewSettings viewSettings() const { return {}; }

@@ -24,7 +24,7 @@ void ReportChanged(Project& project) { project.view().reportChanged(); }
 
 void ReadNextReportFromStart(Project& project) { project.view().readNextReportFromStart(); }
 
-int AskNewReportType(Project& project) { return project.view().newReportBox(); }
+std::optional<int> AskNewReportType(Project& project) { return project.view().newReportBox(); }
 
 BusyPointer::BusyPointer(Project& project) : project_(project) { project_.view().busy(true); }
 

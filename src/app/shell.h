@@ -2,6 +2,7 @@
 // What the file, New and start-up commands ask of the windows, through the project's view (see
 // project.h). A project without windows only changes its state and books.
 
+#include <optional>
 #include <string>
 
 namespace tolvane::app {
@@ -17,8 +18,8 @@ void RebuildReport(Project& project);
 void ReportChanged(Project& project);
 // The next report shown starts at its first page and row (a project opened or begun).
 void ReadNextReportFromStart(Project& project);
-// The New dialog: 1 OK (ReportBoxChoice set), 2 Cancel (also without a window).
-int AskNewReportType(Project& project);
+// The New dialog: the report type chosen with OK, none on Cancel (also without a window).
+std::optional<int> AskNewReportType(Project& project);
 
 // Busy pointer of the project's windows for the lifetime of the object.
 class BusyPointer {

@@ -53,8 +53,9 @@ struct AppState {
   // The design-parameters and simplified-procedure dialogs load and store on activation only
   // while this is set; they clear it around a child dialog.
   bool RefreshOnActivate = true;
-  // 0/1: the chimney or trussed-tower coefficient grid has stored new values (or a new project
-  // of that kind preset them).
+  // 0/1: the chimney or trussed-tower per-interval grid has stored new values since the
+  // design-parameters dialog last loaded (which clears both); its OK reads them. They outlive
+  // the grid's dialog, which may also be opened from the geometry dialog inside that showing.
   std::int16_t Table4CoefUpdated = 0;
   std::int16_t Table6CoefUpdated = 0;
 
@@ -64,7 +65,6 @@ struct AppState {
   // applies).
   std::int16_t FreeRoofType = 1;
   std::int16_t Note5Flag = 0;
-  std::int32_t ReportBoxChoice = 0;  // report type last chosen in the New dialog, 0..39
 
   // ---- texts and paths ----
   std::string ProjectPath;  // the open project's file (a default name has no folder)

@@ -139,7 +139,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
     EXPECT_EQ(down->value(), 0) << after;
     EXPECT_EQ(area->grid()->horizontalScrollBar()->value(), 0) << after;
   };
-  app::WriteReportPreset(wind(), state(), 5, messages);
+  app::WriteReportPreset(wind(), 5, messages);
   setNamed("Height", 300);
   project->rebuildReport();
   ASSERT_GE(report.sheetCount(), 3);
@@ -158,7 +158,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   EXPECT_EQ(down->value(), foot);
 
   // Another report type: its first page from the first row.
-  app::WriteReportPreset(wind(), state(), 2, messages);  // rigid Fig. 6-6
+  app::WriteReportPreset(wind(), 2, messages);  // rigid Fig. 6-6
   project->rebuildReport();
   atTopOfPageOne("a change of report type");
 
@@ -200,10 +200,7 @@ TEST_F(Flows, FigureSixSixPropertiesOkBringsItsCoefficientsIntoTheReport) {
   struct NewAnswersFigure66 : app::ProjectView {
     MainWindow* w;
     explicit NewAnswersFigure66(MainWindow* window) : w(window) {}
-    int newReportBox() override {
-      data::appState().ReportBoxChoice = 2;
-      return 1;
-    }
+    std::optional<int> newReportBox() override { return 2; }
     void reportChanged() override { w->reportChanged(); }
   } answers(window.get());
   project->setView(&answers);

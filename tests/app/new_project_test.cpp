@@ -54,8 +54,6 @@ TEST_F(NewProject, ChimneysPresetWritesItsRowAndKeepsTheRest) {
   EXPECT_EQ(named("Figure"), 1);
   EXPECT_EQ(named("Height"), 60);
   EXPECT_EQ(named("WindSpeed"), 125);
-  EXPECT_EQ(state().Table4CoefUpdated, 1);
-  EXPECT_EQ(state().Table6CoefUpdated, 0);
   EXPECT_EQ(state().ProjectPath, "PROJECT2.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [PROJECT2.VXP]");
   EXPECT_TRUE(messages.records.empty());
@@ -200,10 +198,9 @@ TEST_F(NewProject, AnUnreadableTemplateLeavesTheProjectOpen) {
 
 TEST(NewDialog, OpensOnTheLastChoiceAndKeepsTheDescriptionInStep) {
   guiApp();
-  data::AppState state;
-  state.ReportBoxChoice = 17;
+  int last = 17;
   {
-    app::NewDialog d(state);
+    app::NewDialog d(last);
     EXPECT_EQ(d.windowTitle(), "New");
     ASSERT_EQ(d.list()->count(), 40);
     EXPECT_EQ(d.list()->currentRow(), 17);
@@ -222,13 +219,14 @@ TEST(NewDialog, OpensOnTheLastChoiceAndKeepsTheDescriptionInStep) {
 
     QTimer::singleShot(0, &d, [&d] { d.reject(); });
     EXPECT_EQ(d.NewReportBox(), 2);
-    EXPECT_EQ(state.ReportBoxChoice, 17);
+    EXPECT_EQ(d.choice(), 17);
 
     QTimer::singleShot(0, &d, [&d] { d.findChild<QPushButton*>("cmdOK")->click(); });
     EXPECT_EQ(d.NewReportBox(), 1);
-    EXPECT_EQ(state.ReportBoxChoice, 26);
+    EXPECT_EQ(d.choice(), 26);
+    last = d.choice();
   }
-  app::NewDialog again(state);
+  app::NewDialog again(last);
   EXPECT_EQ(again.list()->currentRow(), 26);
 }
 

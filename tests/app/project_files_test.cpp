@@ -605,9 +605,9 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
     int& count;
     MainWindow* w;
     NewAnswersOk(int& dialogs, MainWindow* window) : count(dialogs), w(window) {}
-    int newReportBox() override {
+    std::optional<int> newReportBox() override {
       ++count;
-      return 1;
+      return 0;  // " Normal"
     }
     void reportChanged() override { w->reportChanged(); }
   } answers(newDialogs, &window);

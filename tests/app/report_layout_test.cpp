@@ -99,7 +99,7 @@ template <class Check>
 void forEveryReportType(ui::MessageService& messages, Check check) {
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, data::appState(), type, messages);
+    app::WriteReportPreset(*wind, type, messages);
     Book report("Report", false);
     report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type), report);
@@ -123,7 +123,7 @@ template <class Check>
 void forEveryReportTypeTall(ui::MessageService& messages, Check check) {
   for (int type = 0; type < app::kReportTypeCount; ++type) {
     auto wind = data::BuildWindDataBook(true);
-    app::WriteReportPreset(*wind, data::appState(), type, messages);
+    app::WriteReportPreset(*wind, type, messages);
     data::SetNamedSingle(*wind, "Height", 300, messages);
     data::SetNamedInteger(*wind, "Interval", 2, messages);
     Book report("Report", false);

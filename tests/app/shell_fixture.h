@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,10 @@ class ShellTest : public ::testing::Test {
     explicit RecordingView(ShellTest* test) : t(test) {}
     void showCaption(const std::string& c) override { t->caption = c; }
     void addToRecentFiles(const std::string& p) override { t->recent.push_back(p); }
-    int newReportBox() override {
+    std::optional<int> newReportBox() override {
       ++t->newDialogs;
-      if (t->newChoice < 0) return 2;
-      data::appState().ReportBoxChoice = t->newChoice;
-      return 1;
+      if (t->newChoice < 0) return std::nullopt;
+      return t->newChoice;
     }
   };
 

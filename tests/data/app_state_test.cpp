@@ -16,7 +16,6 @@ TEST(AppStateTest, ResetProjectGlobalsGivesNewProjectValuesAndKeepsTheRest) {
   s.PageSetup.PageFitToPages = false;
   s.PageSetup.PageScale = 60;
   s.ProjectPath = "C:/jobs/a.vxp";
-  s.ReportBoxChoice = 17;
   s.Table4CoefUpdated = 1;
 
   ResetProjectGlobals(s);
@@ -37,7 +36,6 @@ TEST(AppStateTest, ResetProjectGlobalsGivesNewProjectValuesAndKeepsTheRest) {
   EXPECT_EQ(s.PageSetup.PageScale, 100);
   // Not project values: they survive a new project.
   EXPECT_EQ(s.ProjectPath, "C:/jobs/a.vxp");
-  EXPECT_EQ(s.ReportBoxChoice, 17);
   EXPECT_EQ(s.Table4CoefUpdated, 1);
 }
 
