@@ -423,7 +423,7 @@ void MainWindow::installDefaultHooks() {
       return;
     }
     if (!designHost_) designHost_ = std::make_unique<WindowDesignHost>(*this);
-    wind::ShowDesignParameters(*wind, tab, this, designHost_.get());
+    wind::ShowDesignParameters(*wind, tab, this, *designHost_);
   };
   // The simplified-procedure dialog rebuilds the report (and its topography hand-off opens the
   // design-parameters dialog) through this window as the design-parameters dialog does.
@@ -434,7 +434,7 @@ void MainWindow::installDefaultHooks() {
       return;
     }
     if (!designHost_) designHost_ = std::make_unique<WindowDesignHost>(*this);
-    wind::ShowSimplified(*wind, this, designHost_.get());
+    wind::ShowSimplified(*wind, this, *designHost_);
   };
   auto unitsDialog = [this](auto show, const QString& what) {
     return [this, show, what] {

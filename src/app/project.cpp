@@ -148,7 +148,6 @@ void Project::refreshStatus() { UpdateStatusBar(*this); }
 
 bool Project::showCoefficientDialog(const std::string& name,
                                     wind::CoefficientDialogRequest& request) {
-  request.host = this;
   return coefficientDialogs_.show(name, request);
 }
 
@@ -166,9 +165,9 @@ void Project::showGeometry(QWidget* parent, int tab) {
   services.state = &state_;
   services.uiServices = services_;
   services.editPerIntervalValues = [this](QWidget* over, int table) {
-    wind::WindPropForm form(*state_.WindBook, state_);
+    wind::WindPropForm form(*state_.WindBook, *this);
     form.Load();
-    wind::CoefficientDialogRequest request{*state_.WindBook, form, over, this};
+    wind::CoefficientDialogRequest request{*state_.WindBook, form, over, *this};
     return showCoefficientDialog(wind::TableDialogName(table), request);
   };
   geometry::ShowGeometry(*state_.WindBook, tab, parent, services);
@@ -217,7 +216,7 @@ void Project::attachWindow(MainWindow& w) {
       MainWindow::notAvailable("design-parameters dialog", services_.messages());
       return;
     }
-    wind::ShowDesignParameters(*state_.WindBook, tab, &w, this);
+    wind::ShowDesignParameters(*state_.WindBook, tab, &w, *this);
   };
   h.geometry = [this, &w](int tab) { showGeometry(&w, tab); };
   h.simplified = [this, &w] {
@@ -225,7 +224,7 @@ void Project::attachWindow(MainWindow& w) {
       MainWindow::notAvailable("simplified-procedure dialog", services_.messages());
       return;
     }
-    wind::ShowSimplified(*state_.WindBook, &w, this);
+    wind::ShowSimplified(*state_.WindBook, &w, *this);
   };
   // Edits in the raw view change the project's values directly: the status panels follow.
   h.projectProperties = [this, &w] {

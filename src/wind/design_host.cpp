@@ -1,6 +1,7 @@
 #include "wind/design_host.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "data/app_state.h"
 #include "ui/messages.h"
@@ -17,8 +18,7 @@ void CoefficientDialogs::add(const std::string& name, CoefficientDialogFunction 
 bool CoefficientDialogs::show(const std::string& name, CoefficientDialogRequest& request) const {
   const auto it = dialogs_.find(name);
   if (it == dialogs_.end()) {
-    ShowNotAvailable(request.host ? request.host->services().messages() : ui::silentMessages(),
-                     "The coefficient dialog " + name);
+    ShowNotAvailable(request.host.services().messages(), "The coefficient dialog " + name);
     return false;
   }
   // A copy: the dialog may add or replace entries while it runs.
@@ -53,9 +53,10 @@ void DesignHost::showGeometry(QWidget*, int) {
   ShowNotAvailable(services().messages(), "The geometry dialog");
 }
 
-DesignHost& NeutralDesignHost() {
-  static DesignHost host;
-  return host;
+DesignHost& LentHost::operator*() const {
+  if (!host_)
+    throw std::logic_error("A kept design dialog was asked for its host between showings");
+  return *host_;
 }
 
 std::string FigureDialogName(int system, int figure) {

@@ -28,12 +28,13 @@ class DesignHost;
 
 // What a coefficient dialog gets when the design-parameters dialog opens it: the project data,
 // the open dialog's form (its Figure, BuildingWidth, BuildingDepth and BuildingHeight), the
-// window to be modal over (null in headless use) and the host, for the windows it opens itself.
+// window to be modal over (null in headless use) and the form's host, the project the dialog
+// reports to and asks for the windows it opens itself.
 struct CoefficientDialogRequest {
   workbook::Book& wind;
   WindPropForm& form;
-  QWidget* parent = nullptr;
-  DesignHost* host = nullptr;
+  QWidget* parent;
+  DesignHost& host;
 };
 // Shows the dialog modally; true when it was closed with OK (its values then stored).
 using CoefficientDialogFunction = std::function<bool(CoefficientDialogRequest&)>;
@@ -84,8 +85,23 @@ class DesignHost {
   std::unique_ptr<data::AppState> ownState_;
 };
 
-// A host that rebuilds nothing and has no windows: headless use and tests.
-DesignHost& NeutralDesignHost();
+// The host of a form whose dialog the program keeps between showings (the design-parameters
+// and simplified-procedure dialogs). The form is made with the host that first opens it; each
+// later showing lends it the host that opens it then, and the showing's end takes it back (see
+// HostForShowing, src/wind/gui/host_for_showing.h). Between showings the kept dialog holds no
+// host, so it never reaches a project that is gone by then; asking for one then is a fault of
+// the program and throws std::logic_error.
+class LentHost {
+ public:
+  explicit LentHost(DesignHost& host) : host_(&host) {}
+  DesignHost& operator*() const;
+  DesignHost* operator->() const { return &**this; }
+  void lend(DesignHost& host) { host_ = &host; }
+  void takeBack() { host_ = nullptr; }
+
+ private:
+  DesignHost* host_;
+};
 
 // The dialog of a building figure code (1..9) under a system (0, 1); empty when none.
 std::string FigureDialogName(int system, int figure);

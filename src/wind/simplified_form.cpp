@@ -61,8 +61,8 @@ const char* SimplifiedBoxRules(SimplifiedBox box) {
   return ">=0,<=45";
 }
 
-SimplifiedForm::SimplifiedForm(workbook::Book& wind, data::AppState& state)
-    : wind_(wind), state_(state) {}
+SimplifiedForm::SimplifiedForm(workbook::Book& wind, DesignHost& host)
+    : wind_(wind), host_(host), state_(host.projectState()) {}
 
 void SimplifiedForm::Load() {
   outcome_ = Outcome::Open;

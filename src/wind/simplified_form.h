@@ -48,7 +48,8 @@ struct SimplifiedControls {
 
 class SimplifiedForm {
  public:
-  SimplifiedForm(workbook::Book& wind, data::AppState& state);
+  // The form of the project `host` stands for: it works on the host's state.
+  SimplifiedForm(workbook::Book& wind, DesignHost& host);
 
   // Child windows, shown modally by the dialog. Empty ones say that the window is not
   // available yet. showAreas answers whether WindAreasFrm was closed with OK; showTopography
@@ -82,9 +83,10 @@ class SimplifiedForm {
   workbook::Book& wind() const { return wind_; }
   data::AppState& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
-  // when the form closes, and opens the windows the form asks for. Null: the neutral host.
-  void setHost(DesignHost* host) { host_ = host ? host : &NeutralDesignHost(); }
+  // when the form closes, and opens the windows the form asks for. The kept dialog lends its
+  // form the host of each showing and takes it back after (LentHost).
   DesignHost& host() const { return *host_; }
+  LentHost& lentHost() { return host_; }
   bool handOff() const { return handOff_; }
 
  private:
@@ -103,8 +105,8 @@ class SimplifiedForm {
   ui::MessageService& messages() const { return host_->services().messages(); }
 
   workbook::Book& wind_;
+  LentHost host_;
   data::AppState& state_;
-  DesignHost* host_ = &NeutralDesignHost();
   SimplifiedControls c_;
   double windSpeed_ = 0;
   bool handOff_ = false;

@@ -60,8 +60,8 @@ const std::array<Box, kBoxCount>& ValidationOrder() {
   return order;
 }
 
-WindPropForm::WindPropForm(workbook::Book& wind, data::AppState& state)
-    : wind_(wind), state_(state) {}
+WindPropForm::WindPropForm(workbook::Book& wind, DesignHost& host)
+    : wind_(wind), host_(host), state_(host.projectState()) {}
 
 // ---------------------------------------------------------------- controls set from code
 
@@ -543,7 +543,7 @@ bool WindPropForm::RunCoefficientDialog(const std::string& name) {
                          ? wind_.entryText(sheet, row, col)
                          : std::string());
   }
-  CoefficientDialogRequest request{wind_, *this, parentWidget, host_};
+  CoefficientDialogRequest request{wind_, *this, parentWidget, *host_};
   const bool accepted = host_->showCoefficientDialog(name, request);
   if (accepted) {
     childAccepted_ = true;

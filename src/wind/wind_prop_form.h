@@ -129,7 +129,8 @@ enum class Outcome { Open, Accepted, Cancelled, Closed };
 
 class WindPropForm {
  public:
-  WindPropForm(workbook::Book& wind, data::AppState& state);
+  // The form of the project `host` stands for: it works on the host's state.
+  WindPropForm(workbook::Book& wind, DesignHost& host);
 
   // ---- members other windows use ----
   double BuildingWidth = 0;  // as currently typed (ft)
@@ -190,9 +191,10 @@ class WindPropForm {
   workbook::Book& wind() const { return wind_; }
   data::AppState& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
-  // when the form closes, and opens the windows the form asks for. Null: the neutral host.
-  void setHost(DesignHost* host) { host_ = host ? host : &NeutralDesignHost(); }
+  // when the form closes, and opens the windows the form asks for. The kept dialog lends its
+  // form the host of each showing and takes it back after (LentHost).
   DesignHost& host() const { return *host_; }
+  LentHost& lentHost() { return host_; }
   // Run before a warning of a system or structure choice is shown, so that the window shows
   // the new choice behind it (the dialog brings its controls up to date).
   std::function<void()> beforeWarning;
@@ -265,8 +267,8 @@ class WindPropForm {
   ui::MessageService& messages() const { return host_->services().messages(); }
 
   workbook::Book& wind_;
+  LentHost host_;
   data::AppState& state_;
-  DesignHost* host_ = &NeutralDesignHost();
   WindPropControls c_;
 
   int system_ = 0, structure_ = 0, category_ = 0, exposure_ = 0, kd_ = 0;

@@ -14,8 +14,8 @@
 
 namespace tolvane::test {
 
-// It is also the design host of the dialogs a test opens on it (`dialog.setHost(&p)`): their
-// messages are recorded here, their flags are the program's state.
+// It is also the design host of the dialogs a test opens on it (`Fig66Dialog dialog(*p, p)`):
+// their messages are recorded here, their flags are the program's state.
 struct CoefficientProject : wind::DesignHost {
   std::unique_ptr<workbook::Book> book;
   ui::RecordingMessages messages;

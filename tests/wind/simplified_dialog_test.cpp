@@ -80,8 +80,7 @@ struct Program : testing::Test {
 
 TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
   data::SetNamedInteger(*wind, "System", 1, messages);
-  SimplifiedDialog dialog(*wind, data::appState());
-  dialog.form().setHost(&host);
+  SimplifiedDialog dialog(*wind, host);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.objectName(), "frmSimplified");
@@ -142,8 +141,7 @@ TEST_F(Program, ControlsCarryTheirNamesCaptionsAndRules) {
 
 TEST_F(Program, DefineAreasOkStoresAndAWrongAreaKeepsItOpen) {
   data::SetNamedInteger(*wind, "System", 1, messages);
-  SimplifiedDialog dialog(*wind, data::appState());
-  dialog.form().setHost(&host);
+  SimplifiedDialog dialog(*wind, host);
   dialog.load();
   dialog.show();
   int attempts = 0;

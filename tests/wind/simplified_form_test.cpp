@@ -34,7 +34,7 @@ struct Simplified : testing::Test, DesignHost {
   ui::RecordingMessages messages;
   test::RecordingStatus status;
   int rebuilds = 0;
-  SimplifiedForm form{*book, state};
+  SimplifiedForm form{*book, *this};
   std::function<void(QWidget*)> onMap;  // empty: the map is not there yet
 
   void rebuildReport() override {
@@ -42,6 +42,7 @@ struct Simplified : testing::Test, DesignHost {
     report::CreateReport(*book, report, {messages, ui::noStatus(), state});
   }
   void refreshStatus() override { status.panels[2] = "(project)"; }
+  data::AppState& projectState() override { return state; }
   // The form's messages and panels are recorded here.
   ui::Services services() const override {
     auto& self = const_cast<Simplified&>(*this);
@@ -55,7 +56,6 @@ struct Simplified : testing::Test, DesignHost {
   }
 
   void SetUp() override {
-    form.setHost(this);
     state.WindBook = book.get();
     state.ReportBook = &report;
     // An enclosed low-rise building within the procedure's limits, on the analytical report.
@@ -83,7 +83,7 @@ struct Simplified : testing::Test, DesignHost {
   // a 2-D escarpment, then OK or Cancel.
   void handOffAnswers(bool ok, std::string* tagSeen = nullptr) {
     form.showTopography = [this, ok, tagSeen] {
-      WindPropForm design(*book, state);
+      WindPropForm design(*book, *this);
       design.Tag = texts::kHandOffTag;
       design.CurrentTab = kTabTopography;
       design.setTabsEnabled(false);
@@ -234,8 +234,7 @@ TEST_F(Simplified, OkStoresTheInputsAndSwitchesToTheSimplifiedReport) {
   EXPECT_EQ(reportTitle(), "Simplified Procedure - Components and Cladding");
 
   // The design-parameters dialog's OK returns the project to the analytical procedure.
-  WindPropForm design(*book, state);
-  design.setHost(this);
+  WindPropForm design(*book, *this);
   design.Load();
   ASSERT_TRUE(design.Ok()) << lastMessage();
   EXPECT_EQ(number("B124"), 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -44,8 +45,7 @@ struct Dialog : AppFirst, testing::Test {
   void SetUp() override { data::ResetProjectGlobals(data::appState()); }
 
   test::WindFormFixture f;
-  WindPropDialog dialog{f.wind(), f.state};
-  Dialog() { dialog.form().setHost(&f); }
+  WindPropDialog dialog{f.wind(), f};
 
   QTabWidget* tabs() { return dialog.findChild<QTabWidget*>("SStab1"); }
   QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
@@ -216,8 +216,7 @@ struct RunningProject : AppFirst {
   void build() { report::CreateReport(*wind, *report, {project.services(), state}); }
   // The dialog on `tab`, shown and active.
   std::unique_ptr<WindPropDialog> show(int tab) {
-    auto dialog = std::make_unique<WindPropDialog>(*wind, state);
-    dialog->form().setHost(&project);
+    auto dialog = std::make_unique<WindPropDialog>(*wind, project);
     dialog->load(tab);
     dialog->show();
     dialog->activateWindow();
@@ -277,8 +276,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
   for (const Method& m : methods) {
     SCOPED_TRACE("gust method " + std::to_string(m.gust));
     set("System", m.system), set("Structure", m.structure), set("GustType", m.gust);
-    WindPropDialog dialog(*wind, running.state);
-    dialog.form().setHost(&running.project);
+    WindPropDialog dialog(*wind, running.project);
     dialog.load(kTabBuilding);
     ASSERT_EQ(dialog.form().gustType(), m.gust);
     for (Box b : {Box::Height, Box::Width, Box::Depth})
@@ -350,6 +348,38 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
   EXPECT_EQ(frmWindProp(), nullptr);  // went with its window
   state.WindBook = nullptr;
   state.ReportBook = nullptr;
+}
+
+// The kept dialog reports each showing to the host that opened it, and holds none between
+// showings: the next opener may be another project window, the last one may be gone.
+TEST(KeptDialog, EachShowingReportsToItsOpenerAndHoldsNoHostBetween) {
+  test::guiApp();
+  test::WindFormFixture first;
+  // A second opener of the same project.
+  struct Opener : DesignHost {
+    explicit Opener(data::AppState& s) : state(s) {}
+    data::AppState& projectState() override { return state; }
+    void rebuildReport() override { ++rebuilds; }
+    data::AppState& state;
+    int rebuilds = 0;
+  } second{first.state};
+  auto okWhenShown = [] {
+    QTimer::singleShot(0, [] { frmWindProp()->findChild<QPushButton*>("Command1")->click(); });
+  };
+  okWhenShown();
+  EXPECT_EQ(ShowDesignParameters(first.wind(), kTabWindData, nullptr, first), Outcome::Accepted);
+  EXPECT_EQ(first.rebuilds, 1);
+  WindPropDialog* kept = frmWindProp();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_THROW(kept->form().host(), std::logic_error);
+
+  okWhenShown();
+  EXPECT_EQ(ShowDesignParameters(first.wind(), kTabWindData, nullptr, second), Outcome::Accepted);
+  EXPECT_EQ(frmWindProp(), kept);  // the same project data and state: the same dialog
+  EXPECT_EQ(second.rebuilds, 1);
+  EXPECT_EQ(first.rebuilds, 1);
+  EXPECT_THROW(kept->form().host(), std::logic_error);
+  delete kept;
 }
 
 // Pictures of the seven tabs for a person's eye: TOLVANE_SCREENSHOT_DIR=docs/screenshots.

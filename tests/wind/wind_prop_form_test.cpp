@@ -12,8 +12,7 @@ using test::WindFormFixture;
 
 // A project: rigid building of all heights, Fig. 6-6, partially enclosed with Ri computed.
 struct Form : WindFormFixture, testing::Test {
-  WindPropForm form{wind(), state};
-  Form() { form.setHost(this); }
+  WindPropForm form{wind(), *this};
 
   void project() {
     set("System", 0);
@@ -206,8 +205,7 @@ TEST_F(Form, CategoryOfHurricaneRegionsOnlyForCategoryOneAboveOneHundredMph) {
                  << k.stored << " " << k.speed << " " << k.option << " " << k.hurricane);
     WindFormFixture f;
     f.set("Category", k.stored);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     EXPECT_EQ(form.controls().hurricane, k.loadedBox);
     EXPECT_EQ(form.controls().category, k.stored == 4 ? 0 : k.stored);
@@ -412,8 +410,7 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
     f.set("Table64", 2);
     f.set("B148", 1);
     const auto before = f.sheet1();
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     EXPECT_EQ(form.controls().box(Box::Height).text, "60.12");
     EXPECT_NEAR(f.number("Height"), 60.12, 1e-5);  // the box writes what it shows
@@ -506,8 +503,7 @@ TEST_F(Form, FigureHeightRangesAtSixtyFeet) {
                  << k.system << "/" << k.structure << " item " << k.item << " h " << k.height);
     WindFormFixture f;
     f.set("Height", 40);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     form.chooseSystem(k.system);
     form.chooseStructure(k.structure);
@@ -552,8 +548,7 @@ TEST_F(Form, HeightWarningsOfTheEquationAndTheClose) {
     WindFormFixture f;
     f.set("System", 2);
     f.set("Structure", 0);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     form.SetText(Box::Height, k.height);
     f.messages.records.clear();
@@ -634,8 +629,7 @@ TEST_F(Form, EquationAndFigureForEverySystemAndStructure) {
     f.set("System", k.system);
     f.set("Structure", k.structure);
     f.set("Height", k.structure == 1 && k.system == 1 ? 80 : 40);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     EXPECT_EQ(form.controls().equation, k.equation);
     EXPECT_EQ(form.controls().figureLabel, k.label);
@@ -668,8 +662,7 @@ TEST_F(Form, EveryListItemGivesItsCode) {
     f.set("System", k.system);
     f.set("Structure", k.structure);
     f.set("Height", k.system == 1 && k.structure == 1 ? 80 : 40);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     form.selectFigureItem(k.item);
     EXPECT_EQ(form.Figure, k.figure);
@@ -696,8 +689,7 @@ TEST_F(Form, EveryListItemGivesItsCode) {
     WindFormFixture f;
     f.set("System", 2);
     f.set("Structure", 0);
-    WindPropForm form(f.wind(), f.state);
-    form.setHost(&f);
+    WindPropForm form(f.wind(), f);
     form.Load();
     form.selectTableItem(item);
     EXPECT_EQ(form.Table, item + 1);
@@ -743,9 +735,7 @@ TEST_F(Form, TableCodeSurvivesARoundTripThroughTheBuildingSystems) {
       f.set("Structure", 0);
       f.set("Table", 5);
       f.set("Height", 40);
-      WindPropForm form(f.wind(), f.state);
-      form.setHost(&f);
-      form.setHost(&f);
+      WindPropForm form(f.wind(), f);
       form.Load();
       EXPECT_EQ(form.controls().tableIndex, 4);
       form.chooseSystem(via);

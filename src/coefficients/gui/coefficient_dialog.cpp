@@ -19,9 +19,9 @@
 
 namespace tolvane::coefficients {
 
-CoefficientDialog::CoefficientDialog(workbook::Book& wind, const QString& name,
-                                     const QString& caption, QWidget* parent)
-    : QDialog(parent), wind_(wind) {
+CoefficientDialog::CoefficientDialog(workbook::Book& wind, wind::DesignHost& host,
+                                     const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent), wind_(wind), host_(host) {
   setObjectName(name);
   setWindowTitle(caption);
   setModal(true);

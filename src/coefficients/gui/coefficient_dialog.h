@@ -42,8 +42,9 @@ namespace tolvane::coefficients {
 class CoefficientDialog : public QDialog {
   Q_OBJECT
  public:
-  CoefficientDialog(workbook::Book& wind, const QString& name, const QString& caption,
-                    QWidget* parent = nullptr);
+  // A dialog of the project `host` stands for, on its project data `wind`.
+  CoefficientDialog(workbook::Book& wind, wind::DesignHost& host, const QString& name,
+                    const QString& caption, QWidget* parent = nullptr);
 
   // Loads the fields and runs the dialog modally. True when it was closed with OK, its values
   // then stored.
@@ -53,12 +54,11 @@ class CoefficientDialog : public QDialog {
   virtual void load() = 0;
 
   workbook::Book& wind() const { return wind_; }
-  // The project that opened the dialog, for the windows it opens itself (the geometry dialog).
-  // Null: the neutral host, which has none.
-  void setHost(wind::DesignHost* host) { host_ = host ? host : &wind::NeutralDesignHost(); }
-  wind::DesignHost& host() const { return *host_; }
+  // The project that opened the dialog (its state and services), for the windows it opens
+  // itself (the geometry dialog).
+  wind::DesignHost& host() const { return host_; }
   // The host's messages: the dialog's own and those of the project data it reads and writes.
-  ui::MessageService& messages() const { return host_->services().messages(); }
+  ui::MessageService& messages() const { return host_.services().messages(); }
 
  public slots:
   // OK: the checks first; the first failing box shows its message and gets the focus, and the
@@ -82,7 +82,7 @@ class CoefficientDialog : public QDialog {
 
  private:
   workbook::Book& wind_;
-  wind::DesignHost* host_ = &wind::NeutralDesignHost();
+  wind::DesignHost& host_;
 };
 
 // A text box of a coefficient dialog: numeric, with its rule string, selecting its whole text on

@@ -24,8 +24,8 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 // ---------------------------------------------------------------- Figure68
 
-Figure68Dialog::Figure68Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Figure68",
+Figure68Dialog::Figure68Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure68",
                         tr(" External Pressure Coefficients for Arched Roofs, Cp, Figure 6-8"),
                         parent) {
   auto* layout = new QVBoxLayout(this);
@@ -96,18 +96,17 @@ std::string Figure68Dialog::validate() { return ValidateFigure68(state(), messag
 
 void Figure68Dialog::store() { StoreFigure68(state(), wind(), messages()); }
 
-bool ShowFigure68(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+bool ShowFigure68(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
   // Every opening loads the project's current values.
-  Figure68Dialog dialog(wind, parent);
-  dialog.setHost(host);
+  Figure68Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 
 // ---------------------------------------------------------------- Figure67
 
-Figure67Dialog::Figure67Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Figure67", tr("External Pressure Coefficients, Cp, Figure 6-7"),
-                        parent) {
+Figure67Dialog::Figure67Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure67",
+                        tr("External Pressure Coefficients, Cp, Figure 6-7"), parent) {
   auto* layout = new QVBoxLayout(this);
 
   auto* dims = new QGroupBox(tr("Dimensions (ft)"), this);
@@ -156,9 +155,8 @@ std::string Figure67Dialog::validate() {
 
 void Figure67Dialog::store() { StoreFigure67(state(), wind(), messages()); }
 
-bool ShowFigure67(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure67Dialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowFigure67(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  Figure67Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 

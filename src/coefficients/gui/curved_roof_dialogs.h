@@ -10,7 +10,7 @@ namespace tolvane::coefficients {
 class Figure68Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Figure68Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Figure68Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure68State& s);
@@ -32,7 +32,7 @@ class Figure68Dialog : public CoefficientDialog {
 class Figure67Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Figure67Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Figure67Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure67State& s);
@@ -50,7 +50,7 @@ class Figure67Dialog : public CoefficientDialog {
 };
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowFigure68(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowFigure67(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFigure68(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
+bool ShowFigure67(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

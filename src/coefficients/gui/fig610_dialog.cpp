@@ -9,8 +9,8 @@
 
 namespace tolvane::coefficients {
 
-Fig610Dialog::Fig610Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Fig610", tr("External Pressure Coefficient, GCpf, Fig. 6-10"),
+Fig610Dialog::Fig610Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig610", tr("External Pressure Coefficient, GCpf, Fig. 6-10"),
                         parent) {
   auto* layout = new QVBoxLayout(this);
 
@@ -46,11 +46,10 @@ std::string Fig610Dialog::validate() { return ValidateFig610(state(), messages()
 
 void Fig610Dialog::store() { StoreFig610(state(), wind(), messages()); }
 
-bool ShowFig610(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+bool ShowFig610(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
   // Every opening loads the project's current values, so a fresh window shows the same as one
   // kept hidden between uses would.
-  Fig610Dialog dialog(wind, parent);
-  dialog.setHost(host);
+  Fig610Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 

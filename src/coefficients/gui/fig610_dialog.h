@@ -9,7 +9,7 @@ namespace tolvane::coefficients {
 class Fig610Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Fig610Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Fig610Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Fig610State& s);
@@ -25,6 +25,6 @@ class Fig610Dialog : public CoefficientDialog {
 };
 
 // Shows the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowFig610(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFig610(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

@@ -33,8 +33,9 @@ class OptionLabel : public QLabel {
 
 }  // namespace
 
-Fig611Dialog::Fig611Dialog(workbook::Book& wind, int figureCode, QWidget* parent)
-    : CoefficientDialog(wind, "Fig611",
+Fig611Dialog::Fig611Dialog(workbook::Book& wind, wind::DesignHost& host, int figureCode,
+                           QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig611",
                         tr("External Pressure Coefficients, GCp, Fig. 6-11 Thru 6-15"), parent),
       figureCode_(figureCode) {
   auto* layout = new QVBoxLayout(this);
@@ -123,9 +124,8 @@ std::string Fig611Dialog::validate() { return ValidateFig611(state(), messages()
 
 void Fig611Dialog::store() { StoreFig611(state(), wind(), messages()); }
 
-bool ShowFig611(workbook::Book& wind, int& figure, QWidget* parent, wind::DesignHost* host) {
-  Fig611Dialog dialog(wind, figure, parent);
-  dialog.setHost(host);
+bool ShowFig611(workbook::Book& wind, int& figure, QWidget* parent, wind::DesignHost& host) {
+  Fig611Dialog dialog(wind, host, figure, parent);
   if (!dialog.run()) return false;
   figure = dialog.figureCode();
   return true;

@@ -13,7 +13,8 @@ class Fig611Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
   // `figureCode` is the design-parameters dialog's figure code (3 to 6) the dialog opens on.
-  Fig611Dialog(workbook::Book& wind, int figureCode, QWidget* parent = nullptr);
+  Fig611Dialog(workbook::Book& wind, wind::DesignHost& host, int figureCode,
+               QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Fig611State& s);
@@ -41,7 +42,6 @@ class Fig611Dialog : public CoefficientDialog {
 
 // Shows the dialog modally on the figure code `figure` (3 to 6); on OK the values are stored and
 // `figure` takes the code of the roof type chosen. True when it was closed with OK.
-bool ShowFig611(workbook::Book& wind, int& figure, QWidget* parent,
-                wind::DesignHost* host = nullptr);
+bool ShowFig611(workbook::Book& wind, int& figure, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

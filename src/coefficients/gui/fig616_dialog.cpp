@@ -8,8 +8,8 @@
 
 namespace tolvane::coefficients {
 
-Fig616Dialog::Fig616Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Fig616", tr("Domed Roofs, Figure 6-16"), parent) {
+Fig616Dialog::Fig616Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig616", tr("Domed Roofs, Figure 6-16"), parent) {
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox(tr("Dimensions (ft)"), this);
   auto* grid = new QGridLayout(frame);
@@ -45,9 +45,8 @@ std::string Fig616Dialog::validate() { return ValidateFig616(state(), messages()
 
 void Fig616Dialog::store() { StoreFig616(state(), wind(), messages()); }
 
-bool ShowFig616(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Fig616Dialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowFig616(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  Fig616Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 

@@ -10,7 +10,7 @@ namespace tolvane::coefficients {
 class Fig616Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Fig616Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Fig616Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Fig616State& s);
@@ -26,6 +26,6 @@ class Fig616Dialog : public CoefficientDialog {
   ui::RuleLineEdit* D_;
 };
 
-bool ShowFig616(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFig616(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

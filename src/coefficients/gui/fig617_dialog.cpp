@@ -13,8 +13,8 @@
 
 namespace tolvane::coefficients {
 
-Fig617Dialog::Fig617Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Fig617", tr("External Pressure Coefficients, GCp, Fig. 6-17"),
+Fig617Dialog::Fig617Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig617", tr("External Pressure Coefficients, GCp, Fig. 6-17"),
                         parent) {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
@@ -55,9 +55,8 @@ std::string Fig617Dialog::validate() { return ValidateFig617(state(), messages()
 
 void Fig617Dialog::store() { StoreFig617(state(), wind(), messages()); }
 
-bool ShowFig617(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Fig617Dialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowFig617(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  Fig617Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 

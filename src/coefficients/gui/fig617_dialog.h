@@ -10,7 +10,7 @@ namespace tolvane::coefficients {
 class Fig617Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Fig617Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Fig617Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Fig617State& s);
@@ -27,6 +27,6 @@ class Fig617Dialog : public CoefficientDialog {
 };
 
 // Shows the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowFig617(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFig617(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

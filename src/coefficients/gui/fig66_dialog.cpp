@@ -22,8 +22,9 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-Fig66Dialog::Fig66Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Fig66", tr("External Pressure Coefficients, Cp, Fig.6-6"), parent) {
+Fig66Dialog::Fig66Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig66", tr("External Pressure Coefficients, Cp, Fig.6-6"),
+                        parent) {
   auto* layout = new QVBoxLayout(this);
 
   auto* walls = new QGroupBox(tr("Wall Pressure Coefficients, Cp"), this);
@@ -99,10 +100,9 @@ void Fig66Dialog::store() { StoreFig66(state(), wind(), messages()); }
 
 void Fig66Dialog::showWallGeometry() { host().showGeometry(this, 1); }
 
-bool ShowFig66(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
+bool ShowFig66(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
   // A new window at each opening, destroyed when it closes.
-  Fig66Dialog dialog(wind, parent);
-  dialog.setHost(host);
+  Fig66Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 

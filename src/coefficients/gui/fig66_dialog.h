@@ -9,7 +9,7 @@ namespace tolvane::coefficients {
 class Fig66Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Fig66Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Fig66Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Fig66State& s);
@@ -35,6 +35,6 @@ class Fig66Dialog : public CoefficientDialog {
 
 // Shows the dialog modally over parent on the project data; true when it was closed with OK.
 // `host`: the project that opened it, for the geometry dialog (null: not available).
-bool ShowFig66(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFig66(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

@@ -13,8 +13,10 @@
 
 namespace tolvane::coefficients {
 
-Figure68CompDialog::Figure68CompDialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Figure68comp", tr("Figure 6-8 Components and Cladding"), parent) {
+Figure68CompDialog::Figure68CompDialog(workbook::Book& wind, wind::DesignHost& host,
+                                       QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure68comp", tr("Figure 6-8 Components and Cladding"),
+                        parent) {
   auto* layout = new QVBoxLayout(this);
   auto* conditionFrame = new QGroupBox(tr("Condition"), this);
   auto* conditionLayout = new QVBoxLayout(conditionFrame);
@@ -89,9 +91,8 @@ std::string Figure68CompDialog::validate() { return ValidateFigure68Comp(state()
 
 void Figure68CompDialog::store() { StoreFigure68Comp(state(), wind(), messages()); }
 
-bool ShowFigure68Comp(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure68CompDialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowFigure68Comp(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  Figure68CompDialog dialog(wind, host, parent);
   return dialog.run();
 }
 

@@ -9,7 +9,8 @@ namespace tolvane::coefficients {
 class Figure68CompDialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Figure68CompDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Figure68CompDialog(workbook::Book& wind, wind::DesignHost& host,
+                              QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure68CompState& s);
@@ -29,6 +30,6 @@ class Figure68CompDialog : public CoefficientDialog {
   QiFrame* qi_;
 };
 
-bool ShowFigure68Comp(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFigure68Comp(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

@@ -56,8 +56,9 @@ QRadioButton* Option(ui::OptionGroup* group, int code, const char* name, const Q
 
 // ---------------------------------------------------------------- Figure618
 
-Figure618Dialog::Figure618Dialog(workbook::Book& wind, float height, float width, QWidget* parent)
-    : CoefficientDialog(wind, "Figure618",
+Figure618Dialog::Figure618Dialog(workbook::Book& wind, wind::DesignHost& host, float height,
+                                 float width, QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure618",
                         tr("Net Pressure Coefficients for Free Roofs..., Cn, Figures 6-18A-D"),
                         parent),
       height_(height),
@@ -132,16 +133,16 @@ void Figure618Dialog::store() {
 }
 
 bool ShowFigure618(workbook::Book& wind, float height, float width, QWidget* parent,
-                   wind::DesignHost* host) {
-  Figure618Dialog dialog(wind, height, width, parent);
-  dialog.setHost(host);
+                   wind::DesignHost& host) {
+  Figure618Dialog dialog(wind, host, height, width, parent);
   return dialog.run();
 }
 
 // ---------------------------------------------------------------- Fig619
 
-Figure619Dialog::Figure619Dialog(workbook::Book& wind, float a, QWidget* parent)
-    : CoefficientDialog(wind, "Fig619",
+Figure619Dialog::Figure619Dialog(workbook::Book& wind, wind::DesignHost& host, float a,
+                                 QWidget* parent)
+    : CoefficientDialog(wind, host, "Fig619",
                         tr("Net Pressure Coefficients for Free Roofs..., Cn, Figures 6-19A-C"),
                         parent),
       a_(a) {
@@ -234,9 +235,8 @@ void Figure619Dialog::store() {
 }
 
 bool ShowFigure619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
-                   wind::DesignHost* host) {
-  Figure619Dialog dialog(wind, wind::DimensionA(width, depth, height), parent);
-  dialog.setHost(host);
+                   wind::DesignHost& host) {
+  Figure619Dialog dialog(wind, host, wind::DimensionA(width, depth, height), parent);
   return dialog.run();
 }
 

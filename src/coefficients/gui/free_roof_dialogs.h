@@ -16,7 +16,8 @@ class Figure618Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
   // `height` and `width`: the structure as the design dialog has it typed, for the Note 5 check.
-  Figure618Dialog(workbook::Book& wind, float height, float width, QWidget* parent = nullptr);
+  Figure618Dialog(workbook::Book& wind, wind::DesignHost& host, float height, float width,
+                  QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure618State& s);
@@ -37,7 +38,7 @@ class Figure619Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
   // `a`: the zone width for the dimensions as the design dialog has them typed.
-  Figure619Dialog(workbook::Book& wind, float a, QWidget* parent = nullptr);
+  Figure619Dialog(workbook::Book& wind, wind::DesignHost& host, float a, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure619State& s);
@@ -57,8 +58,8 @@ class Figure619Dialog : public CoefficientDialog {
 
 // Show the dialogs modally over parent on the project data; true when closed with OK.
 bool ShowFigure618(workbook::Book& wind, float height, float width, QWidget* parent,
-                   wind::DesignHost* host = nullptr);
+                   wind::DesignHost& host);
 bool ShowFigure619(workbook::Book& wind, double width, double depth, float height, QWidget* parent,
-                   wind::DesignHost* host = nullptr);
+                   wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

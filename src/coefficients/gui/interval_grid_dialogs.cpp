@@ -44,11 +44,12 @@ QGroupBox* OptionFrame(const QString& title, const char* name, const QStringList
 
 // ---- the shared grid ----
 
-IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name,
-                                       const QString& caption, std::unique_ptr<workbook::Book> grid,
+IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, wind::DesignHost& host,
+                                       const QString& name, const QString& caption,
+                                       std::unique_ptr<workbook::Book> grid,
                                        const QStringList& captions, const GridMenuCaptions& menu,
                                        QWidget* parent)
-    : CoefficientDialog(wind, name, caption, parent), grid_(std::move(grid)) {
+    : CoefficientDialog(wind, host, name, caption, parent), grid_(std::move(grid)) {
   view_ = new workbook::view::GridView(this);
   view_->setObjectName(kGridControl);
   view_->setHeadingsVisible(true);
@@ -63,8 +64,7 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
   view_->setEntryCheck([this](int row, int col, const QString& text) {
     const auto refusal = GridEntryRefusal(*grid_, row, col, text.toStdString());
     if (!refusal) return true;
-    host().services().messages().show(*refusal, kGridAppName, ui::Icon::Exclamation,
-                                      ui::Buttons::Ok);
+    messages().show(*refusal, kGridAppName, ui::Icon::Exclamation, ui::Buttons::Ok);
     return false;
   });
   view_->setLimits(0, static_cast<int>(captions.size()));
@@ -74,8 +74,7 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
                          view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth() +
                          4);
   // The interval columns are never edited by the menu.
-  AttachGridEditMenu(view_, menu, 3,
-                     [this]() -> ui::MessageService& { return host().services().messages(); });
+  AttachGridEditMenu(view_, menu, 3, [this]() -> ui::MessageService& { return messages(); });
   struct Key {
     QKeySequence key;
     GridCommand command;
@@ -86,7 +85,7 @@ IntervalGridDialog::IntervalGridDialog(workbook::Book& wind, const QString& name
         Key{QKeySequence(Qt::Key_Delete), GridCommand::Clear}}) {
     auto* shortcut = new QShortcut(k.key, view_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, view_, [this, command = k.command] {
-      RunGridCommand(*grid_, command, host().services().messages(), 3);
+      RunGridCommand(*grid_, command, messages(), 3);
       view_->refresh();
     });
   }
@@ -106,9 +105,9 @@ std::string IntervalGridDialog::focusGridOn(const std::string& failed) {
 
 // ---- Figure619 ----
 
-ChimneysDialog::ChimneysDialog(workbook::Book& wind, QWidget* parent)
+ChimneysDialog::ChimneysDialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
     : IntervalGridDialog(
-          wind, "Figure619",
+          wind, host, "Figure619",
           tr("  Force Coefficient for Chimney, Tanks, and Similar..., Cf, Figure 6-21"),
           MakeChimneysGrid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Hrz.\nDim.")},
           ChimneysMenuCaptions(), parent) {
@@ -182,9 +181,10 @@ void ChimneysDialog::store() {
 
 // ---- Figure622 ----
 
-TrussedTowersDialog::TrussedTowersDialog(workbook::Book& wind, QWidget* parent)
+TrussedTowersDialog::TrussedTowersDialog(workbook::Book& wind, wind::DesignHost& host,
+                                         QWidget* parent)
     : IntervalGridDialog(
-          wind, "Figure622", tr("Force Coefficients for Trussed Towers, Figure 6-23"),
+          wind, host, "Figure622", tr("Force Coefficients for Trussed Towers, Figure 6-23"),
           MakeTrussedTowersGrid(), {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Ratio : e\n[As/Ag]")},
           GridMenuCaptionsStandard(), parent) {
   auto* layout = new QHBoxLayout(this);
@@ -240,8 +240,9 @@ void TrussedTowersDialog::store() {
 
 // ---- TableSpecial ----
 
-TableSpecialDialog::TableSpecialDialog(workbook::Book& wind, QWidget* parent)
-    : IntervalGridDialog(wind, "TableSpecial",
+TableSpecialDialog::TableSpecialDialog(workbook::Book& wind, wind::DesignHost& host,
+                                       QWidget* parent)
+    : IntervalGridDialog(wind, host, "TableSpecial",
                          tr(" Special Case : Force Coefficients and Net Area"),
                          MakeTableSpecialGrid(),
                          {tr("From\n[ ft ]"), tr("To\n[ ft ]"), tr("Af\n[sq ft]"), tr("Cf\n")},
@@ -274,21 +275,18 @@ std::string TableSpecialDialog::validate() {
 
 void TableSpecialDialog::store() { StoreTableSpecial(state(), grid(), wind(), messages()); }
 
-bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  ChimneysDialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  ChimneysDialog dialog(wind, host, parent);
   return dialog.run();
 }
 
-bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  TrussedTowersDialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  TrussedTowersDialog dialog(wind, host, parent);
   return dialog.run();
 }
 
-bool ShowTableSpecial(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  TableSpecialDialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowTableSpecial(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  TableSpecialDialog dialog(wind, host, parent);
   return dialog.run();
 }
 

@@ -17,9 +17,9 @@ namespace tolvane::coefficients {
 class IntervalGridDialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  IntervalGridDialog(workbook::Book& wind, const QString& name, const QString& caption,
-                     std::unique_ptr<workbook::Book> grid, const QStringList& captions,
-                     const GridMenuCaptions& menu, QWidget* parent);
+  IntervalGridDialog(workbook::Book& wind, wind::DesignHost& host, const QString& name,
+                     const QString& caption, std::unique_ptr<workbook::Book> grid,
+                     const QStringList& captions, const GridMenuCaptions& menu, QWidget* parent);
   ~IntervalGridDialog() override;
 
   workbook::Book& grid() const { return *grid_; }
@@ -41,7 +41,7 @@ class IntervalGridDialog : public CoefficientDialog {
 class ChimneysDialog : public IntervalGridDialog {
   Q_OBJECT
  public:
-  explicit ChimneysDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit ChimneysDialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
   void load() override;
   ChimneysState state() const;
   void setState(const ChimneysState& s);
@@ -60,7 +60,8 @@ class ChimneysDialog : public IntervalGridDialog {
 class TrussedTowersDialog : public IntervalGridDialog {
   Q_OBJECT
  public:
-  explicit TrussedTowersDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit TrussedTowersDialog(workbook::Book& wind, wind::DesignHost& host,
+                               QWidget* parent = nullptr);
   void load() override;
   TrussedTowersState state() const;
   void setState(const TrussedTowersState& s);
@@ -79,7 +80,8 @@ class TrussedTowersDialog : public IntervalGridDialog {
 class TableSpecialDialog : public IntervalGridDialog {
   Q_OBJECT
  public:
-  explicit TableSpecialDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit TableSpecialDialog(workbook::Book& wind, wind::DesignHost& host,
+                              QWidget* parent = nullptr);
   void load() override;
   TableSpecialState state() const;
 
@@ -92,8 +94,8 @@ class TableSpecialDialog : public IntervalGridDialog {
 };
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowTableSpecial(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowChimneys(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
+bool ShowTrussedTowers(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
+bool ShowTableSpecial(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

@@ -19,8 +19,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // ---- Figure620 ----
 
-Figure620Dialog::Figure620Dialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Figure620",
+Figure620Dialog::Figure620Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure620",
                         tr(" Force Coefficients for Solid Walls & Signs, Cf, Figure 6-20"),
                         parent) {
   auto* layout = new QVBoxLayout(this);
@@ -94,9 +94,9 @@ void Figure620Dialog::store() { StoreFigure620(state(), wind(), messages()); }
 
 // ---- Figure621 ----
 
-OpenSignsDialog::OpenSignsDialog(workbook::Book& wind, QWidget* parent)
-    : CoefficientDialog(wind, "Figure621", tr("Force Coefficients for Open Signs, Cf, Figure 6-22"),
-                        parent) {
+OpenSignsDialog::OpenSignsDialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
+    : CoefficientDialog(wind, host, "Figure621",
+                        tr("Force Coefficients for Open Signs, Cf, Figure 6-22"), parent) {
   auto* layout = new QVBoxLayout(this);
   auto* members = new QGroupBox(tr("&Member type"), this);
   auto* flat = new QRadioButton(tr("&Flat-Sided Member"), members);
@@ -153,15 +153,13 @@ std::string OpenSignsDialog::validate() { return ValidateOpenSigns(state(), mess
 
 void OpenSignsDialog::store() { StoreOpenSigns(state(), wind(), messages()); }
 
-bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  Figure620Dialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  Figure620Dialog dialog(wind, host, parent);
   return dialog.run();
 }
 
-bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost* host) {
-  OpenSignsDialog dialog(wind, parent);
-  dialog.setHost(host);
+bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost& host) {
+  OpenSignsDialog dialog(wind, host, parent);
   return dialog.run();
 }
 

@@ -10,7 +10,7 @@ namespace tolvane::coefficients {
 class Figure620Dialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit Figure620Dialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit Figure620Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const Figure620State& s);
@@ -31,7 +31,7 @@ class Figure620Dialog : public CoefficientDialog {
 class OpenSignsDialog : public CoefficientDialog {
   Q_OBJECT
  public:
-  explicit OpenSignsDialog(workbook::Book& wind, QWidget* parent = nullptr);
+  explicit OpenSignsDialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent = nullptr);
 
   void load() override;
   void setState(const OpenSignsState& s);
@@ -49,7 +49,7 @@ class OpenSignsDialog : public CoefficientDialog {
 };
 
 // Show the dialog modally over parent on the project data; true when it was closed with OK.
-bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
-bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost* host = nullptr);
+bool ShowFigure620(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
+bool ShowOpenSigns(workbook::Book& wind, QWidget* parent, wind::DesignHost& host);
 
 }  // namespace tolvane::coefficients

@@ -18,6 +18,7 @@
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
+#include "wind/gui/host_for_showing.h"
 #include "wind/gui/wind_prop_dialog.h"
 
 namespace tolvane::wind {
@@ -137,8 +138,8 @@ void WindAreasDialog::okClicked() {
 
 // ---------------------------------------------------------------- frmSimplified
 
-SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, data::AppState& state, QWidget* parent)
-    : QDialog(parent), form_(wind, state) {
+SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, DesignHost& host, QWidget* parent)
+    : QDialog(parent), form_(wind, host) {
   setObjectName("frmSimplified");
   setWindowTitle(kCaption);
   form_.parentWidget = this;
@@ -147,9 +148,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, data::AppState& state, 
     areas.load();
     return areas.exec() == QDialog::Accepted;
   };
-  form_.showTopography = [this] {
-    return ShowTopographyHandOff(form_.wind(), this, &form_.host());
-  };
+  form_.showTopography = [this] { return ShowTopographyHandOff(form_.wind(), this, form_.host()); };
 
   auto options = [this](const char* name, QWidget* parent, const QStringList& captions,
                         int firstCode, void (SimplifiedForm::*select)(int)) {
@@ -349,19 +348,17 @@ QPointer<SimplifiedDialog>& keptDialog() {
 }
 }  // namespace
 
-Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost* host) {
+Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost& host) {
   auto& kept = keptDialog();
-  data::AppState& state = (host ? *host : NeutralDesignHost()).projectState();
+  data::AppState& state = host.projectState();
   // A dialog made for another project (a test's, an earlier one) is not reused.
   if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();
     kept = nullptr;
   }
-  if (!kept) kept = new SimplifiedDialog(wind, state, parent);
-  kept->form().setHost(host);
-  const Outcome outcome = kept->showModal();
-  if (kept) kept->form().setHost(nullptr);  // the kept dialog holds no host between showings
-  return outcome;
+  if (!kept) kept = new SimplifiedDialog(wind, host, parent);
+  const HostForShowing<SimplifiedDialog> showing(*kept, host);
+  return kept->showModal();
 }
 
 SimplifiedDialog* frmSimplified() { return keptDialog().data(); }

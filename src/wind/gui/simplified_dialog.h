@@ -43,8 +43,8 @@ class WindAreasDialog : public QDialog {
 class SimplifiedDialog : public QDialog {
   Q_OBJECT
  public:
-  // The form works on `state`, the state of the project that opens the dialog.
-  SimplifiedDialog(workbook::Book& wind, data::AppState& state, QWidget* parent = nullptr);
+  // The dialog of the project `host` stands for: the form reports to it and works on its state.
+  SimplifiedDialog(workbook::Book& wind, DesignHost& host, QWidget* parent = nullptr);
   ~SimplifiedDialog() override;
 
   SimplifiedForm& form() { return form_; }
@@ -82,9 +82,9 @@ class SimplifiedDialog : public QDialog {
 
 // The one simplified-procedure dialog of the program: created at the first opening over parent
 // and kept, hidden, until the program ends. Loads the project data, shows it modally and
-// answers how the showing ended.
-// `host`: the project that opened it (report rebuilt, status refreshed); null: the neutral host.
-Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost* host = nullptr);
+// answers how the showing ended. `host` is the project that opens it for this showing (report
+// rebuilt, status refreshed); the form holds it only while shown.
+Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost& host);
 // The kept dialog, or null before the first opening.
 SimplifiedDialog* frmSimplified();
 

@@ -21,6 +21,7 @@
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
+#include "wind/gui/host_for_showing.h"
 #include "wind/wind_prop_texts.h"
 
 namespace tolvane::wind {
@@ -34,8 +35,8 @@ QGroupBox* frame(const char* title, QWidget* parent) { return new QGroupBox(q(ti
 
 }  // namespace
 
-WindPropDialog::WindPropDialog(workbook::Book& wind, data::AppState& state, QWidget* parent)
-    : QDialog(parent), form_(wind, state) {
+WindPropDialog::WindPropDialog(workbook::Book& wind, DesignHost& host, QWidget* parent)
+    : QDialog(parent), form_(wind, host) {
   setObjectName(names::kDialog);
   setWindowTitle(q(texts::kCaption));
   form_.parentWidget = this;
@@ -611,33 +612,29 @@ QPointer<WindPropDialog>& keptDialog() {
   return dialog;
 }
 
-WindPropDialog& dialogFor(workbook::Book& wind, DesignHost* host, QWidget* parent) {
+WindPropDialog& dialogFor(workbook::Book& wind, DesignHost& host, QWidget* parent) {
   auto& kept = keptDialog();
-  data::AppState& state = (host ? *host : NeutralDesignHost()).projectState();
+  data::AppState& state = host.projectState();
   // A dialog made for another project (a test's, an earlier one) is not reused.
   if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();
     kept = nullptr;
   }
-  if (!kept) kept = new WindPropDialog(wind, state, parent);
+  if (!kept) kept = new WindPropDialog(wind, host, parent);
   return *kept;
 }
 }  // namespace
 
-Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent, DesignHost* host) {
+Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent, DesignHost& host) {
   auto& dialog = dialogFor(wind, host, parent);
-  dialog.form().setHost(host);
-  const Outcome outcome = dialog.showOn(tab);
-  dialog.form().setHost(nullptr);  // the kept dialog holds no host between showings
-  return outcome;
+  const HostForShowing<WindPropDialog> showing(dialog, host);
+  return dialog.showOn(tab);
 }
 
-Outcome ShowTopographyHandOff(workbook::Book& wind, QWidget* parent, DesignHost* host) {
+Outcome ShowTopographyHandOff(workbook::Book& wind, QWidget* parent, DesignHost& host) {
   auto& dialog = dialogFor(wind, host, parent);
-  dialog.form().setHost(host);
-  const Outcome outcome = dialog.showHandOff();
-  dialog.form().setHost(nullptr);
-  return outcome;
+  const HostForShowing<WindPropDialog> showing(dialog, host);
+  return dialog.showHandOff();
 }
 
 WindPropDialog* frmWindProp() { return keptDialog().data(); }

@@ -29,8 +29,8 @@ namespace tolvane::wind {
 class WindPropDialog : public QDialog {
   Q_OBJECT
  public:
-  // The form works on `state`, the state of the project that opens the dialog.
-  WindPropDialog(workbook::Book& wind, data::AppState& state, QWidget* parent = nullptr);
+  // The dialog of the project `host` stands for: the form reports to it and works on its state.
+  WindPropDialog(workbook::Book& wind, DesignHost& host, QWidget* parent = nullptr);
   ~WindPropDialog() override;
 
   WindPropForm& form() { return form_; }
@@ -107,12 +107,11 @@ class WindPropDialog : public QDialog {
 
 // The one design-parameters dialog of the program: created at the first opening over parent
 // and kept, hidden, until the program ends. Opens it on tab (the main window's commands) and
-// answers how the showing ended. `host` is the project that opened it for this showing: the
-// form reports its outcome there (report rebuilt, status refreshed); null is the neutral host.
-Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent,
-                             DesignHost* host = nullptr);
+// answers how the showing ended. `host` is the project that opens it for this showing: the form
+// reports its outcome there (report rebuilt, status refreshed) and holds it only while shown.
+Outcome ShowDesignParameters(workbook::Book& wind, int tab, QWidget* parent, DesignHost& host);
 // The topography hand-off of the simplified procedure (tab 4, tab strip disabled, the tag set).
-Outcome ShowTopographyHandOff(workbook::Book& wind, QWidget* parent, DesignHost* host = nullptr);
+Outcome ShowTopographyHandOff(workbook::Book& wind, QWidget* parent, DesignHost& host);
 // The kept dialog, or null before the first opening.
 WindPropDialog* frmWindProp();
 

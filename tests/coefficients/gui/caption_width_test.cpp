@@ -15,8 +15,7 @@ namespace {
 
 TEST(CoefficientDialogCaption, TheFig610DialogIsWideEnoughForItsWholeCaption) {
   test::CoefficientProject p;
-  Fig610Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig610Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::processEvents();

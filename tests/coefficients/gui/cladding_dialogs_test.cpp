@@ -92,8 +92,7 @@ TEST(Fig611Dialog, RoofTypesPrimesAndParapetEnabling) {
   SetNamedSingle(*p, "Figure67AZ2p", 30, p.messages);
   SetNamedSingle(*p, "Figure65BZone1", 11, p.messages);
   SetNamedInteger(*p, "HasParapet", 0, p.messages);
-  Fig611Dialog dialog(*p, 5);
-  dialog.setHost(&p);
+  Fig611Dialog dialog(*p, p, 5);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, GCp, Fig. 6-11 Thru 6-15");
@@ -121,8 +120,7 @@ TEST(Fig611Dialog, OkChecksThenStoresAndGivesTheFigureCode) {
   SetNamedSingle(*p, "Height", 30, p.messages);
   const std::string before = Snapshot(*p);
   int figure = 3;
-  Fig611Dialog dialog(*p, figure);
-  dialog.setHost(&p);
+  Fig611Dialog dialog(*p, p, figure);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -158,8 +156,7 @@ TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
   SetNamedInteger(*p, "Table64", 2, p.messages);
   SetNamedInteger(*p, "Fig68UseQi", 1, p.messages);
   SetNamedInteger(*p, "HasParapet", 0, p.messages);
-  Fig617Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig617Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, GCp, Fig. 6-17");
@@ -181,8 +178,7 @@ TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
 
   // Partially enclosed: qz enables z.
   SetNamedInteger(*p, "Table64", 1, p.messages);
-  Fig617Dialog again(*p);
-  again.setHost(&p);
+  Fig617Dialog again(*p, p);
   again.load();
   again.show();
   EXPECT_TRUE(Child<QRadioButton>(again, "Option1_0")->isChecked());
@@ -193,8 +189,7 @@ TEST(Fig617Dialog, QiByEnclosureAndTheParapetBoxes) {
 TEST(Figure68CompDialog, SharesTheGableCellsAndRefusesRatiosBeyond06) {
   Project p;
   SetNamedSingle(*p, "Figure65BZone1", 12, p.messages);
-  Figure68CompDialog dialog(*p);
-  dialog.setHost(&p);
+  Figure68CompDialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -212,8 +207,7 @@ TEST(Figure68CompDialog, SharesTheGableCellsAndRefusesRatiosBeyond06) {
   EXPECT_FLOAT_EQ(GetNamedSingle(*p, "T65Ratio", p.messages), 0.25f);
   EXPECT_EQ(GetNamedInteger(*p, "Table65", p.messages), 1);
   // The gabled-roof dialog shows the zone 1 area changed here.
-  Fig611Dialog gable(*p, 3);
-  gable.setHost(&p);
+  Fig611Dialog gable(*p, p, 3);
   gable.load();
   EXPECT_EQ(Text(gable, "Text3"), "40.00");
 }
@@ -236,8 +230,7 @@ TEST(Fig616Dialog, RangeMessagesInOrderAndTheEnds) {
     SCOPED_TRACE(std::string(c.f) + " " + c.hD + " " + c.D);
     Project p;
     const std::string before = Snapshot(*p);
-    Fig616Dialog dialog(*p);
-    dialog.setHost(&p);
+    Fig616Dialog dialog(*p, p);
     dialog.load();
     dialog.show();
     Type(dialog, "Text1", c.f);
@@ -278,8 +271,7 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
       EXPECT_NE(d.result(), QDialog::Accepted);
     };
     {
-      Fig611Dialog d(*p, 3);
-      d.setHost(&p);
+      Fig611Dialog d(*p, p, 3);
       d.load();
       d.show();
       Click(d, "Option1_2");
@@ -288,24 +280,21 @@ TEST(CladdingDialogs, CancelAndTheCloseBoxStoreNothing) {
       finish(d);
     }
     {
-      Fig617Dialog d(*p);
-      d.setHost(&p);
+      Fig617Dialog d(*p, p);
       d.load();
       d.show();
       Type(d, "Text6", "12");
       finish(d);
     }
     {
-      Figure68CompDialog d(*p);
-      d.setHost(&p);
+      Figure68CompDialog d(*p, p);
       d.load();
       d.show();
       Type(d, "Text1", "0.5");
       finish(d);
     }
     {
-      Fig616Dialog d(*p);
-      d.setHost(&p);
+      Fig616Dialog d(*p, p);
       d.load();
       d.show();
       Type(d, "Text1", "30");
@@ -320,14 +309,10 @@ TEST(CladdingDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "HasParapet", 1, p.messages);
   SetNamedInteger(*p, "Table64", 1, p.messages);
-  Fig611Dialog fig611(*p, 5);
-  fig611.setHost(&p);
-  Fig617Dialog fig617(*p);
-  fig617.setHost(&p);
-  Figure68CompDialog arched(*p);
-  arched.setHost(&p);
-  Fig616Dialog domed(*p);
-  domed.setHost(&p);
+  Fig611Dialog fig611(*p, p, 5);
+  Fig617Dialog fig617(*p, p);
+  Figure68CompDialog arched(*p, p);
+  Fig616Dialog domed(*p, p);
   const std::pair<CoefficientDialog*, const char*> dialogs[] = {
       {&fig611, "fig611_dialog.png"},
       {&fig617, "fig617_dialog.png"},

@@ -42,8 +42,7 @@ TEST(Figure68Dialog, ShowsTheConditionAndStoresTheOneClicked) {
   SetNamedInteger(*p, "Table65", 1, p.messages);
   SetNamedInteger(*p, "Table64", 1, p.messages);
   SetNamedInteger(*p, "Fig63UseQi", 0, p.messages);
-  Figure68Dialog dialog(*p);
-  dialog.setHost(&p);
+  Figure68Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -124,9 +123,7 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
     }
     data::AppState& projectState() override { return state; }
   } project;
-  Figure67Dialog dialog(*p);
-  dialog.setHost(&p);
-  dialog.setHost(&project);
+  Figure67Dialog dialog(*p, project);
   dialog.load();
   dialog.show();
   Type(dialog, "Text1", "2");
@@ -145,10 +142,8 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
 TEST(CurvedRoofDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "Table64", 1, p.messages);
-  Figure68Dialog arched(*p);
-  arched.setHost(&p);
+  Figure68Dialog arched(*p, p);
   test::Photograph(arched, "figure68_dialog.png");
-  Figure67Dialog dome(*p);
-  dome.setHost(&p);
+  Figure67Dialog dome(*p, p);
   test::Photograph(dome, "figure67_dialog.png");
 }

@@ -59,8 +59,7 @@ TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
   SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
   SetNamedSingle(*p, "Fig63Z", 0, p.messages);
   SetNamedInteger(*p, "HasParapet", 0, p.messages);
-  Fig66Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig66Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficients, Cp, Fig.6-6");
@@ -98,8 +97,7 @@ TEST(Fig66Dialog, ShowsTheProjectAndEnablesByEnclosureAndParapet) {
 
 TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   Project p;
-  Fig66Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig66Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -136,8 +134,7 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
     SetNamedInteger(*p, "Fig63UseQi", 1, p.messages);
     const std::string before = Snapshot(*p);
     {
-      Fig66Dialog dialog(*p);
-      dialog.setHost(&p);
+      Fig66Dialog dialog(*p, p);
       dialog.load();
       dialog.show();
       Type(dialog, "Text3", "45");
@@ -150,8 +147,7 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
       EXPECT_NE(dialog.result(), QDialog::Accepted);
     }
     {
-      Fig610Dialog dialog(*p);
-      dialog.setHost(&p);
+      Fig610Dialog dialog(*p, p);
       dialog.load();
       dialog.show();
       Type(dialog, "Text1", "45");
@@ -176,7 +172,7 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text1", "40");
     Click(*d, "Command2");
   });
-  EXPECT_FALSE(ShowFig610(*p, nullptr, &p));
+  EXPECT_FALSE(ShowFig610(*p, nullptr, p));
   EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 23);
   // Second opening shows the project's value again, and OK stores.
   QString shown;
@@ -187,7 +183,7 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text1", "37.5");
     Click(*d, "Command1");
   });
-  EXPECT_TRUE(ShowFig610(*p, nullptr, &p));
+  EXPECT_TRUE(ShowFig610(*p, nullptr, p));
   EXPECT_EQ(shown, "23.00");
   EXPECT_EQ(GetNamedSingle(*p, "Figure64Angle", p.messages), 37.5f);
 
@@ -197,14 +193,13 @@ TEST(CoefficientDialogs, RunLoadsAfreshEachTimeAndOkAfterCancelStores) {
     Type(*d, "Text4", "300");
     Click(*d, "Command1");
   });
-  EXPECT_TRUE(ShowFig66(*p, nullptr, &p));
+  EXPECT_TRUE(ShowFig66(*p, nullptr, p));
   EXPECT_EQ(GetNamedSingle(*p, "Figure63Area", p.messages), 300);
 }
 
 TEST(CoefficientDialogs, SlidersFollowTheirBoxesAndOnlyTheUserMovesTheBox) {
   Project p;
-  Fig66Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig66Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   auto* leeward = Child<RuleLineEdit>(dialog, "Text3");
@@ -220,9 +215,8 @@ TEST(CoefficientDialogs, SlidersFollowTheirBoxesAndOnlyTheUserMovesTheBox) {
   slider->setValue(10);
   EXPECT_EQ(leeward->text(), "30.00");
 
-  Fig610Dialog low(*p);
+  Fig610Dialog low(*p, p);
 
-  low.setHost(&p);
   low.load();
   low.show();
   Type(low, "Text1", "12.8");
@@ -235,8 +229,7 @@ TEST(Fig610Dialog, ShowsAndStoresTheParapetEvenWhenCleared) {
   Project p;
   SetNamedInteger(*p, "HasParapet", 1, p.messages);
   SetNamedSingle(*p, "ParapetElevation", 62.5f, p.messages);
-  Fig610Dialog dialog(*p);
-  dialog.setHost(&p);
+  Fig610Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "External Pressure Coefficient, GCpf, Fig. 6-10");
@@ -255,8 +248,22 @@ TEST(Fig610Dialog, ShowsAndStoresTheParapetEvenWhenCleared) {
 
 TEST(Fig66Dialog, WallGeometryOpensTheGeometryDialogOverItAndKeepsTheFields) {
   Project p;
-  Fig66Dialog dialog(*p);
-  dialog.setHost(&p);
+  // The project that opens the dialog, with the test project's messages: at first it has no
+  // geometry dialog, then it opens one over the dialog.
+  struct GeometryHost : tolvane::wind::DesignHost {
+    explicit GeometryHost(Project& project) : project(project) {}
+    tolvane::ui::Services services() const override { return project.services(); }
+    tolvane::data::AppState& projectState() override { return project.projectState(); }
+    void showGeometry(QWidget* parent, int t) override {
+      if (!opens) return DesignHost::showGeometry(parent, t);
+      over = parent, tab = t;
+    }
+    Project& project;
+    bool opens = false;
+    int tab = 0;
+    QWidget* over = nullptr;
+  } host{p};
+  Fig66Dialog dialog(*p, host);
   dialog.load();
   dialog.show();
   Type(dialog, "Text1", "2.5");
@@ -264,13 +271,7 @@ TEST(Fig66Dialog, WallGeometryOpensTheGeometryDialogOverItAndKeepsTheFields) {
   Click(dialog, "cmdGeometry");
   ASSERT_EQ(p.messages.records.size(), 1u);
   EXPECT_EQ(p.messages.records[0].text, "The geometry dialog is not available yet.");
-  // The project that opened the dialog opens the geometry dialog over it.
-  struct GeometryHost : tolvane::wind::DesignHost {
-    int tab = 0;
-    QWidget* over = nullptr;
-    void showGeometry(QWidget* parent, int t) override { over = parent, tab = t; }
-  } host;
-  dialog.setHost(&host);
+  host.opens = true;
   Click(dialog, "cmdGeometry");
   const int tab = host.tab;
   QWidget* over = host.over;
@@ -319,10 +320,8 @@ TEST(GridEditMenu, CaptionsAndCommandsOnTheGridSelection) {
 TEST(CoefficientDialogs, Screenshots) {
   Project p;
   SetNamedInteger(*p, "HasParapet", 1, p.messages);
-  Fig66Dialog fig66(*p);
-  fig66.setHost(&p);
+  Fig66Dialog fig66(*p, p);
   tolvane::test::Photograph(fig66, "fig66_dialog.png");
-  Fig610Dialog fig610(*p);
-  fig610.setHost(&p);
+  Fig610Dialog fig610(*p, p);
   tolvane::test::Photograph(fig610, "fig610_dialog.png");
 }

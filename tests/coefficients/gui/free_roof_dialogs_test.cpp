@@ -46,8 +46,7 @@ TEST(Figure618Dialog, ShowsTheProjectAndEnablesNote5OnlyForTheFreeRoof) {
   SetNamedSingle(*p, "Table66Angle", 12.8f, p.messages);
   SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
   SetNamedInteger(*p, "Note5Applies", 1, p.messages);
-  Figure618Dialog dialog(*p, 10, 100);
-  dialog.setHost(&p);
+  Figure618Dialog dialog(*p, p, 10, 100);
   dialog.load();
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(),
@@ -72,8 +71,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     Project p;
     SetNamedInteger(*p, "Table66RoofType", 1, p.messages);
-    Figure618Dialog dialog(*p, 30, 60);
-    dialog.setHost(&p);
+    Figure618Dialog dialog(*p, p, 30, 60);
     dialog.load();
     dialog.show();
     Type(dialog, "RoofAngleEditBox", "5");
@@ -93,8 +91,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   }
   // OK with a valid choice stores and publishes it.
   Project p;
-  Figure618Dialog dialog(*p, 30, 60);
-  dialog.setHost(&p);
+  Figure618Dialog dialog(*p, p, 30, 60);
   dialog.load();
   dialog.show();
   Type(dialog, "RoofAngleEditBox", "15");
@@ -112,8 +109,7 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
   data::appState().FreeRoofType = 4;
   {
-    Figure619Dialog dialog(*p, 4.8f);
-    dialog.setHost(&p);
+    Figure619Dialog dialog(*p, p, 4.8f);
     dialog.load();
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(),
@@ -133,8 +129,7 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   EXPECT_EQ(data::appState().FreeRoofType, 4);
   EXPECT_EQ(GetNamedSingle(*p, "Zone1Area", p.messages), 10.0f);
   // Accepted, the monoslope choice is the project's.
-  Figure619Dialog dialog(*p, 4.8f);
-  dialog.setHost(&p);
+  Figure619Dialog dialog(*p, p, 4.8f);
   dialog.load();
   dialog.show();
   Click(dialog, "OKButton");
@@ -178,10 +173,8 @@ TEST(FreeRoofDialogs, Screenshots) {
   SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
   SetNamedInteger(*p, "Note5Applies", 1, p.messages);
   SetNamedSingle(*p, "Table66Angle", 3, p.messages);
-  Figure618Dialog fig618(*p, 10, 100);
-  fig618.setHost(&p);
+  Figure618Dialog fig618(*p, p, 10, 100);
   test::Photograph(fig618, "figure618_dialog.png");
-  Figure619Dialog fig619(*p, 4.8f);
-  fig619.setHost(&p);
+  Figure619Dialog fig619(*p, p, 4.8f);
   test::Photograph(fig619, "fig619_dialog.png");
 }

@@ -66,8 +66,7 @@ void TypeColumn(QWidget& dialog, int col, const QStringList& values) {
 
 TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
   Project p;
-  Figure620Dialog dialog(*p);
-  dialog.setHost(&p);
+  Figure620Dialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -91,8 +90,7 @@ TEST(Figure620Dialog, HeightBelowTheSignIsRefusedWithItsTextSelected) {
 
 TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
   Project p;
-  OpenSignsDialog dialog(*p);
-  dialog.setHost(&p);
+  OpenSignsDialog dialog(*p, p);
   dialog.load();
   dialog.show();
   EXPECT_FALSE(Child(dialog, "Text2")->isEnabled());
@@ -114,8 +112,7 @@ TEST(OpenSignsDialog, DiameterOpensForRoundedMembersOnly) {
 TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   Project p(60);
   data::SetNamedText(*p, "Table67Dia", "12,0,1500,", p.messages);
-  ChimneysDialog dialog(*p);
-  dialog.setHost(&p);
+  ChimneysDialog dialog(*p, p);
   dialog.load();
   dialog.show();
   QApplication::setActiveWindow(&dialog);
@@ -157,8 +154,7 @@ TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
 
 TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
   Project p(60);
-  TrussedTowersDialog dialog(*p);
-  dialog.setHost(&p);
+  TrussedTowersDialog dialog(*p, p);
   dialog.load();
   dialog.show();
   EXPECT_TRUE(Child(dialog, "Frame3")->isEnabled());
@@ -176,8 +172,7 @@ TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
 
 TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
   Project p(60);
-  TableSpecialDialog dialog(*p);
-  dialog.setHost(&p);
+  TableSpecialDialog dialog(*p, p);
   dialog.load();
   dialog.show();
   auto* view = Child<GridView>(dialog, kGridControl);
@@ -205,12 +200,9 @@ TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
   Project p(60);  // three 20 ft intervals, top first
   data::SetNamedText(*p, "TableSpecialProjAreas", "10,20,30,", p.messages);
   data::SetNamedText(*p, "TableSpecialCoefficients", "1.2,1.2,1.2,", p.messages);
-  ChimneysDialog chimney(*p);
-  chimney.setHost(&p);
-  TrussedTowersDialog tower(*p);
-  tower.setHost(&p);
-  TableSpecialDialog special(*p);
-  special.setHost(&p);
+  ChimneysDialog chimney(*p, p);
+  TrussedTowersDialog tower(*p, p);
+  TableSpecialDialog special(*p, p);
   struct Case {
     IntervalGridDialog* dialog;
     int col;
@@ -334,16 +326,11 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
 // Pictures of the five dialogs for the documentation; nothing is cut.
 TEST(OtherStructuresDialogs, Screenshots) {
   Project p(100);
-  Figure620Dialog f620(*p);
-  f620.setHost(&p);
-  OpenSignsDialog f621(*p);
-  f621.setHost(&p);
-  ChimneysDialog f619(*p);
-  f619.setHost(&p);
-  TrussedTowersDialog f622(*p);
-  f622.setHost(&p);
-  TableSpecialDialog special(*p);
-  special.setHost(&p);
+  Figure620Dialog f620(*p, p);
+  OpenSignsDialog f621(*p, p);
+  ChimneysDialog f619(*p, p);
+  TrussedTowersDialog f622(*p, p);
+  TableSpecialDialog special(*p, p);
   const std::pair<CoefficientDialog*, const char*> dialogs[] = {
       {&f620, "figure620_dialog.png"},
       {&f621, "figure621_dialog.png"},

@@ -33,12 +33,12 @@ struct ProgramDialogsHost : wind::DesignHost {
     report::RememberBuild(report::CreateReport(wind, report, {messages, ui::noStatus(), state}),
                           state);
   }
-  // The coefficient dialogs' messages are recorded with the session's; their flags are the
-  // program's.
+  // The coefficient dialogs' messages are recorded with the session's; the form and the
+  // coefficient dialogs work on the session's state.
   ui::Services services() const override {
     return {messages, ui::noStatus(), ui::cancelledFileDialogs()};
   }
-  data::AppState& projectState() override { return data::appState(); }
+  data::AppState& projectState() override { return state; }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
@@ -72,8 +72,7 @@ struct DesignSession {
 
   // The design-parameters form on the project as it stands now, loaded and reporting here.
   std::unique_ptr<wind::WindPropForm> loadForm() {
-    auto form = std::make_unique<wind::WindPropForm>(*wind, state);
-    form->setHost(&host);
+    auto form = std::make_unique<wind::WindPropForm>(*wind, host);
     form->Load();
     return form;
   }
