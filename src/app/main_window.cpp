@@ -59,28 +59,6 @@ class StatusPanels : public ui::StatusSink {
   MainWindow* window;
 };
 
-// A window that no project wired reports the design dialogs' outcome to itself.
-class WindowDesignHost : public wind::DesignWindows {
- public:
-  explicit WindowDesignHost(MainWindow& w) : window(w) {}
-  void rebuildReport() override {
-    if (window.hooks().createReport) window.hooks().createReport();
-    window.reportChanged();
-  }
-  void refreshStatus() override {
-    if (window.hooks().updateStatusBar)
-      window.hooks().updateStatusBar();
-    else
-      window.statusPanels().setPanelText(1, " Press F1 for Help");
-  }
-  // The window's messages and panels, and the state it works on.
-  ui::Services services() const override {
-    return {window.messages(), window.statusPanels(), ui::cancelledFileDialogs()};
-  }
-  data::AppState& projectState() override { return window.programState(); }
-  MainWindow& window;
-};
-
 namespace {
 
 QString displayCaption(const std::string& caption) {
@@ -106,9 +84,7 @@ const char* const kToolbarButtons[][2] = {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
-    : QMainWindow(parent),
-      state_(shared ? *shared : ownState_),
-      app_(shared ? *shared : data::appState()) {
+    : QMainWindow(parent), state_(shared ? *shared : ownState_) {
   if (!shared) ownState_.ProjectPath = "PROJECT1.VXP";
   setObjectName("MainFrm");
   setWindowTitle("Tolvane");
@@ -125,7 +101,6 @@ MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
   buildToolbar();
   buildStatusBar();
   registerCommands();
-  installDefaultHooks();
   // Progress and Cancel for long iterations; the report of an unsettled one is the window's.
   new CalcProgress(this, [this]() -> ui::MessageService& { return messages(); });
 
@@ -189,10 +164,7 @@ void MainWindow::drawReportPage(QPainter& p, int percent) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::resetHooks() {
-  hooks_ = MainWindowHooks{};
-  installDefaultHooks();
-}
+void MainWindow::resetHooks() { hooks_ = MainWindowHooks{}; }
 
 void MainWindow::buildMenus() {
   for (const MenuItemSpec& spec : menuItems()) {
@@ -400,123 +372,6 @@ void MainWindow::registerCommands() {
   c["mnuOptions"] = [] {};
   c["mnuHelpContents"] = [this] { helpContents(); };
   c["mnuHelpAbout"] = dialog(&MainWindowHooks::aboutDialog, "About dialog");
-}
-
-void MainWindow::installDefaultHooks() {
-  auto& h = hooks_;
-  h.createReport = [this] {
-    workbook::Book* wind = app_.WindBook;
-    // The user's page setup survives every rebuild of the report.
-    if (!wind || !reportBook_) return;
-    const report::BuildResult built =
-        report::CreateReport(*wind, *reportBook_, {messages(), statusPanels(), app_});
-    report::RememberBuild(built, app_);
-    if (built.end == report::BuildEnd::Finished)
-      report::ApplyPageSetupToSheets(*reportBook_, app_.PageSetup, printerLandscape(), true);
-  };
-  // The design-parameters dialog rebuilds the report and refreshes the status bar through
-  // this window when it closes after OK.
-  h.designParameters = [this](int tab) {
-    workbook::Book* wind = app_.WindBook;
-    if (!wind) {
-      notAvailable("design-parameters dialog", messages());
-      return;
-    }
-    if (!designHost_) designHost_ = std::make_unique<WindowDesignHost>(*this);
-    wind::ShowDesignParameters(*wind, tab, this, *designHost_);
-  };
-  // The simplified-procedure dialog rebuilds the report (and its topography hand-off opens the
-  // design-parameters dialog) through this window as the design-parameters dialog does.
-  h.simplified = [this] {
-    workbook::Book* wind = app_.WindBook;
-    if (!wind) {
-      notAvailable("simplified-procedure dialog", messages());
-      return;
-    }
-    if (!designHost_) designHost_ = std::make_unique<WindowDesignHost>(*this);
-    wind::ShowSimplified(*wind, this, *designHost_);
-  };
-  auto unitsDialog = [this](auto show, const QString& what) {
-    return [this, show, what] {
-      workbook::Book* wind = app_.WindBook;
-      if (!wind || !reportBook_) {
-        notAvailable(what, messages());
-        return;
-      }
-      show(*wind, app_, messages(), wind::ReportRebuild{[this] { rebuildReportKeepingPage(); }},
-           this);
-    };
-  };
-  h.units = unitsDialog(&wind::ShowUnits, "Units dialog");
-  h.minPressure = unitsDialog(&wind::ShowMinPressure, "minimum-pressure dialog");
-  // The Tools menu that holds the calculator stays hidden; its command still opens it.
-  h.gustCalculator = [this] { wind::ShowGustCalculator(this, messages()); };
-  h.pageSetupDialog = [this] {
-    if (!reportBook_) return;
-    PageSetupDialog dialog(*reportBook_, app_, messages(), this);
-    dialog.onHelp = [this] { helpContents(); };
-    dialog.onApplied = [this] { reportChanged(); };
-    dialog.exec();
-  };
-  h.headingsDialog = [this] {
-    workbook::Book* wind = app_.WindBook;
-    if (!wind || !reportBook_) {
-      notAvailable("Page Headings dialog", messages());
-      return;
-    }
-    HeadingsDialog dialog(*wind, app_, messages(), this);
-    dialog.onHelp = [this] { helpContents(); };
-    dialog.rebuildReport = [this] { rebuildReportKeepingPage(); };
-    dialog.exec();
-  };
-  h.printWithDialog = [this] {
-    if (reportBook_) PrintReportWithDialog(*reportBook_, app_.PageSetup, messages(), this);
-  };
-  h.printNoDialog = [this] {
-    if (reportBook_) PrintReportQuick(*reportBook_, app_.PageSetup, messages(), this);
-  };
-  // The printer is chosen in the print dialog; paper orientation, margins and scale are one
-  // page setup, the program's own.
-  h.printSetupDialog = [this] {
-    if (hooks_.pageSetupDialog) hooks_.pageSetupDialog();
-  };
-  h.printProjectData = [this] {
-    workbook::Book* wind = app_.WindBook;
-    if (wind) PrintProjectData(*wind, app_.PageSetup, messages(), this);
-  };
-  h.columnWidthDialog = [this] {
-    if (!reportBook_) return;
-    const int s = reportBook_->currentSheet();
-    const workbook::CellRange sel = reportBook_->selection(s);
-    bool ok = false;
-    const double w = QInputDialog::getDouble(this, "Column Width", "&Column width:",
-                                             reportBook_->columnWidth(s, sel.col1), 0, 255, 2, &ok);
-    if (ok) {
-      reportBook_->setColumnWidth(s, sel.col1, sel.col2, w);
-      reportChanged();
-    }
-  };
-  h.numberFormatDialog = [this] {
-    if (!reportBook_) return;
-    const int s = reportBook_->currentSheet();
-    const workbook::CellRange sel = reportBook_->selection(s);
-    bool ok = false;
-    const QString f = QInputDialog::getText(
-        this, "Custom Number", "&Number format:", QLineEdit::Normal,
-        QString::fromStdString(reportBook_->numberFormat(s, sel.row1, sel.col1)), &ok);
-    if (ok && !f.isEmpty()) {
-      reportBook_->setNumberFormat(s, sel.row1, sel.col1, sel.row2, sel.col2, f.toStdString());
-      reportChanged();
-    }
-  };
-}
-
-void MainWindow::rebuildReportKeepingPage() {
-  if (!reportBook_) return;
-  // The same report rebuilt (units, headings): reportChanged keeps the page on view and the
-  // place in it, so the user stays where they were reading.
-  if (hooks_.createReport) hooks_.createReport();
-  reportChanged();
 }
 
 void MainWindow::runCommand(const QString& name) {

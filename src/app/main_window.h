@@ -40,9 +40,10 @@ namespace tolvane::app {
 class PreviewPane;
 class ReportArea;
 
-// What the main window needs from the rest of the program. Every entry may stay empty: a
-// command whose hook is missing says that its dialog or command is not available yet, so
-// every menu item is wired from the start. Hooks run plain functions; tests set recorders.
+// What the main window needs from the rest of the program; the project sets them all when it
+// attaches the window (app/wiring.cpp). Every entry may stay empty: a command whose hook is
+// missing says that its dialog or command is not available yet, so every menu item is wired
+// from the start. Hooks run plain functions; tests set recorders.
 struct MainWindowHooks {
   // File commands. saveProject answers whether the project was written (false: cancelled
   // or failed), so that Exit and the recent-file open stop on it.
@@ -112,7 +113,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   MainWindowHooks& hooks() { return hooks_; }
-  // Back to the window's own commands (a project that wired it is going away).
+  // No hooks: every command that needs one says it is not available (the project that wired
+  // the window is going away).
   void resetHooks();
   // The state the window works on: the program's, which it was given, or its own (tests).
   data::AppState& state() { return state_; }
@@ -136,8 +138,6 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int panel) const;  // 1..5
   // The five panels as the status sink of the project that shows this window.
   ui::StatusSink& statusPanels();
-  // The state the window's own commands work on.
-  data::AppState& programState() { return app_; }
   // The message boxes of the window's own commands: the project's once it wires the window, the
   // silent stand-ins before (null goes back to them).
   void setMessages(ui::MessageService* messages) { messages_ = messages; }
@@ -178,6 +178,9 @@ class MainWindow : public QMainWindow {
   // The last context menu shown (for tests; the menu itself is modal while open).
   std::function<void(QMenu*, const QPoint&)> popupRunner;
 
+  // Help > Contents: the manual, through the openDocument hook when there is one.
+  void helpContents();
+
   // Shown on `messages` by commands whose dialog is not built yet.
   static void notAvailable(const QString& what, ui::MessageService& messages);
 
@@ -191,22 +194,16 @@ class MainWindow : public QMainWindow {
   void buildToolbar();
   void buildStatusBar();
   void registerCommands();
-  void installDefaultHooks();
-  void rebuildReportKeepingPage();
   void setMenusVisibleForView(bool visible);
   void updateStatusBar();
   void exitProgram();
   void printReportNoDialog();
-  void helpContents();
   void runDialog(const std::function<void()>& hook, const QString& what);
   void drawReportPage(QPainter& p, int percent);
 
   MainWindowHooks hooks_;
   data::AppState& state_;
   ViewState view_;
-  // The state whose books and page setup the window's own commands work on: the program's,
-  // which it was given; a window given none (tests) takes the process-wide one.
-  data::AppState& app_;
   RecentFiles recent_;
   workbook::Book* reportBook_ = nullptr;
   // The report type on view (its template's title) and whether the next one starts at its top.
@@ -227,8 +224,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<workbook::view::ShapedTextCache> previewTexts_;
   std::unique_ptr<class StatusPanels> statusSink_;
   ui::MessageService* messages_ = nullptr;
-  // What the design-parameters dialog reports to when no project wired this window.
-  std::unique_ptr<class WindowDesignHost> designHost_;
   bool interaction_ = false;
   bool exiting_ = false;
   Qt::WindowStates savedWindowState_ = Qt::WindowNoState;

@@ -33,70 +33,10 @@ namespace tolvane::app {
 
 namespace {
 
-// The program's application object, when it is one that reports failures (tests may run without).
-ui::GuardedApplication* guardedApplication() {
-  return dynamic_cast<ui::GuardedApplication*>(QCoreApplication::instance());
-}
-
 ProjectView& neutralView() {
   static ProjectView view;
   return view;
 }
-
-// The main window as the project's view.
-class MainWindowView : public ProjectView {
- public:
-  explicit MainWindowView(MainWindow& w) : w_(w) {}
-
-  void showCaption(const std::string& caption) override {
-    w_.setWindowTitle(QString::fromStdString(caption));
-  }
-  void addToRecentFiles(const std::string& path) override { w_.addToRecentFiles(path); }
-  void reportChanged() override { w_.reportChanged(); }
-  void readNextReportFromStart() override { w_.readNextReportFromStart(); }
-  void reapplyZoom() override { w_.setReportZoom(w_.checkedZoomItem()); }
-  void busy(bool on) override {
-    if (on)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-      QApplication::restoreOverrideCursor();
-  }
-  // The dialog starts on the type chosen last.
-  std::optional<int> newReportBox() override {
-    NewDialog dialog(lastChoice_, &w_);
-    if (dialog.NewReportBox() != 1) return std::nullopt;
-    lastChoice_ = dialog.choice();
-    return lastChoice_;
-  }
-  void progress(int percent) override {
-    if (auto* bar = w_.findChild<QProgressBar*>("ProgressBar1")) {
-      bar->setVisible(percent >= 0);
-      if (percent >= 0) bar->setValue(percent);
-    }
-  }
-  ViewSettings viewSettings() const override {
-    ViewSettings v;
-    v.zoom = w_.checkedZoomItem();
-    v.toolbar = w_.action("mnuViewToolBar")->isChecked();
-    v.statusbar = w_.action("mnuViewStatus")->isChecked();
-    for (int i = 0; i < 4; ++i)
-      v.recentFiles[static_cast<std::size_t>(i)] = w_.recentFiles().caption(i);
-    return v;
-  }
-  void applyViewSettings(const ViewSettings& v) override {
-    w_.setReportZoom(v.zoom);
-    w_.action("mnuViewToolBar")->setChecked(v.toolbar);
-    w_.mainToolBar()->setVisible(v.toolbar);
-    w_.action("mnuViewStatus")->setChecked(v.statusbar);
-    w_.statusBar()->setVisible(v.statusbar);
-    w_.recentFiles().setCaptions(v.recentFiles);
-    w_.refreshRecentMenu();
-  }
-
- private:
-  MainWindow& w_;
-  int lastChoice_ = 0;
-};
 
 }  // namespace
 
@@ -109,18 +49,11 @@ Project::Project(ui::Services services, data::AppState& state)
       view_(&neutralView()) {}
 
 Project::~Project() {
-  QObject::disconnect(windowGone_);
-  if (window_) {
-    window_->resetHooks();
-    window_->setMessages(nullptr);
-  }
+  detachWindow();
   // The state points at these books no more.
   if (state_.WindBook == wind_.get()) state_.WindBook = nullptr;
   if (state_.ReportBook == report_.get()) state_.ReportBook = nullptr;
   if (state_.BufferBook == buffer_.get()) state_.BufferBook = nullptr;
-  // The application object reports its failures nowhere once the project is gone.
-  if (auto* app = guardedApplication(); app && &app->messages() == &services_.messages())
-    app->setMessages(nullptr);
 }
 
 void Project::setView(ProjectView* view) { view_ = view ? view : &neutralView(); }
@@ -171,73 +104,6 @@ void Project::showGeometry(QWidget* parent, int tab) {
     return showCoefficientDialog(wind::TableDialogName(table), request);
   };
   geometry::ShowGeometry(*state_.WindBook, tab, parent, services);
-}
-
-void Project::attachWindow(MainWindow& w) {
-  window_ = &w;
-  windowView_ = std::make_unique<MainWindowView>(w);
-  setView(windowView_.get());
-  w.setReportBook(report_.get());
-  // The project's status panels are the window's.
-  statusBeforeWindow_ = &services_.status();
-  services_.setStatus(&w.statusPanels());
-  w.setMessages(&services_.messages());
-  // A failure inside an event of the window's is reported on the project's messages.
-  if (auto* app = guardedApplication()) app->setMessages(&services_.messages());
-
-  auto& h = w.hooks();
-  h.newProject = [this] { NewProject(*this); };
-  h.openProject = [this] { OpenProject(*this); };
-  h.saveProject = [this] { return SaveProject(*this); };
-  h.saveProjectAs = [this] { SaveProjectAs(*this); };
-  h.templateDialog = [this] { ShowTemplateDialog(*this); };
-  h.aboutDialog = [] { ShowAboutDialog(); };
-  h.readProjectFile = [this](const std::string& path) { return ReadProjectFile(*this, path); };
-  h.afterProjectOpened = [this] { AfterProjectOpened(*this); };
-  h.keepProjectData = [this]() -> std::function<void()> {
-    workbook::Book* wind = state_.WindBook;
-    if (!wind) return {};
-    std::shared_ptr<workbook::Book> copy(wind->clone());
-    return [this, wind, copy] {
-      if (state_.WindBook != wind) return;
-      wind->swapContents(*copy);
-      buildReport();
-    };
-  };
-  h.updateStatusBar = [this] { UpdateStatusBar(*this); };
-  h.saveStartupSettings = [this] { SaveStartupSettings(*this); };
-  h.writeAllTemplateTempFiles = [this] { report::WriteAllTemplateTempFiles(state_.DataPath); };
-  h.deleteTemplateTempFiles = [this] { report::DeleteAllTemplateTempFiles(state_.DataPath); };
-  // The window repaints after it asks for a build.
-  h.createReport = [this] { buildReport(); };
-  // The design-parameters dialog reports its outcome here.
-  h.designParameters = [this, &w](int tab) {
-    if (!state_.WindBook) {
-      MainWindow::notAvailable("design-parameters dialog", services_.messages());
-      return;
-    }
-    wind::ShowDesignParameters(*state_.WindBook, tab, &w, *this);
-  };
-  h.geometry = [this, &w](int tab) { showGeometry(&w, tab); };
-  h.simplified = [this, &w] {
-    if (!state_.WindBook) {
-      MainWindow::notAvailable("simplified-procedure dialog", services_.messages());
-      return;
-    }
-    wind::ShowSimplified(*state_.WindBook, &w, *this);
-  };
-  // Edits in the raw view change the project's values directly: the status panels follow.
-  h.projectProperties = [this, &w] {
-    ShowProjectProperties(state_, &w, [this] { view().reportChanged(); });
-    UpdateStatusBar(*this);
-  };
-
-  // Nothing keeps calling into a window that is gone.
-  windowGone_ = QObject::connect(&w, &QObject::destroyed, [this] {
-    windowView_.reset();
-    setView(nullptr);
-    services_.setStatus(statusBeforeWindow_);
-  });
 }
 
 }  // namespace tolvane::app

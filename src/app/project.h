@@ -87,7 +87,8 @@ class Project : public wind::DesignWindows {
   void setView(ProjectView* view);
   ProjectView& view() { return *view_; }
 
-  // Wires the main window: its commands, its view of the project and the report it shows.
+  // Wires the main window: its commands and dialogs, its view of the project and the report it
+  // shows (app/wiring.cpp, the one place where the parts are wired together).
   void attachWindow(MainWindow& window);
 
   // Builds the report from the project data, then gives the new sheets the chosen zoom, the
@@ -105,6 +106,12 @@ class Project : public wind::DesignWindows {
   void showGeometry(QWidget* parent, int tab) override;
 
  private:
+  // The window's hooks and the application's failure messages taken back (the project goes).
+  void detachWindow();
+  // The dialogs and commands of the report the window shows: units, page setup, headings,
+  // printing, column width and number format.
+  void wireWindowDialogs(MainWindow& window);
+
   data::AppState& state_;
   ui::Services services_;
   // The status panels before a main window was attached, put back when it goes.

@@ -13,6 +13,7 @@
 #include "report/page_setup.h"
 #include "report_fixture.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
 #include "workbook/view/page_renderer.h"
@@ -401,8 +402,11 @@ TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
   app::setPrinterLandscape(false);
 
   // File > Print Setup opens the same dialog.
-  app::MainWindow w;
-  w.setReportBook(&report);
+  ui::RecordingServices services;
+  data::AppState state;
+  app::Project project(services, state);
+  app::MainWindow w(nullptr, &state);
+  project.attachWindow(w);
   bool pageSetupOpened = false;
   w.hooks().pageSetupDialog = [&] { pageSetupOpened = true; };
   w.runCommand("mnuFilePrintSetup");

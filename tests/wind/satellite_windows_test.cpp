@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "../app/gui_app.h"
+#include "../app/program_window.h"
 #include "app/main_window.h"
 #include "app/report_area.h"
 #include "data/app_state.h"
@@ -63,23 +64,19 @@ struct MainWindowReport : testing::Test {
   MainWindowReport() { test::guiApp(); }
   void SetUp() override {
     data::ResetProjectGlobals(state);
-    state.WindBook = wind.get();
-    state.ReportBook = report.get();
+    program = std::make_unique<test::ProgramWindow>(messages, state);
+    window = &program->window;
+    wind = &program->wind();
+    report = &program->report();
     data::SetNamedSingle(*wind, "System", 0, messages);
     data::SetNamedSingle(*wind, "Structure", 1, messages);
-    window = std::make_unique<app::MainWindow>();
-    window->setReportBook(report.get());
     window->hooks().createReport();
     window->reportChanged();
     window->resize(900, 600);
     window->show();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    window.reset();
-    state.WindBook = nullptr;
-    state.ReportBook = nullptr;
-  }
+  void TearDown() override { program.reset(); }
   QScrollBar* vertical() { return window->reportArea()->grid()->verticalScrollBar(); }
   // Runs a menu command whose modal dialog `act` handles.
   template <class Dialog>
@@ -97,10 +94,12 @@ struct MainWindowReport : testing::Test {
   }
 
   data::AppState& state = data::appState();
-  std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
-  std::unique_ptr<workbook::Book> report = std::make_unique<workbook::Book>("Report", false);
-  std::unique_ptr<app::MainWindow> window;
   ui::RecordingMessages messages;
+  // The project and its main window; the books are the project's.
+  std::unique_ptr<test::ProgramWindow> program;
+  app::MainWindow* window = nullptr;
+  workbook::Book* wind = nullptr;
+  workbook::Book* report = nullptr;
 };
 
 TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing) {
@@ -320,7 +319,10 @@ TEST(GustCalculator, LabelFollowsTheBoxesAndTheWorkbookViewReturns) {
 
 TEST(GustCalculator, OpenedByTheToolsCommandWhileTheMenuStaysHidden) {
   test::guiApp();
-  app::MainWindow window;
+  ui::RecordingMessages messages;
+  data::AppState state;
+  test::ProgramWindow program(messages, state);
+  app::MainWindow& window = program.window;
   EXPECT_FALSE(window.menu("mnuTools")->menuAction()->isVisible());
   bool seen = false;
   QTimer::singleShot(0, [&] {

@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include "../app/gui_app.h"
+#include "../app/program_window.h"
 #include "app/main_window.h"
-#include "app/status_bar.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -34,9 +34,11 @@ namespace {
 
 // The program's project data and report, as start-up binds them.
 struct Program : testing::Test {
-  std::unique_ptr<workbook::Book> wind;
-  std::unique_ptr<workbook::Book> report;
   ui::RecordingMessages messages;
+  // The project and its main window; the books are the project's.
+  std::unique_ptr<test::ProgramWindow> program;
+  workbook::Book* wind = nullptr;
+  workbook::Book* report = nullptr;
   // The project the dialogs report to: the program's state, the messages recorded.
   struct Host : DesignHost {
     explicit Host(ui::RecordingMessages& m) : messages(m) {}
@@ -49,19 +51,16 @@ struct Program : testing::Test {
 
   void SetUp() override {
     test::guiApp();
-    wind = data::BuildWindDataBook(true);
-    report = std::make_unique<workbook::Book>("Report", false);
-    auto& state = data::appState();
-    data::ResetProjectGlobals(state);
-    state.WindBook = wind.get();
-    state.ReportBook = report.get();
+    data::ResetProjectGlobals(data::appState());
+    program = std::make_unique<test::ProgramWindow>(messages);
+    wind = &program->wind();
+    report = &program->report();
     data::SetNamedSingle(*wind, "Height", 30, messages);
   }
   void TearDown() override {
     delete frmSimplified();
     delete frmWindProp();
-    data::appState().WindBook = nullptr;
-    data::appState().ReportBook = nullptr;
+    program.reset();
   }
   double number(const char* name) { return data::GetNamedSingle(*wind, name, messages); }
   std::string reportTitle() { return report->value(1, 8, 2).toString(); }
@@ -169,11 +168,7 @@ TEST_F(Program, DefineAreasOkStoresAndAWrongAreaKeepsItOpen) {
 // Topography... hands off to the design-parameters dialog on its Topography tab alone; its OK
 // and then this dialog's OK leave the project on the simplified report with the new feature.
 TEST_F(Program, TopographyHandOffThroughBothDialogs) {
-  app::MainWindow window;
-  window.hooks().updateStatusBar = [&window] {
-    app::UpdateStatusBar(data::appState(), window.statusPanels());
-  };
-  window.setReportBook(report.get());
+  app::MainWindow& window = program->window;
   window.hooks().createReport();
   bool stripEnabled = true;
   int tab = -1;
@@ -223,11 +218,7 @@ TEST_F(Program, TopographyHandOffThroughBothDialogs) {
 
 // Cancel in the design-parameters dialog of the hand-off, then Cancel here: nothing changed.
 TEST_F(Program, HandOffCancelledInBothDialogsChangesNothing) {
-  app::MainWindow window;
-  window.hooks().updateStatusBar = [&window] {
-    app::UpdateStatusBar(data::appState(), window.statusPanels());
-  };
-  window.setReportBook(report.get());
+  app::MainWindow& window = program->window;
   window.hooks().createReport();
   std::vector<std::string> before;
   for (int row = 1; row <= 220; ++row) before.push_back(wind->entryText(1, row, 2));
@@ -254,8 +245,7 @@ TEST_F(Program, HandOffCancelledInBothDialogsChangesNothing) {
 
 // "View map..." opens the wind speed map the main window provides, over this dialog.
 TEST_F(Program, ViewMapOpensTheMapViewer) {
-  app::MainWindow window;
-  window.setReportBook(report.get());
+  app::MainWindow& window = program->window;
   QString opened;
   QTimer::singleShot(0, [&] {
     SimplifiedDialog* dialog = frmSimplified();

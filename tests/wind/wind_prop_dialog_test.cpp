@@ -24,9 +24,9 @@
 #include <QTimer>
 
 #include "../app/gui_app.h"
+#include "../app/program_window.h"
 #include "app/main_window.h"
 #include "app/project.h"
-#include "app/status_bar.h"
 #include "report/report.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "wind/gui/wind_prop_dialog.h"
@@ -314,19 +314,14 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
 // report the window shows.
 TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
   test::guiApp();
-  auto wind = data::BuildWindDataBook(true);
-  auto report = std::make_unique<workbook::Book>("Report", false);
   auto& state = data::appState();
   data::ResetProjectGlobals(state);
-  state.WindBook = wind.get();
-  state.ReportBook = report.get();
   ui::RecordingMessages messages;
   {
-    app::MainWindow window;
-    window.hooks().updateStatusBar = [&window] {
-      app::UpdateStatusBar(data::appState(), window.statusPanels());
-    };
-    window.setReportBook(report.get());
+    test::ProgramWindow program(messages, state);
+    app::MainWindow& window = program.window;
+    workbook::Book* wind = &program.wind();
+    workbook::Book* report = &program.report();
     window.hooks().createReport();
     int shownTab = -1;
     QTimer::singleShot(0, [&] {
@@ -346,8 +341,6 @@ TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
     EXPECT_EQ(window.statusPanel(2)->text().toStdString(), " V = 130.00 mph ");
   }
   EXPECT_EQ(frmWindProp(), nullptr);  // went with its window
-  state.WindBook = nullptr;
-  state.ReportBook = nullptr;
 }
 
 // The kept dialog reports each showing to the host that opened it, and holds none between

@@ -270,11 +270,7 @@ void GeometryDialog::accept() {
   if (state_.scheme == 5) askIntervalChange();
   app.ReportOutOfDate = state_.reportOutOfDate;
   QDialog::accept();
-  if (services_.rebuildReport)
-    services_.rebuildReport();
-  else if (app.WindBook && app.ReportBook)
-    report::RememberBuild(
-        report::CreateReport(*app.WindBook, *app.ReportBook, {services_.uiServices, app}), app);
+  if (services_.rebuildReport) services_.rebuildReport();
 }
 
 void GeometryDialog::reject() {

@@ -31,7 +31,7 @@ namespace tolvane::geometry {
 
 // What the dialog needs from the windows around it; every entry but the state may stay empty.
 struct GeometryDialogServices {
-  // After OK: rebuilds the report and redraws it (empty: the report is rebuilt alone).
+  // After OK: rebuilds the report and redraws it (the project's; empty: nothing is rebuilt).
   std::function<void()> rebuildReport;
   // The per-interval values dialog of a `Table` code (4, 6 or 7), modal over parent; true when
   // it stored its values.
