@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "data/app_state.h"
 #include "data/design_parameters.h"
@@ -15,6 +19,7 @@
 #include "report/templates.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
+#include "workbook/cell_number_format.h"
 
 namespace tolvane::report {
 
@@ -145,38 +150,78 @@ namespace {
 // Advance of a shown number in points, from the widths of the report font's glyphs (the
 // sans-serif widths every metric-compatible Arial shares, in 1/1000 em); other characters take
 // a wide letter's width.
-double NumberTextPoints(const std::string& text, const workbook::Font& font) {
-  double em = 0;
-  for (const unsigned char ch : text) {
-    if (ch >= 0x80 && ch < 0xC0) continue;  // continuation bytes of one UTF-8 character
-    if (ch >= '0' && ch <= '9')
-      em += 556;
-    else if (ch == '.' || ch == ',' || ch == ' ' || ch == 'f' || ch == 't')
-      em += 278;
-    else if (ch == '-' || ch == '(' || ch == ')')
-      em += 333;
-    else
-      em += font.bold ? 778 : 722;
-  }
+double NumberTextPoints(std::string_view text, const workbook::Font& font) {
+  // Widths by byte, for regular and bold: continuation bytes of one UTF-8 character add nothing.
+  static const auto kWidths = [] {
+    std::array<std::array<std::uint16_t, 256>, 2> w{};
+    for (int bold = 0; bold < 2; ++bold)
+      for (int ch = 0; ch < 256; ++ch) {
+        std::uint16_t em = bold ? 778 : 722;
+        if (ch >= 0x80 && ch < 0xC0)
+          em = 0;
+        else if (ch >= '0' && ch <= '9')
+          em = 556;
+        else if (ch == '.' || ch == ',' || ch == ' ' || ch == 'f' || ch == 't')
+          em = 278;
+        else if (ch == '-' || ch == '(' || ch == ')')
+          em = 333;
+        w[bold][ch] = em;
+      }
+    return w;
+  }();
+  const auto& widths = kWidths[font.bold ? 1 : 0];
+  unsigned em = 0;
+  for (const unsigned char ch : text) em += widths[ch];
   return em / 1000.0 * font.size;
 }
 
 // Widens every column whose numbers would not fit it: the cell painter sets a number that
 // does not fit in a smaller size or lets it run over the neighbouring column, so each column
-// is made as wide as the largest value it shows (with room for hinted glyphs).
+// is made as wide as the largest value it shows (with room for hinted glyphs). Under a fixed
+// pattern the longest text of a column's numbers of one style is that of its largest or its
+// smallest number (workbook::shownLengthGrowsWithMagnitude), so only those are formatted here;
+// the others are formatted when first shown.
 void WidenColumnsForNumbers(Book& report, int sheet) {
   const int rows = report.lastUsedRow(sheet), cols = report.lastUsedCol(sheet);
+  struct Extremes {
+    const workbook::Style* style;
+    double low, high;
+  };
+  std::vector<Extremes> extremes;
+  std::string shown;
   for (int c = 1; c <= cols; ++c) {
     // A column of n characters is 7 n + 5 pixels at 96 dpi, as the page renderer lays it out.
     const double chars = report.columnWidth(sheet, c);
     if (chars <= 0) continue;
     const double have = (7.0 * chars + 5.0) * 0.75;
     double need = 0;
+    extremes.clear();
+    const workbook::Style* fixed = nullptr;  // the last style found to have a fixed pattern
     for (int r = 1; r <= rows; ++r) {
-      if (report.cellType(sheet, r, c) != workbook::ValueType::Number) continue;
-      need = std::max(
-          need, NumberTextPoints(report.shownText(sheet, r, c), report.style(sheet, r, c).font));
+      double x = 0;
+      const workbook::Style* style = nullptr;
+      if (!report.numberAt(sheet, r, c, x, style)) continue;
+      if (style != fixed) {
+        if (!workbook::shownLengthGrowsWithMagnitude(style->numberFormat)) {
+          shown.clear();
+          report.appendShownNumber(sheet, r, c, shown);
+          need = std::max(need, NumberTextPoints(shown, style->font));
+          continue;
+        }
+        fixed = style;
+      }
+      auto e = std::find_if(extremes.begin(), extremes.end(),
+                            [style](const Extremes& k) { return k.style == style; });
+      if (e == extremes.end())
+        extremes.push_back({style, x, x});
+      else
+        e->low = std::min(e->low, x), e->high = std::max(e->high, x);
     }
+    for (const Extremes& e : extremes)
+      for (const double x : {e.low, e.high}) {
+        shown = workbook::formatValue(workbook::Value(x), e.style->numberFormat);
+        need = std::max(need, NumberTextPoints(shown, e.style->font));
+      }
     // The painter's padding of 1.5 points on each side, and 8 % for glyphs hinted wider.
     need = need * 1.08 + 3.0 + 1.0;
     // A number wider than the widest column keeps the column at its limit; the painter then

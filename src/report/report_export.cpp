@@ -65,6 +65,17 @@ std::string StackedPagesText(const workbook::Book& report) {
   std::vector<Row> rows;
   int lastCol = 0;
   std::size_t usedRows = 0;
+  {
+    // Room for the pages' cells at a few characters each, so the text is rarely moved.
+    std::size_t cellCount = 0, rowCount = 0;
+    for (int s = 1; s <= report.sheetCount(); ++s) {
+      const auto pageRows = static_cast<std::size_t>(std::max(report.lastUsedRow(s), 0));
+      cellCount += pageRows * static_cast<std::size_t>(std::max(report.lastUsedCol(s), 0));
+      rowCount += pageRows + 1;
+    }
+    cells.reserve(cellCount * 8);
+    rows.reserve(rowCount);
+  }
   for (int s = 1; s <= report.sheetCount(); ++s) {
     const int pageRows = report.lastUsedRow(s), pageCols = report.lastUsedCol(s);
     if (pageRows <= 0 || pageCols <= 0) continue;
@@ -89,8 +100,13 @@ std::string StackedPagesText(const workbook::Book& report) {
     }
     rows.push_back({cells.size(), cells.size(), 0});
   }
+  // Its size exactly, with room for the line end the tab text adds after the last row.
+  std::size_t size = usedRows * 2;
+  for (std::size_t i = 0; i < usedRows; ++i)
+    size +=
+        rows[i].end - rows[i].begin + static_cast<std::size_t>(lastCol - std::max(rows[i].last, 1));
   std::string text;
-  text.reserve(cells.size() + usedRows * 2 + usedRows * static_cast<std::size_t>(lastCol) / 2);
+  text.reserve(size);
   for (std::size_t i = 0; i < usedRows; ++i) {
     const Row& row = rows[i];
     text.append(cells, row.begin, row.end - row.begin);

@@ -119,14 +119,20 @@ void Book::swapContents(Book& other) {
   graph_.reset();
   other.graph_.reset();
   graphWanted_ = other.graphWanted_ = false;
-  // Results cached under the other book's epoch mean nothing here.
-  for (Book* b : {this, &other})
-    for (auto& s : b->sheets_)
-      for (auto& col : s->cols)
-        for (auto& cell : col) {
-          cell.stamp = 0;
-          cell.busy = 0;
-        }
+  // Results cached under the other book's epoch mean nothing here. A stamp is never above the
+  // epoch of the book it was taken in, so both books moving past the larger epoch (changed(),
+  // below, takes the step) leaves every moved result stale without visiting the cells: a
+  // report built again would otherwise write into every cell of the report it replaces. Near
+  // the end of the epochs' range the stamps are cleared one by one.
+  const std::uint32_t past = std::max(epoch_, other.epoch_);
+  if (past < 0xFFFF0000u) {
+    epoch_ = other.epoch_ = past;
+  } else {
+    for (Book* b : {this, &other})
+      for (auto& s : b->sheets_)
+        for (auto& col : s->cols)
+          for (auto& cell : col) cell.stamp = 0;
+  }
   std::string title = title_;
   setTitle(other.title_);
   other.setTitle(std::move(title));
@@ -477,13 +483,48 @@ std::string Book::shownText(int sheet, int row, int col) const {
 }
 
 bool Book::appendShownText(int sheet, int row, int col, std::string& out) const {
-  const Value v = value(sheet, row, col);
-  if (v.isEmpty()) return false;
-  Sheet& s = *sheets_[sheet - 1];
+  return appendShown(sheet, row, col, out, false);
+}
+
+bool Book::appendShownNumber(int sheet, int row, int col, std::string& out) const {
+  return appendShown(sheet, row, col, out, true);
+}
+
+bool Book::numberAt(int sheet, int row, int col, double& number, const Style*& style) const {
+  Sheet& s = sheetRef(sheet);
+  checkCell(row, col);
   const Cell* c = s.find(row, col);
-  const std::uint32_t style = c ? c->style : 0;
-  if (!v.isNumber() || !c) {
-    out += formatValue(v, styles_[style].numberFormat);
+  if (!c) return false;
+  if (c->formula && c->stamp != epoch_) {
+    const Value v = value(sheet, row, col);  // a stale formula is evaluated
+    if (!v.isNumber()) return false;
+    c = s.find(row, col);
+    number = v.asNumber();
+  } else {
+    if (!c->value.isNumber()) return false;
+    number = c->value.asNumber();
+  }
+  style = &styles_[c->style];
+  return true;
+}
+
+bool Book::appendShown(int sheet, int row, int col, std::string& out, bool numbersOnly) const {
+  Sheet& s = sheetRef(sheet);
+  checkCell(row, col);
+  const Cell* c = s.find(row, col);
+  if (!c) return false;
+  // A constant or a current result is read where it stands; a stale formula is evaluated.
+  Value evaluated;
+  const bool current = !c->formula || c->stamp == epoch_;
+  if (!current) {
+    evaluated = value(sheet, row, col);
+    c = s.find(row, col);  // the evaluation may have grown the sheet's columns
+  }
+  const Value& v = current ? c->value : evaluated;
+  if (v.isEmpty() || (numbersOnly && !v.isNumber())) return false;
+  const std::uint32_t style = c->style;
+  if (!v.isNumber()) {
+    appendFormattedValue(v, styles_[style].numberFormat, out);
     return true;
   }
   const double x = v.asNumber();
@@ -493,14 +534,15 @@ bool Book::appendShownText(int sheet, int row, int col, std::string& out) const 
     out.append(kept.text, kept.size);
     return true;
   }
-  const std::string text = formatValue(v, styles_[style].numberFormat);
-  if (text.size() <= sizeof kept.text) {
+  const std::size_t at = out.size();
+  appendFormattedValue(v, styles_[style].numberFormat, out);
+  const std::size_t size = out.size() - at;
+  if (size <= sizeof kept.text) {
     kept.number = x;
     kept.style = style;
-    kept.size = static_cast<std::uint8_t>(text.size());
-    std::memcpy(kept.text, text.data(), text.size());
+    kept.size = static_cast<std::uint8_t>(size);
+    std::memcpy(kept.text, out.data() + at, size);
   }
-  out += text;
   return true;
 }
 

@@ -115,6 +115,12 @@ class Book {
   // The shown text appended to `out`; false (nothing appended) when the cell is empty. A
   // number's text is formatted once and kept while its value and format stay the same.
   bool appendShownText(int sheet, int row, int col, std::string& out) const;
+  // The same for a cell holding a number; false (nothing appended) for any other cell.
+  bool appendShownNumber(int sheet, int row, int col, std::string& out) const;
+  // The number a cell holds (evaluated) and its style, read where they stand; false for a cell
+  // holding anything else.
+  bool numberAt(int sheet, int row, int col, double& number, const Style*& style) const;
+
   // Values of a rectangle, row by row.
   std::vector<std::vector<Value>> rangeValues(int sheet, int row1, int col1, int row2,
                                               int col2) const;
@@ -252,6 +258,7 @@ class Book {
   void changed();  // contents changed: invalidate caches here and in dependent books
   void notify();   // formats changed: listeners only
   int sheetIndexById(std::uint32_t id) const;
+  bool appendShown(int sheet, int row, int col, std::string& out, bool numbersOnly) const;
 
   struct Name {
     std::string name;  // as defined

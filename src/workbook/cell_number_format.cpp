@@ -260,18 +260,6 @@ std::string formatDate(double serial, std::string_view f) {
   return out;
 }
 
-void groupThousands(std::string& digits) {
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  out.reserve(digits.size() + digits.size() / 3);
-  for (int i = 0; i < n; ++i) {
-    out += digits[i];
-    const int left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) out += ',';
-  }
-  digits.swap(out);
-}
-
 // The integer and decimal digits of a number given by its 15 digits and exponent, to `decimals`
 // places (the digits already rounded there), as a spreadsheet shows them: 123456789012345678
 // under "0" shows as 123456789012346000, not the binary value's tail.
@@ -311,34 +299,40 @@ void fixedDigits(double v, int decimals, std::string& ip, std::string& dp) {
   digitsToFixed(mant, exp10, decimals, ip, dp);
 }
 
+// The digits of a moderate v > 0 with a few decimals, rounded half away from zero to `decimals`
+// places, written to `buf` (ip and dp view them); false for any other number. Then v scaled by
+// 10^decimals (t, below 1e12, so within 1.1e-4 of its exact value) rounds to the whole number
+// whose digits these are, unless t lies near a half. The 15-digit form the general way rounds
+// (roundedFixedDigits) moves t by at most 5e-3, and the product's error is smaller still, so
+// outside 0.01 of a half both round alike.
+bool scaledDigits(double v, int decimals, char (&buf)[32], std::string_view& ip,
+                  std::string_view& dp) {
+  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kWhole[] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  if (!(decimals >= 0 && decimals <= 9 && v > 0 && v < 1e12)) return false;
+  const double t = v * kScale[decimals];
+  const double whole = std::floor(t), part = t - whole;
+  if (!(t < 1e12 && std::fabs(part - 0.5) > 0.01)) return false;
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  const std::uint64_t scale = kWhole[decimals];
+  // buf[0, 16): the integer digits; buf[16, 16 + decimals): the decimals, with leading zeros.
+  const char* end = std::to_chars(buf, buf + 16, n / scale).ptr;
+  ip = std::string_view(buf, static_cast<std::size_t>(end - buf));
+  char* const d = buf + 16;
+  std::uint64_t rest = n % scale;
+  for (int i = decimals - 1; i >= 0; --i) {
+    d[i] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  dp = std::string_view(d, static_cast<std::size_t>(decimals));
+  return true;
+}
+
 // The digits of v >= 0 rounded half away from zero to `decimals` places: what
 // fixedDigits(roundDecimal(v, decimals), decimals) gives, from one conversion. The rounded
 // number has at most 15 significant digits, so its own 15 digits are the rounded ones.
 void roundedFixedDigits(double v, int decimals, std::string& ip, std::string& dp) {
-  // Most shown numbers are moderate, with a few decimals: then v scaled by 10^decimals (t, below
-  // 1e12, so within 1.1e-4 of its exact value) rounds to the whole number whose digits these
-  // are, unless t lies near a half. The 15-digit form the slow way rounds moves t by at most
-  // 5e-3, and the product's error is smaller still, so outside 0.01 of a half both round alike.
-  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  static constexpr std::uint64_t kWhole[] = {1,      10,      100,      1000,      10000,
-                                             100000, 1000000, 10000000, 100000000, 1000000000};
-  if (decimals >= 0 && decimals <= 9 && v > 0 && v < 1e12) {
-    const double t = v * kScale[decimals];
-    const double whole = std::floor(t), part = t - whole;
-    if (t < 1e12 && std::fabs(part - 0.5) > 0.01) {
-      const std::uint64_t n = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
-      const std::uint64_t scale = kWhole[decimals];
-      char buf[24];
-      ip.assign(buf, std::to_chars(buf, buf + sizeof buf, n / scale).ptr);
-      dp.clear();
-      if (decimals > 0) {
-        const auto end = std::to_chars(buf, buf + sizeof buf, n % scale).ptr;
-        dp.assign(static_cast<size_t>(decimals - (end - buf)), '0');
-        dp.append(buf, end);
-      }
-      return;
-    }
-  }
   if (v == 0 || !std::isfinite(v) || decimals > 15) {
     fixedDigits(std::fabs(roundDecimal(v, decimals, 0)), decimals, ip, dp);
     return;
@@ -362,6 +356,9 @@ struct NumberPattern {
   bool dot = false, thousands = false, percent = false, sawDigit = false, expo = false,
        expPlus = false;
   int scaleCommas = 0;
+  // Digits with at most one zero before the point and up to nine decimals, unscaled: the
+  // patterns of a report's columns, which take appendPlainNumber's short way.
+  bool plain = false;
 };
 
 NumberPattern parseNumberSection(std::string_view f) {
@@ -421,19 +418,82 @@ NumberPattern parseNumberSection(std::string_view f) {
       *lit += c;
     }
   }
+  p.plain = p.sawDigit && !p.expo && !p.percent && p.scaleCommas == 0 && p.intZeros <= 1 &&
+            p.decPlaces <= 9;
   return p;
 }
 
-std::string formatNumberSection(double x, const NumberPattern& p, bool showMinus) {
-  if (!p.sawDigit) return (showMinus && x < 0 ? "-" : "") + p.prefix + p.suffix;
-  int decPlaces = p.decPlaces;
+// The shown text of x under a plain pattern (NumberPattern::plain), appended to `out`; false
+// (nothing appended) unless |x| is below 1e12 and its scaled value lies clear of a half, where
+// it rounds as scaledDigits says. Written from the rounded whole number of the last decimal
+// place, the same text appendNumberSection writes from its digits.
+bool appendPlainNumber(double x, const NumberPattern& p, bool showMinus, std::string& out) {
+  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  static constexpr std::uint64_t kWhole[] = {1,      10,      100,      1000,      10000,
+                                             100000, 1000000, 10000000, 100000000, 1000000000};
+  const double v = std::fabs(x);
+  const int decPlaces = p.decPlaces;
+  if (!(v < 1e12)) return false;
+  const double t = v * kScale[decPlaces];
+  const double whole = std::floor(t), part = t - whole;
+  if (!(t < 1e12 && std::fabs(part - 0.5) > 0.01)) return false;
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  std::uint64_t integer = n / kWhole[decPlaces], decimals = n % kWhole[decPlaces];
+  // Optional decimals are trimmed.
+  int shown = decPlaces;
+  while (shown > p.decZeros && decimals % 10 == 0) {
+    decimals /= 10;
+    --shown;
+  }
+  // A whole number under optional decimals shows no point: "0.##" of 3 is "3".
+  const bool point = p.dot && (shown > 0 || decPlaces == 0);
+  // Negative zero after rounding shows no sign.
+  const bool minus = showMinus && x < 0 && (integer != 0 || decimals != 0);
+  // The number from its last digit back: decimals, point, integer digits in groups of three
+  // (a lone 0 only where the pattern has a zero before the point).
+  char body[40];
+  char* const end = body + sizeof body;
+  char* w = end;
+  for (int i = 0; i < shown; ++i) {
+    *--w = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  if (point) *--w = '.';
+  if (integer != 0 || p.intZeros > 0) {
+    for (int digits = 0;; ++digits) {
+      if (p.thousands && digits > 0 && digits % 3 == 0) *--w = ',';
+      *--w = static_cast<char>('0' + integer % 10);
+      integer /= 10;
+      if (integer == 0) break;
+    }
+  }
+  if (p.prefix.empty()) {
+    if (minus) *--w = '-';
+  } else {
+    if (minus) out += '-';
+    out += p.prefix;
+  }
+  out.append(w, end);
+  if (!p.suffix.empty()) out += p.suffix;
+  return true;
+}
+
+// The shown text of x under one numeric section, appended to `out`.
+void appendNumberSection(double x, const NumberPattern& p, bool showMinus, std::string& out) {
+  if (!p.sawDigit) {
+    if (showMinus && x < 0) out += '-';
+    out += p.prefix;
+    out += p.suffix;
+    return;
+  }
+  if (p.plain && appendPlainNumber(x, p, showMinus, out)) return;
   double v = std::fabs(x);
   if (p.percent) v *= 100;
   for (int k = 0; k < p.scaleCommas; ++k) v /= 1000;
-  std::string body;
-  decPlaces = std::min(decPlaces, 30);
+  const int decPlaces = std::min(p.decPlaces, 30);
   const int decZeros = std::min(p.decZeros, 30);
   if (p.expo) {
+    std::string body;
     int e = 0;
     if (v != 0) {
       e = static_cast<int>(std::floor(std::log10(v)));
@@ -451,36 +511,57 @@ std::string formatNumberSection(double x, const NumberPattern& p, bool showMinus
     body += 'E';
     body += e < 0 ? "-" : (p.expPlus ? "+" : "");
     body += eb;
-  } else {
-    std::string ip, dp;
-    roundedFixedDigits(v, decPlaces, ip, dp);
-    // trim optional decimals
-    while (static_cast<int>(dp.size()) > decZeros && !dp.empty() && dp.back() == '0') dp.pop_back();
-    if (ip == "0" && p.intZeros == 0) ip.clear();
-    if (static_cast<int>(ip.size()) < p.intZeros)
-      ip.insert(0, static_cast<size_t>(p.intZeros) - ip.size(), '0');
-    if (p.thousands && !ip.empty()) groupThousands(ip);
-    body.swap(ip);
-    // A whole number under optional decimals shows no point: "0.##" of 3 is "3".
-    if (p.dot && (!dp.empty() || decPlaces == 0)) {
-      if (!dp.empty() || decZeros > 0) {
-        body += '.';
-        body += dp;
-      } else if (decPlaces == 0) {
-        body += '.';
-      }
-    }
-    // negative zero after rounding shows no sign
-    bool allZero = body.find_first_not_of("0.,") == std::string::npos;
-    if (allZero) showMinus = false;
+    if (showMinus && x < 0) out += '-';
+    out += p.prefix;
+    out += body;
+    out += p.suffix;
+    return;
   }
-  std::string out;
-  out.reserve(1 + p.prefix.size() + body.size() + p.suffix.size());
-  if (showMinus && x < 0) out += '-';
-  out += p.prefix;
-  out += body;
-  out += p.suffix;
-  return out;
+  // The rounded digits: most shown numbers are moderate, with a few decimals, and take the short
+  // way without a string.
+  char buf[32];
+  std::string_view ip, dp;
+  std::string ipText, dpText;
+  if (!scaledDigits(v, decPlaces, buf, ip, dp)) {
+    roundedFixedDigits(v, decPlaces, ipText, dpText);
+    ip = ipText;
+    dp = dpText;
+  }
+  // Optional decimals are trimmed; a lone 0 before the point goes under optional places.
+  while (static_cast<int>(dp.size()) > decZeros && dp.back() == '0') dp.remove_suffix(1);
+  if (ip == "0" && p.intZeros == 0) ip = {};
+  const std::size_t pad =
+      ip.size() < static_cast<std::size_t>(p.intZeros) ? p.intZeros - ip.size() : 0;
+  const std::size_t intDigits = pad + ip.size();
+  const std::size_t commas = p.thousands && intDigits > 0 ? (intDigits - 1) / 3 : 0;
+  // A whole number under optional decimals shows no point: "0.##" of 3 is "3".
+  const bool point = p.dot && (!dp.empty() || decPlaces == 0);
+  // Negative zero after rounding shows no sign.
+  const auto zeros = [](std::string_view d) { return d.find_first_not_of('0') == d.npos; };
+  const bool minus = showMinus && x < 0 && !(zeros(ip) && zeros(dp));
+  const std::size_t size = (minus ? 1 : 0) + p.prefix.size() + intDigits + commas +
+                           (point ? 1 + dp.size() : 0) + p.suffix.size();
+  // Written in place, then appended at once.
+  char local[64];
+  std::string longer;
+  if (size > sizeof local) longer.resize(size);
+  char* const start = size > sizeof local ? longer.data() : local;
+  char* w = start;
+  if (minus) *w++ = '-';
+  w = std::copy(p.prefix.begin(), p.prefix.end(), w);
+  // The integer digits after the zeros the pattern asks for, in groups of three.
+  const auto digit = [&](std::size_t i) { return i < pad ? '0' : ip[i - pad]; };
+  std::size_t group = commas > 0 ? (intDigits - 1) % 3 + 1 : intDigits;
+  for (std::size_t i = 0; i < intDigits; group = 3) {
+    if (i != 0) *w++ = ',';
+    for (const std::size_t end = i + group; i < end; ++i) *w++ = digit(i);
+  }
+  if (point) {
+    *w++ = '.';
+    w = std::copy(dp.begin(), dp.end(), w);
+  }
+  std::copy(p.suffix.begin(), p.suffix.end(), w);
+  out.append(start, size);
 }
 
 bool isGeneralName(std::string_view f) {
@@ -606,21 +687,28 @@ std::string formatGeneral(double d) {
   return s;
 }
 
-std::string formatValue(const Value& v, std::string_view format) {
+void appendFormattedValue(const Value& v, std::string_view format, std::string& out) {
   std::string_view f = format;
   const bool general = f.empty() || isGeneralName(f);
   switch (v.type()) {
     case ValueType::Empty:
-      return {};
+      return;
     case ValueType::Boolean:
-      return v.asBoolean() ? "TRUE" : "FALSE";
+      out += v.asBoolean() ? "TRUE" : "FALSE";
+      return;
     case ValueType::Error:
-      return std::string(errorText(v.asError()));
+      out += errorText(v.asError());
+      return;
     case ValueType::Text: {
-      if (general) return v.asText();
+      if (general) {
+        out += v.asText();
+        return;
+      }
       const auto& sec = parsedFormat(f).sections;
-      if (sec.size() < 4) return v.asText();
-      std::string out;
+      if (sec.size() < 4) {
+        out += v.asText();
+        return;
+      }
       const std::string& s = sec[3];
       for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '@')
@@ -635,13 +723,16 @@ std::string formatValue(const Value& v, std::string_view format) {
         else
           out += s[i];
       }
-      return out;
+      return;
     }
     case ValueType::Number:
       break;
   }
   double x = v.asNumber();
-  if (general) return formatGeneral(x);
+  if (general) {
+    out += formatGeneral(x);
+    return;
+  }
   const ParsedFormat& p = parsedFormat(f);
   size_t k = 0;
   bool showMinus = true;
@@ -653,13 +744,35 @@ std::string formatValue(const Value& v, std::string_view format) {
   }
   switch (p.kinds[k]) {
     case ParsedFormat::Kind::General:
-      return formatGeneral(showMinus ? x : std::fabs(x));
+      out += formatGeneral(showMinus ? x : std::fabs(x));
+      return;
     case ParsedFormat::Kind::Date:
-      return formatDate(x, p.sections[k]);
+      out += formatDate(x, p.sections[k]);
+      return;
     case ParsedFormat::Kind::Number:
       break;
   }
-  return formatNumberSection(x, p.patterns[k], showMinus);
+  appendNumberSection(x, p.patterns[k], showMinus, out);
+}
+
+bool shownLengthGrowsWithMagnitude(std::string_view format) {
+  if (format.empty() || isGeneralName(format)) return false;
+  const ParsedFormat& p = parsedFormat(format);
+  // Two sections at most: a third shows zero its own way, a fourth is for texts.
+  if (p.sections.size() > 2) return false;
+  for (std::size_t k = 0; k < p.sections.size(); ++k) {
+    if (p.kinds[k] != ParsedFormat::Kind::Number) return false;
+    const NumberPattern& n = p.patterns[k];
+    // Optional decimals come and go with the digits; an exponent's mantissa wraps around.
+    if (n.sawDigit && (n.expo || n.decZeros != n.decPlaces)) return false;
+  }
+  return true;
+}
+
+std::string formatValue(const Value& v, std::string_view format) {
+  std::string out;
+  appendFormattedValue(v, format, out);
+  return out;
 }
 
 }  // namespace tolvane::workbook

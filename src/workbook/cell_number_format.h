@@ -11,6 +11,15 @@
 namespace tolvane::workbook {
 
 std::string formatValue(const Value& v, std::string_view format);
+// The same text appended to `out`.
+void appendFormattedValue(const Value& v, std::string_view format, std::string& out);
+// Whether the shown text of numbers under `format` keeps its literal text and decimal places
+// while its integer digits, thousands separators and minus sign only come (never go) as a
+// number moves away from zero on either side: then, of the numbers of one sign, the one
+// farthest from zero shows the longest text, under any measure that counts each digit alike.
+// True for fixed patterns ("0.00", "#,##0", "0.0 \"ft\"", "0%", "0.00;(0.00)"); false for
+// General, dates, optional decimals ("0.0#"), exponents and a section of its own for zero.
+bool shownLengthGrowsWithMagnitude(std::string_view format);
 // "General" rendering of a number (up to 10 significant digits).
 std::string formatGeneral(double d);
 

@@ -56,6 +56,7 @@ void Book::fillDown(int sheet, int row1, int col1, int row2, int col2) {
   norm(row1, col1, row2, col2);
   for (int c = col1; c <= col2; ++c) {
     Cell src = s.find(row1, c) ? *s.find(row1, c) : Cell();
+    if (src.used() && row2 > row1) s.at(row2, c);  // the column grown once, not row by row
     for (int r = row1 + 1; r <= row2; ++r) {
       if (!src.used() && !s.find(r, c)) continue;
       Cell& d = s.at(r, c);

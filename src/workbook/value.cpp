@@ -89,30 +89,42 @@ bool parseNumberText(std::string_view text, double& out) {
   while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
   if (b == e) return false;
-  std::string s;
-  s.reserve(e - b);
+  // The number without its thousands separators, its '+' and its '%': a pasted table's numbers
+  // are short and fit the buffer.
+  char buf[64];
+  std::string longer;
+  char* s = buf;
+  if (e - b >= sizeof buf) {
+    longer.resize(e - b);
+    s = longer.data();
+  }
+  std::size_t n = 0;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   bool percent = false;
   bool sawDigit = false, sawDot = false, sawExp = false;
   size_t i = b;
-  if (text[i] == '+' || text[i] == '-') s += text[i++];
+  if (text[i] == '+')
+    ++i;
+  else if (text[i] == '-')
+    s[n++] = text[i++];
   for (; i < e; ++i) {
     char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      s += c;
+    if (digit(c)) {
+      s[n++] = c;
       sawDigit = true;
     } else if (c == ',' && !sawDot && !sawExp && sawDigit) {
       // thousands separator: must be followed by exactly three digits
       for (int k = 1; k <= 3; ++k)
-        if (i + k >= e || !std::isdigit(static_cast<unsigned char>(text[i + k]))) return false;
-      if (i + 4 < e && std::isdigit(static_cast<unsigned char>(text[i + 4]))) return false;
+        if (i + k >= e || !digit(text[i + k])) return false;
+      if (i + 4 < e && digit(text[i + 4])) return false;
     } else if (c == '.' && !sawDot && !sawExp) {
-      s += c;
+      s[n++] = c;
       sawDot = true;
     } else if ((c == 'e' || c == 'E') && sawDigit && !sawExp) {
-      s += 'e';
+      s[n++] = 'e';
       sawExp = true;
-      if (i + 1 < e && (text[i + 1] == '+' || text[i + 1] == '-')) s += text[++i];
-      if (i + 1 >= e || !std::isdigit(static_cast<unsigned char>(text[i + 1]))) return false;
+      if (i + 1 < e && (text[i + 1] == '+' || text[i + 1] == '-')) s[n++] = text[++i];
+      if (i + 1 >= e || !digit(text[i + 1])) return false;
     } else if (c == '%' && i == e - 1 && sawDigit) {
       percent = true;
     } else {
@@ -120,10 +132,17 @@ bool parseNumberText(std::string_view text, double& out) {
     }
   }
   if (!sawDigit) return false;
-  const char* p = s.c_str();
-  char* end = nullptr;
-  double v = std::strtod(p, &end);
-  if (end != p + s.size() || !std::isfinite(v)) return false;
+  // from_chars rounds as strtod does; what it leaves (a number beyond the range of a double,
+  // or below its smallest) strtod decides.
+  double v = 0;
+  const auto r = std::from_chars(s, s + n, v);
+  if (r.ec != std::errc() || r.ptr != s + n) {
+    const std::string text0(s, n);
+    char* end = nullptr;
+    v = std::strtod(text0.c_str(), &end);
+    if (end != text0.c_str() + n) return false;
+  }
+  if (!std::isfinite(v)) return false;
   out = percent ? v / 100.0 : v;
   return true;
 }

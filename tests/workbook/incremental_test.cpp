@@ -156,6 +156,25 @@ TEST(Incremental, SwappedContentsKeepTracking) {
   EXPECT_EQ(staged.value(1, 1, 2), Value(8.0));
 }
 
+// A result cached before an exchange of contents follows the changes made after it, whatever
+// either book's count of changes before it.
+TEST(Incremental, SwappedResultsFollowLaterChanges) {
+  for (int writes = 0; writes < 24; ++writes)
+    for (const bool intoFirst : {true, false}) {
+      Book a("SwapLaterA", false), b("SwapLaterB", false);
+      for (int k = 0; k < writes; ++k) a.setNumber(1, 5, 5, k);
+      a.setNumber(1, 1, 1, 1);
+      a.setFormula(1, 1, 2, "=A1*10");
+      ASSERT_EQ(a.value(1, 1, 2), Value(10.0));
+      b.setNumber(1, 1, 1, 2);
+      (intoFirst ? b : a).swapContents(intoFirst ? a : b);
+      for (int v = 3; v < 6; ++v) {
+        b.setNumber(1, 1, 1, v);
+        EXPECT_EQ(b.value(1, 1, 2), Value(v * 10.0)) << writes << " writes";
+      }
+    }
+}
+
 TEST(Incremental, ABookReadingItselfByTitleFollowsItsChanges) {
   Book b("SelfReader");
   b.setNumber(1, 1, 1, 5);
