@@ -5,7 +5,9 @@
 // for turning back; `BM_PreviewPagesFirstView` also prints each page's times to stderr. With
 // PREVIEW_PAGES_PNG=<folder> it saves each page (pageN.png, the whole page as the picture paints
 // it) and the window showing it (windowN.png) there, to compare the pages before and after a
-// change; the times then include the saving.
+// change; the times then include the saving. PREVIEW_PAGES_ZOOM gives another zoom ("50%",
+// "Whole Page") and PREVIEW_PAGES_SET="Name=value,..." changes the project's named cells (numbers,
+// as the dialogs set them) for another report; PREVIEW_PAGES_PDF=<file> prints the report there.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPrinter>
 
 #include <algorithm>
 #include <chrono>
@@ -23,11 +26,13 @@
 
 #include "app/main_window.h"
 #include "app/preview_pane.h"
+#include "data/named_cells.h"
 #include "report/page_setup.h"
 #include "report/report.h"
 #include "tall_project.h"
 #include "workbook/book.h"
 #include "workbook/memory_reuse.h"
+#include "workbook/view/print_book.h"
 
 namespace {
 
@@ -90,6 +95,13 @@ Time pressAndPaint(tolvane::app::MainWindow& w, PaintCounter& counter, Qt::Key k
 void BM_PreviewPagesFirstView(benchmark::State& state) {
   app();
   std::unique_ptr<Book> wind = TallProject();
+  for (const QString& set :
+       qEnvironmentVariable("PREVIEW_PAGES_SET").split(',', Qt::SkipEmptyParts)) {
+    const QStringList nameValue = set.split('=');
+    if (nameValue.size() == 2)
+      tolvane::data::SetNamedSingle(*wind, nameValue[0].trimmed().toStdString(),
+                                    nameValue[1].toFloat(), tolvane::ui::silentMessages());
+  }
   Book report("Report", false);
   BuildReport(*wind, report);
   report.recalc();
@@ -97,6 +109,12 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
   // fitted to one page, so a table of 2,000 rows is one page in small print).
   tolvane::report::ApplyPageSetupToSheets(report, tolvane::data::PageSetupBlock{}, false, true);
   report.setCurrentSheet(1);
+  if (const QString pdf = qEnvironmentVariable("PREVIEW_PAGES_PDF"); !pdf.isEmpty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    tolvane::workbook::view::printBook(printer, report);
+  }
   std::vector<PageTimes> pages(report.sheetCount());
   for (int s = 1; s <= report.sheetCount(); ++s) {
     pages[s - 1].sheet = report.sheetName(s);
@@ -109,7 +127,8 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     w.show();
     PaintCounter counter;
     w.preview()->page()->installEventFilter(&counter);
-    w.preview()->setZoomText("100%");
+    const QString zoom = qEnvironmentVariable("PREVIEW_PAGES_ZOOM");
+    w.preview()->setZoomText(zoom.isEmpty() ? QString("100%") : zoom);
     {
       const double c0 = threadMs();
       const auto t0 = Clock::now();

@@ -173,5 +173,82 @@ TEST(ShapedLine, ACellBlockDrawnInPartsAndFromACacheKeepsItsPixels) {
   }
 }
 
+// A number's advance added up from its characters is the one Qt's shaping measures, to the last
+// bit, in every font and size (kerned pairs such as "11" in some of them are left to shaping);
+// other texts are left to shaping.
+TEST(CharacterAdvances, AddUpAsQtMeasuresNumbers) {
+  guiApp();
+  const QImage device = blank(96);
+  std::vector<std::string> texts = {"0",      "11",       "1,111.11", "-0.0025", "(7)",
+                                    "12.5%",  "$1,234",   "1.5E+03",  "#####",   "987654321",
+                                    "-(1)+1", "1.11E-11", "2000.00"};
+  for (int i = 0; i < 200; ++i)  // a spread of the numbers a forces table shows
+    texts.push_back(QString::number(i * 37.1234567 - 1500.0, 'f', i % 4).toStdString());
+  int added = 0, measured = 0;
+  for (QFont font : fonts()) {
+    for (const char* family : {"Arial", "Times New Roman", "Courier New"}) {
+      font.setFamily(family);
+      const QFontMetricsF metrics(font, &device);
+      workbook::view::CharacterAdvances characters(metrics);
+      measured += int(texts.size());
+      for (const std::string& text : texts)
+        if (const std::optional<double> sum = characters.advance(text)) {
+          ++added;
+          EXPECT_EQ(*sum, metrics.horizontalAdvance(QString::fromStdString(text)))
+              << text << " in " << family << " " << font.pointSizeF() << " pt";
+        }
+      for (const char* other : {"Windward wall", "2000.00 ft", "7 ", "", "\xc2\xb0"})
+        EXPECT_FALSE(characters.advance(other)) << other;
+    }
+  }
+  EXPECT_GT(added, measured / 2);  // most numbers are added up
+}
+
+// A number drawn from its characters' glyphs has every pixel of its laid-out line drawn in the
+// same rectangle, whatever the alignment, room, size and place on the pixels; texts the font
+// kerns or joins, and decorated fonts, are left to the laid-out line.
+TEST(NumberGlyphs, DrawThePixelsOfTheLaidOutLine) {
+  guiApp();
+  const std::vector<std::string> texts = {"1,234.56", "-0.0025", "#####", "(7)",      "12.5%",
+                                          "1.5E+03",  "11",      "0",     "$1,111.11"};
+  std::vector<QFont> all = fonts();
+  for (double size : {0.34, 0.41}) {  // the smaller sizes a number is set in to fit its cell
+    all.push_back(all[1]);
+    all.back().setPointSizeF(size);
+  }
+  int placed = 0, drawn = 0;
+  for (const QFont& font : all)
+    for (const std::string& text : texts)
+      for (const Case& c : cases())
+        for (QPointF shift : {QPointF(0, 0), QPointF(0.3, 0.77), QPointF(0.015625, 0.49)}) {
+          QImage expected = blank(96), composed = blank(96);
+          for (QImage* image : {&expected, &composed}) {
+            QPainter p(image);
+            p.translate(2, 1);  // as a widget's painter is moved to its place in the window
+            p.setFont(font);
+            p.setPen(Qt::black);
+            const QRectF rect = c.rect.translated(shift);
+            p.setClipRect(rect.adjusted(-2, -1, 2, 1), Qt::IntersectClip);
+            if (image == &expected) {
+              ShapedLine(QString::fromStdString(text)).draw(p, rect, c.flags);
+              continue;
+            }
+            workbook::view::NumberGlyphs numbers(p.font());
+            const std::optional<ShapedLine::Placement> at = numbers.place(text, rect, c.flags);
+            ++drawn;
+            if (!at) {
+              ShapedLine(QString::fromStdString(text)).draw(p, rect, c.flags);
+              continue;
+            }
+            ++placed;
+            if (at->clip) p.setClipRect(rect, Qt::IntersectClip);
+            numbers.drawAt(p, at->origin);
+          }
+          EXPECT_EQ(expected, composed) << text << " " << font.pointSizeF() << " pt, rect "
+                                        << c.rect.x() << "," << c.rect.y() << " flags " << c.flags;
+        }
+  EXPECT_GT(placed, drawn / 2);  // most are drawn from their characters
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -5,8 +5,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -23,6 +26,39 @@ namespace {
 
 // The texts a cache keeps before it starts again: about three pages of 2,000 rows.
 constexpr std::size_t kMostKeptTexts = 60000;
+
+// The characters numbers are shown with (and the #s of a number with no room).
+constexpr char16_t kNumberChars[] = u"0123456789.,-+()%$E#";
+int numberChar(char u) {
+  if (u >= '0' && u <= '9') return u - '0';
+  for (int i = 10; kNumberChars[i]; ++i)
+    if (kNumberChars[i] == char16_t(u)) return i;
+  return -1;
+}
+
+// Where QTextLine::draw puts a line of `height` (ascent and descent), `width` (its natural
+// width) and `advance` drawn as QPainter::drawText(rect, flags) draws it: the box of the line
+// aligned in the rectangle, clipped to the rectangle when the box does not fit; then the
+// line's advance aligned across.
+ShapedLine::Placement placeLine(const QRectF& r, int flags, double height, double width,
+                                double advance) {
+  double yoff = 0, xoff = 0;
+  if (flags & Qt::AlignBottom)
+    yoff = r.height() - height;
+  else if (flags & Qt::AlignVCenter)
+    yoff = (r.height() - height) / 2;
+  if (flags & Qt::AlignRight)
+    xoff = r.width() - width;
+  else if (flags & Qt::AlignHCenter)
+    xoff = (r.width() - width) / 2;
+  const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+  xoff = 0;
+  if (flags & Qt::AlignRight)
+    xoff = r.width() - advance;
+  else if (flags & Qt::AlignHCenter)
+    xoff = (r.width() - advance) / 2;
+  return {QPointF(r.x() + xoff, r.y() + yoff), clip};
+}
 
 QColor rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
@@ -90,22 +126,43 @@ class ShapedTextCache::Texts {
   struct FontEntry {
     QFont qfont;
     QFontMetricsF metrics;
+    CharacterAdvances characters;
     std::unordered_map<std::string, Text> texts;
-    FontEntry(const QFont& q, const QPaintDevice* device) : qfont(q), metrics(q, device) {}
+    FontEntry(const QFont& q, const QPaintDevice* device)
+        : qfont(q), metrics(q, device), characters(metrics) {}
     Text& text(const std::string& shown) {
       auto it = texts.find(shown);
       if (it == texts.end())
         it = texts.emplace(shown, Text{ShapedLine(QString::fromStdString(shown)), {}}).first;
       return it->second;
     }
-    double advance(Text& t) {
+    // The advance of `shown`: added up from its characters, else measured once and kept.
+    double advance(const std::string& shown) {
+      if (const std::optional<double> sum = characters.advance(shown)) return *sum;
+      Text& t = text(shown);
       if (!t.advance) t.advance = metrics.horizontalAdvance(t.line.text());
       return *t.advance;
     }
+    double hashAdvance() {
+      if (!hashAdvance_) hashAdvance_ = metrics.horizontalAdvance(QChar('#'));
+      return *hashAdvance_;
+    }
+
+    // Numbers drawn from their characters' glyphs in `painterFont`, the painter's font.
+    NumberGlyphs& numbers(const QFont& painterFont) {
+      if (!numbers_ || !numbers_->madeFor(painterFont))
+        numbers_ = std::make_unique<NumberGlyphs>(painterFont);
+      return *numbers_;
+    }
+
+   private:
+    std::optional<double> hashAdvance_;
+    std::unique_ptr<NumberGlyphs> numbers_;
   };
 
-  FontEntry& font(const Font& f, double pxPerPoint, const QPaintDevice* device) {
-    const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+  // `dpiX` and `dpiY` are the device's resolution (0 without a device).
+  FontEntry& font(const Font& f, double pxPerPoint, const QPaintDevice* device, int dpiX,
+                  int dpiY) {
     auto same = [&](const BaseFont& b) {
       return b.pxPerPoint == pxPerPoint && b.dpiX == dpiX && b.dpiY == dpiY && b.font == f;
     };
@@ -165,16 +222,29 @@ ShapedLine::ShapedLine(ShapedLine&&) noexcept = default;
 ShapedLine& ShapedLine::operator=(ShapedLine&&) noexcept = default;
 
 void ShapedLine::draw(QPainter& p, const QRectF& r, int flags) {
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+  const std::optional<Placement> at = place(p, r, flags, dpi);
+  if (!at) {
+    p.drawText(r, flags, text_);
+    return;
+  }
+  if (at->clip) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+  }
+  drawAt(p, at->origin);
+  if (at->clip) p.restore();
+}
+
+std::optional<ShapedLine::Placement> ShapedLine::place(QPainter& p, const QRectF& r, int flags,
+                                                       int dpi) {
   const QFont& font = p.font();
   // Line breaks, tabs and length variants are turned into something else by drawText, and a
   // decorated font's lines are drawn from the text it is given; a right-to-left painter or
   // a rectangle with no room are rare: those are drawn by drawText itself.
   if (!plainText_ || r.isEmpty() || p.layoutDirection() != Qt::LeftToRight || font.underline() ||
-      font.strikeOut() || font.overline()) {
-    p.drawText(r, flags, text_);
-    return;
-  }
-  const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+      font.strikeOut() || font.overline())
+    return std::nullopt;
   if (!layout_ || layoutFont_ != font || layoutFont_.resolveMask() != font.resolveMask() ||
       layoutDpi_ != dpi) {
     // The layout drawText makes: left aligned in a line too wide to break, at the top.
@@ -193,37 +263,154 @@ void ShapedLine::draw(QPainter& p, const QRectF& r, int flags) {
     }
     layout_->endLayout();
   }
-  if (layout_->lineCount() != 1) {
-    p.drawText(r, flags, text_);
-    return;
-  }
-  // Placed as drawText places it: the box of the line aligned in the rectangle, clipped to
-  // the rectangle when the box does not fit; then the line's advance aligned across.
+  if (layout_->lineCount() != 1) return std::nullopt;
   const QTextLine line = layout_->lineAt(0);
-  const double height = line.ascent() + line.descent();
-  const double width = line.naturalTextWidth();
-  double yoff = 0, xoff = 0;
-  if (flags & Qt::AlignBottom)
-    yoff = r.height() - height;
-  else if (flags & Qt::AlignVCenter)
-    yoff = (r.height() - height) / 2;
-  if (flags & Qt::AlignRight)
-    xoff = r.width() - width;
-  else if (flags & Qt::AlignHCenter)
-    xoff = (r.width() - width) / 2;
-  const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
-  if (clip) {
-    p.save();
-    p.setClipRect(r, Qt::IntersectClip);
+  return placeLine(r, flags, line.ascent() + line.descent(), line.naturalTextWidth(),
+                   line.horizontalAdvance());
+}
+
+void ShapedLine::drawAt(QPainter& p, QPointF origin) const { layout_->lineAt(0).draw(&p, origin); }
+
+CharacterAdvances::CharacterAdvances(QFontMetricsF metrics) : metrics_(std::move(metrics)) {
+  advances_.fill(-2);
+  pairs_.fill(0);
+}
+
+int CharacterAdvances::charAdvance(int i) {
+  if (advances_[i] == -2) {
+    // Qt keeps advances in 1/64 pixel; anything else would not add up as Qt adds them.
+    const double a = metrics_.horizontalAdvance(QChar(kNumberChars[i])) * 64;
+    advances_[i] = a >= 0 && a == std::floor(a) && a < 1e6 ? int(a) : -1;
   }
-  const double advance = line.horizontalAdvance();
-  xoff = 0;
-  if (flags & Qt::AlignRight)
-    xoff = r.width() - advance;
-  else if (flags & Qt::AlignHCenter)
-    xoff = (r.width() - advance) / 2;
-  line.draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
-  if (clip) p.restore();
+  return advances_[i];
+}
+
+bool CharacterAdvances::plainPair(int a, int b) {
+  signed char& known = pairs_[a * kChars + b];
+  if (known == 0) {
+    const QString pair = QString(QChar(kNumberChars[a])) + QChar(kNumberChars[b]);
+    known =
+        metrics_.horizontalAdvance(pair) * 64 == double(charAdvance(a) + charAdvance(b)) ? 1 : -1;
+  }
+  return known == 1;
+}
+
+std::optional<double> CharacterAdvances::advance(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int sum = 0, before = -1;
+  for (char ch : text) {
+    const int i = numberChar(ch);
+    if (i < 0 || charAdvance(i) < 0 || (before >= 0 && !plainPair(before, i))) return std::nullopt;
+    sum += charAdvance(i);
+    before = i;
+  }
+  return sum / 64.0;
+}
+
+NumberGlyphs::NumberGlyphs(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)) {
+  static_assert(kChars == std::size(kNumberChars) - 1);
+  chars_.fill(0);
+  pairs_.fill(0);
+}
+
+NumberGlyphs::~NumberGlyphs() = default;
+
+bool NumberGlyphs::madeFor(const QFont& font) const {
+  return font_ == font && font_.resolveMask() == font.resolveMask();
+}
+
+std::optional<ShapedLine::Placement> NumberGlyphs::place(std::string_view text, const QRectF& r,
+                                                         int flags) {
+  // A decorated font's lines are drawn by drawText from the text it is given.
+  if (text.empty() || text.size() > std::size_t(kLongest) || r.isEmpty() || !raw_.isValid() ||
+      font_.underline() || font_.strikeOut() || font_.overline())
+    return std::nullopt;
+  int sum = 0, before = -1;
+  double width = 0;
+  count_ = 0;
+  for (char ch : text) {
+    const int i = numberChar(ch);
+    if (i < 0 || !plainChar(i) || (before >= 0 && !plainPair(before, i))) return std::nullopt;
+    glyphs_[count_] = glyph_[i];
+    positions_[count_] = QPointF(sum / 64.0, 0);
+    ++count_;
+    // The natural width: the advance, and the last glyph's ink past it.
+    width = sum / 64.0 + width_[i];
+    sum += advance_[i];
+    before = i;
+  }
+  return placeLine(r, flags, ascent_ + descent_, width, sum / 64.0);
+}
+
+void NumberGlyphs::drawAt(QPainter& p, QPointF origin) {
+  run_.setRawFont(raw_);
+  run_.setRawData(glyphs_.data(), positions_.data(), count_);
+  // QTextLine::draw keeps its origin in 1/64 pixel, cut toward zero.
+  auto fixed = [](double v) { return double(int(v * 64)) / 64; };
+  p.drawGlyphRun(QPointF(fixed(origin.x()), fixed(origin.y()) + ascent_), run_);
+}
+
+std::optional<QGlyphRun> NumberGlyphs::layOut(const QString& text, QTextLayout& layout,
+                                              QTextLine& lineOut) const {
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return std::nullopt;
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  if (layout.lineCount() != 1) return std::nullopt;
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs[0].rawFont() != raw_ ||
+      runs[0].flags() != QGlyphRun::GlyphRunFlags())
+    return std::nullopt;
+  lineOut = line;
+  return runs[0];
+}
+
+bool NumberGlyphs::plainChar(int i) {
+  if (chars_[i] == 0) {
+    chars_[i] = -1;
+    const QString text(QChar(kNumberChars[i]));
+    QTextLayout layout(text, font_);
+    QTextLine line;
+    const std::optional<QGlyphRun> run = layOut(text, layout, line);
+    const double a = line.isValid() ? line.horizontalAdvance() * 64 : -1;
+    // A run's glyphs stand on the line's baseline.
+    if (run && run->glyphIndexes().size() == 1 &&
+        run->positions().value(0) == QPointF(0, line.ascent()) && a >= 0 && a == std::floor(a) &&
+        a < 1e6 && (ascent_ < 0 || (line.ascent() == ascent_ && line.descent() == descent_))) {
+      ascent_ = line.ascent();
+      descent_ = line.descent();
+      glyph_[i] = run->glyphIndexes()[0];
+      advance_[i] = int(a);
+      width_[i] = line.naturalTextWidth();
+      chars_[i] = 1;
+    }
+  }
+  return chars_[i] == 1;
+}
+
+bool NumberGlyphs::plainPair(int a, int b) {
+  signed char& known = pairs_[a * kChars + b];
+  if (known == 0) {
+    known = -1;
+    const QString text = QString(QChar(kNumberChars[a])) + QChar(kNumberChars[b]);
+    QTextLayout layout(text, font_);
+    QTextLine line;
+    const std::optional<QGlyphRun> run = layOut(text, layout, line);
+    if (run && run->glyphIndexes() == QList<quint32>{glyph_[a], glyph_[b]} &&
+        run->positions() ==
+            QList<QPointF>{QPointF(0, ascent_), QPointF(advance_[a] / 64.0, ascent_)} &&
+        line.horizontalAdvance() == (advance_[a] + advance_[b]) / 64.0 &&
+        line.naturalTextWidth() == advance_[a] / 64.0 + width_[b] && line.ascent() == ascent_ &&
+        line.descent() == descent_)
+      known = 1;
+  }
+  return known == 1;
 }
 
 double columnWidthPoints(double characters) {
@@ -311,9 +498,30 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       nullptr;  // the painter's font, when one of these
   std::optional<QColor> currentPen;
   const double pad = 2.0 * 0.75 * k;
+  // The device's resolution, asked once: a widget answers through its screen.
+  const QPaintDevice* device = p.device();
+  const int dpiX = device ? device->logicalDpiX() : 0, dpiY = device ? device->logicalDpiY() : 0;
+  // A window or an image clips to whole pixels: a clip holds the pixels whose centres lie in
+  // it, so a text clipped to a row or a cell around no pixel centre (a page fitted to its paper
+  // has rows under a pixel high) shows nothing and is left out there. A printer draws it.
+  const QTransform toDevice = p.deviceTransform();
+  const bool wholePixels = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                           toDevice.type() <= QTransform::TxTranslate &&
+                           toDevice.dx() == std::floor(toDevice.dx()) &&
+                           toDevice.dy() == std::floor(toDevice.dy());
+  auto noPixelCentre = [](double from, double to) {
+    constexpr double kRoundingSlack = 1e-6;
+    return std::floor(to + 0.5 + kRoundingSlack) <= from + 0.5 - kRoundingSlack;
+  };
+  auto showsNothing = [&](const QRectF& clip) {
+    return wholePixels &&
+           (noPixelCentre(clip.left() + toDevice.dx(), clip.right() + toDevice.dx()) ||
+            noPixelCentre(clip.top() + toDevice.dy(), clip.bottom() + toDevice.dy()));
+  };
   auto emptyCell = [&](int r, int c) { return book.cellType(sheet, r, c) == ValueType::Empty; };
   for (int r = rowFrom; r <= rowTo; ++r) {
     if (hiddenRow(r)) continue;
+    if (wholePixels && noPixelCentre(Y(r) + toDevice.dy(), Y(r + 1) + toDevice.dy())) continue;
     for (int c = g.col1; c <= g.col2; ++c) {
       if (hiddenCol(c)) continue;
       const ValueType type = book.cellType(sheet, r, c);
@@ -321,13 +529,15 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
       const std::string shown = book.shownText(sheet, r, c);
       if (shown.empty()) continue;
       const Style& s = book.style(sheet, r, c);
-      ShapedTextCache::Texts::FontEntry& fontEntry = texts.font(s.font, k, p.device());
-      ShapedTextCache::Texts::Text& shaped = fontEntry.text(shown);
-      const double advance = fontEntry.advance(shaped);
+      ShapedTextCache::Texts::FontEntry& fontEntry = texts.font(s.font, k, device, dpiX, dpiY);
+      const double advance = fontEntry.advance(shown);
       ShapedTextCache::Texts::FontEntry* drawFont = &fontEntry;
-      ShapedTextCache::Texts::Text* drawText = &shaped;
+      // The text drawn when not the cell's own: #s for a number with no room; and its laid-out
+      // line (found when it is drawn, a number in the cell's font only where not drawn from
+      // its characters).
+      std::string hashes;
+      ShapedTextCache::Texts::Text* drawText = nullptr;
       const QFont& font = fontEntry.qfont;
-      const QFontMetricsF& fm = fontEntry.metrics;
       HAlign h = s.hAlign;
       if (h == HAlign::General || h == HAlign::Fill || h == HAlign::Justify)
         h = type == ValueType::Number ? HAlign::Right
@@ -371,9 +581,9 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
             drawFont = &texts.smaller(fontEntry, font.pointSizeF() * ratio * 0.98, p.device());
             drawText = &drawFont->text(shown);
           } else {
-            const double hashW = fm.horizontalAdvance('#');
+            const double hashW = fontEntry.hashAdvance();
             int n = hashW > 0 ? int(room / hashW) : 0;
-            drawText = &fontEntry.text(std::string(std::max(n, 1), '#'));
+            hashes.assign(std::max(n, 1), '#');
           }
         }
       }
@@ -395,9 +605,42 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
         p.setPen(pen);
         currentPen = pen;
       }
+      // Each text is clipped to its cell, and to its box when it does not fit that.
+      const QRectF cellClip(QPointF(left, top), QPointF(right, bottom));
+      const QRectF textBox = box.adjusted(0, 0, 0, -0.5 * k);
+      if (showsNothing(cellClip)) continue;
+      if ((!drawText || drawFont != &fontEntry) && wholePixels &&
+          p.layoutDirection() == Qt::LeftToRight) {
+        NumberGlyphs& numbers = drawFont->numbers(p.font());
+        if (const std::optional<ShapedLine::Placement> at =
+                numbers.place(hashes.empty() ? shown : hashes, textBox, flags)) {
+          const QRectF& clip = at->clip ? textBox : cellClip;
+          if (showsNothing(clip)) continue;
+          p.save();
+          p.setClipRect(clip, Qt::IntersectClip);
+          numbers.drawAt(p, at->origin);
+          p.restore();
+          continue;
+        }
+      }
+      if (!drawText) drawText = &fontEntry.text(hashes.empty() ? shown : hashes);
+      if (!wholePixels) {
+        p.save();
+        p.setClipRect(cellClip, Qt::IntersectClip);
+        drawText->line.draw(p, textBox, flags);
+        p.restore();
+        continue;
+      }
+      // On whole pixels the box's clip, inside the cell, is the one set.
+      const std::optional<ShapedLine::Placement> at = drawText->line.place(p, textBox, flags, dpiY);
+      const QRectF& clip = at && at->clip ? textBox : cellClip;
+      if (at && showsNothing(clip)) continue;
       p.save();
-      p.setClipRect(QRectF(QPointF(left, top), QPointF(right, bottom)), Qt::IntersectClip);
-      drawText->line.draw(p, box.adjusted(0, 0, 0, -0.5 * k), flags);
+      p.setClipRect(clip, Qt::IntersectClip);
+      if (at)
+        drawText->line.drawAt(p, at->origin);
+      else
+        p.drawText(textBox, flags, drawText->line.text());
       p.restore();
     }
   }

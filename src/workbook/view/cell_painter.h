@@ -5,15 +5,22 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class QPainter;
 class QRectF;
 class QTextLayout;
+class QTextLine;
 
 namespace tolvane::workbook {
 class Book;
@@ -76,12 +83,82 @@ class ShapedLine {
   const QString& text() const { return text_; }
   void draw(QPainter& p, const QRectF& rect, int flags);
 
+  // Where draw() puts the line in `rect` on a device of `dpi` dots per inch: its origin, and
+  // whether it is clipped to `rect`. Nothing when draw() leaves the text to drawText (line
+  // breaks, a decorated font, no room). drawAt() then draws it there.
+  struct Placement {
+    QPointF origin;
+    bool clip = false;
+  };
+  std::optional<Placement> place(QPainter& p, const QRectF& rect, int flags, int dpi);
+  void drawAt(QPainter& p, QPointF origin) const;
+
  private:
   QString text_;
   bool plainText_ = true;                // no line breaks, tabs or length variants
   std::unique_ptr<QTextLayout> layout_;  // made at the first draw
   QFont layoutFont_;
   int layoutDpi_ = 0;
+};
+
+// The advance of a number's shown text summed from the advances of its characters, as Qt's
+// shaping gives it when the font neither kerns nor joins them: shaping a text costs far more
+// than adding, and the numbers of a table rarely repeat. Characters other than a number's, and
+// pairs the font sets closer or apart, are left to shaping (nothing is returned for them).
+class CharacterAdvances {
+ public:
+  explicit CharacterAdvances(QFontMetricsF metrics);
+  std::optional<double> advance(std::string_view text);  // UTF-8
+
+ private:
+  static constexpr int kChars = 20;  // "0123456789.,-+()%$E#"
+  int charAdvance(int i);            // in 1/64 pixel; -1 when not a whole number of those
+  bool plainPair(int a, int b);
+  QFontMetricsF metrics_;
+  std::array<int, kChars> advances_;                // -2 not yet known
+  std::array<signed char, kChars * kChars> pairs_;  // 0 not yet known, 1 plain, -1 not
+};
+
+// A number's shown text drawn from its characters' glyphs: the glyphs, and the places, that
+// ShapedLine gives its laid-out line where the painter's font neither kerns nor joins the
+// characters (each character and each pair met is laid out once to see that). Laying out each
+// number costs far more, and the numbers of a table rarely repeat. Only for a left-to-right
+// painter on a window or an image moved by whole pixels, where Qt keeps a line's origin to
+// 1/64 pixel.
+class NumberGlyphs {
+ public:
+  explicit NumberGlyphs(const QFont& font);  // the painter's font
+  ~NumberGlyphs();
+  NumberGlyphs(const NumberGlyphs&) = delete;
+  NumberGlyphs& operator=(const NumberGlyphs&) = delete;
+  // The painter's font is still the one this was made for.
+  bool madeFor(const QFont& font) const;
+  // Where ShapedLine::place puts `text` (UTF-8) in `rect`; nothing for a text of other
+  // characters, characters the font kerns or joins, a decorated font or a rectangle with no
+  // room. drawAt() then draws it.
+  std::optional<ShapedLine::Placement> place(std::string_view text, const QRectF& rect, int flags);
+  void drawAt(QPainter& p, QPointF origin);
+
+ private:
+  static constexpr int kChars = 20;  // as CharacterAdvances
+  static constexpr int kLongest = 64;
+  std::optional<QGlyphRun> layOut(const QString& text, QTextLayout& layout, QTextLine& line) const;
+  bool plainChar(int i);
+  bool plainPair(int a, int b);
+
+  QFont font_;
+  QRawFont raw_;
+  QGlyphRun run_;
+  double ascent_ = -1, descent_ = -1;
+  std::array<signed char, kChars> chars_;  // 0 not yet known, 1 drawn from its glyph, -1 not
+  std::array<quint32, kChars> glyph_{};
+  std::array<int, kChars> advance_{};   // 1/64 pixel
+  std::array<double, kChars> width_{};  // natural width, alone
+  std::array<signed char, kChars * kChars> pairs_;
+  // The text placed last.
+  int count_ = 0;
+  std::array<quint32, kLongest> glyphs_{};
+  std::array<QPointF, kLongest> positions_{};
 };
 
 // Draws the block with its top left at `origin` (device pixels).
