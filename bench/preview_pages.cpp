@@ -4,7 +4,8 @@
 // turned back, once more each. Counters (ms): the slowest and the mean first view, and the same
 // for turning back; `BM_PreviewPagesFirstView` also prints each page's times to stderr. With
 // PREVIEW_PAGES_PNG=<folder> it saves each page (pageN.png, the whole page as the picture paints
-// it) and the window showing it (windowN.png) there, to compare the pages before and after a
+// it), the window showing it (windowN.png) and, first, each sheet in the window's grid
+// (gridN.png) there, to compare the pages before and after a
 // change; the times then include the saving. PREVIEW_PAGES_ZOOM gives another zoom ("50%",
 // "Whole Page") and PREVIEW_PAGES_SET="Name=value,..." changes the project's named cells (numbers,
 // as the dialogs set them) for another report; PREVIEW_PAGES_PDF=<file> prints the report there.
@@ -26,6 +27,7 @@
 
 #include "app/main_window.h"
 #include "app/preview_pane.h"
+#include "app/report_area.h"
 #include "data/named_cells.h"
 #include "report/page_setup.h"
 #include "report/report.h"
@@ -125,6 +127,17 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     w.resize(1000, 740);
     w.setReportBook(&report);
     w.show();
+    const QString pngFolder = qEnvironmentVariable("PREVIEW_PAGES_PNG");
+    if (!pngFolder.isEmpty()) {
+      // The report's sheets in the window's grid, as they are before the preview opens.
+      QApplication::processEvents();
+      for (int s = 1; s <= report.sheetCount(); ++s) {
+        w.grab().save(QString("%1/grid%2.png").arg(pngFolder).arg(s));
+        w.reportArea()->selectAdjacentSheet(+1);
+        QApplication::processEvents();
+      }
+      while (w.reportArea()->selectAdjacentSheet(-1)) QApplication::processEvents();
+    }
     PaintCounter counter;
     w.preview()->page()->installEventFilter(&counter);
     const QString zoom = qEnvironmentVariable("PREVIEW_PAGES_ZOOM");
@@ -137,7 +150,6 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
       pages[0].first = {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(),
                         threadMs() - c0};
     }
-    const QString pngFolder = qEnvironmentVariable("PREVIEW_PAGES_PNG");
     auto save = [&](std::size_t i) {
       if (pngFolder.isEmpty()) return;
       w.preview()->page()->grab().save(QString("%1/page%2.png").arg(pngFolder).arg(i + 1));
