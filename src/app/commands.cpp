@@ -1,8 +1,15 @@
 #include "app/commands.h"
 
+#include "ui/messages.h"
+
 #include <algorithm>
 
 namespace tolvane::app {
+
+void NotAvailableYet(std::string_view what, ui::MessageService& messages) {
+  messages.show("The " + std::string(what) + " is not available yet.", "Tolvane",
+                ui::Icon::Information, ui::Buttons::Ok);
+}
 
 namespace {
 

@@ -5,7 +5,14 @@
 #include <string_view>
 #include <vector>
 
+namespace tolvane::ui {
+class MessageService;
+}
+
 namespace tolvane::app {
+
+// "The <what> is not available yet.": what a command says when nothing provides its dialog.
+void NotAvailableYet(std::string_view what, ui::MessageService& messages);
 
 // When a menu command records its caption for Edit > Repeat Command.
 enum class LastCmdRule { No, After, Before };

@@ -1,26 +1,15 @@
 #include "app/main_window.h"
 
 #include "app/calc_progress.h"
-#include "app/headings_dialog.h"
-#include "app/page_setup_dialog.h"
 #include "app/preview_pane.h"
 #include "app/project_files.h"
-#include "app/printing.h"
 #include "data/app_state.h"
-#include "report/page_setup.h"
-#include "report/report.h"
 #include "app/report_area.h"
 #include "app/view_layout.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/guarded_application.h"
-#include "wind/gui/simplified_dialog.h"
-#include "wind/gui/gust_calc_dialog.h"
-#include "wind/gui/design_windows.h"
-#include "wind/gui/wind_prop_dialog.h"
-#include "wind/gui/map_frm.h"
-#include "wind/gui/units_dialogs.h"
-#include "wind/design_host.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
 #include "workbook/view/cell_painter.h"
@@ -30,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -266,16 +254,11 @@ QAction* MainWindow::action(const QString& name) const { return actions_.value(n
 
 QMenu* MainWindow::menu(const QString& name) const { return menus_.value(name); }
 
-void MainWindow::notAvailable(const QString& what, ui::MessageService& messages) {
-  messages.show(("The " + what + " is not available yet.").toStdString(), "Tolvane",
-                ui::Icon::Information, ui::Buttons::Ok);
-}
-
 void MainWindow::runDialog(const std::function<void()>& hook, const QString& what) {
   if (hook)
     hook();
   else
-    notAvailable(what, messages());
+    NotAvailableYet(what.toStdString(), messages());
 }
 
 void MainWindow::registerCommands() {
@@ -287,13 +270,13 @@ void MainWindow::registerCommands() {
       if (hooks_.designParameters)
         hooks_.designParameters(tab);
       else
-        notAvailable("design-parameters dialog", messages());
+        NotAvailableYet("design-parameters dialog", messages());
     };
   };
   auto geometryTab = [this](int tab) {
     return [this, tab] {
       if (!hooks_.geometry) {
-        notAvailable("geometry dialog", messages());
+        NotAvailableYet("geometry dialog", messages());
         return;
       }
       hooks_.geometry(tab);
@@ -312,7 +295,7 @@ void MainWindow::registerCommands() {
     if (hooks_.saveProject)
       hooks_.saveProject();
     else
-      notAvailable("Save command", messages());
+      NotAvailableYet("Save command", messages());
   };
   c["mnuFileSaveAs"] = dialog(&MainWindowHooks::saveProjectAs, "Save As command");
   c["mnuFilePrintSetup"] = dialog(&MainWindowHooks::printSetupDialog, "Print Setup dialog");
@@ -476,7 +459,7 @@ void MainWindow::openRecentFile(int index) {
   const std::string path = recent_.caption(index);
   if (path.empty() || path == RecentFiles::kEmpty) return;
   if (!hooks_.readProjectFile) {
-    notAvailable("Open command", messages());
+    NotAvailableYet("Open command", messages());
     return;
   }
   // Changes to the open project are not thrown away without asking.

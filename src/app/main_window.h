@@ -181,9 +181,6 @@ class MainWindow : public QMainWindow {
   // Help > Contents: the manual, through the openDocument hook when there is one.
   void helpContents();
 
-  // Shown on `messages` by commands whose dialog is not built yet.
-  static void notAvailable(const QString& what, ui::MessageService& messages);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -152,7 +152,7 @@ bool NewProject(Project& project) {
 
   data::ResetProjectGlobals(s);
   SetMainCaption(project, s.ProjectPath);
-  UpdateStatusBar(project);
+  project.refreshStatus();
   ReadNextReportFromStart(project);
   RebuildReport(project);
   if (s.ReportBook)

@@ -1,31 +1,16 @@
 #include "app/project.h"
 
-#include <QAction>
-
 #include <algorithm>
 #include <vector>
-#include <QApplication>
-#include <QProgressBar>
-#include <QStatusBar>
-#include <QToolBar>
 
-#include "app/main_window.h"
-#include "app/new_project.h"
+#include "app/commands.h"
 #include "app/printing.h"
-#include "app/project_files.h"
-#include "app/properties_view.h"
-#include "app/startup.h"
 #include "app/status_bar.h"
-#include "app/template_dialog.h"
 #include "data/wind_data_book.h"
 #include "geometry/gui/geometry_dialog.h"
 #include "report/page_setup.h"
 #include "report/report.h"
-#include "report/template_files.h"
-#include "wind/gui/simplified_dialog.h"
 #include "ui/widgets/dialog_helpers.h"
-#include "ui/widgets/guarded_application.h"
-#include "wind/gui/wind_prop_dialog.h"
 #include "wind/wind_prop_form.h"
 #include "workbook/book.h"
 
@@ -64,10 +49,10 @@ void Project::buildReport() {
   const report::BuildResult built = report::CreateReport(*wind, *report, {services_, state_});
   report::RememberBuild(built, state_);
   const report::BuildEnd end = built.end;
-  if (end == report::BuildEnd::Refused) UpdateStatusBar(*this);
+  if (end == report::BuildEnd::Refused) refreshStatus();
   if (end != report::BuildEnd::Finished) return;
   view_->reapplyZoom();
-  UpdateStatusBar(*this);
+  refreshStatus();
   // The user's page setup survives every rebuild of the report.
   report::ApplyPageSetupToSheets(*report, state_.PageSetup, printerLandscape(), true);
 }
@@ -77,7 +62,7 @@ void Project::rebuildReport() {
   view_->reportChanged();
 }
 
-void Project::refreshStatus() { UpdateStatusBar(*this); }
+void Project::refreshStatus() { UpdateStatusBar(state_, services_.status()); }
 
 bool Project::showCoefficientDialog(const std::string& name,
                                     wind::CoefficientDialogRequest& request) {
@@ -86,7 +71,7 @@ bool Project::showCoefficientDialog(const std::string& name,
 
 void Project::showGeometry(QWidget* parent, int tab) {
   if (!state_.WindBook) {
-    MainWindow::notAvailable("geometry dialog", services_.messages());
+    NotAvailableYet("geometry dialog", services_.messages());
     return;
   }
   geometry::GeometryDialogServices services;

@@ -221,7 +221,7 @@ std::string UnableToOpenText(const std::string& firstLine) {
 void AfterProjectOpened(Project& project) {
   auto& s = project.state();
   SetMainCaption(project, GetFileNameFromPath(s.ProjectPath));
-  UpdateStatusBar(project);
+  project.refreshStatus();
   TakeProjectPageSetup(project);
 }
 
@@ -262,7 +262,7 @@ bool OpenProject(Project& project) {
     SetMainCaption(project, GetFileNameFromPath(path));
   }
   s.ProjectModified = false;
-  UpdateStatusBar(project);
+  project.refreshStatus();
   ReadNextReportFromStart(project);
   RebuildReport(project);
   TakeProjectPageSetup(project);

@@ -104,7 +104,7 @@ void InitializeApplication(Project& project) {
     project.messages().show(e.what(), "Error", ui::Icon::Critical, ui::Buttons::Ok);
   }
   progress(project, 65);
-  UpdateStatusBar(project);
+  project.refreshStatus();
   progress(project, 100);
   progress(project, -1);
 }
@@ -162,7 +162,7 @@ void LoadStartupSettings(Project& project, const std::string& commandLine) {
   SetMainCaption(project, GetFileNameFromPath(full));
   AddToRecentFiles(project, full);
   s.ProjectPath = full;
-  UpdateStatusBar(project);
+  project.refreshStatus();
   try {
     RebuildReport(project);
   } catch (const std::exception& e) {

@@ -1,7 +1,5 @@
 #include "app/status_bar.h"
 
-#include "app/project.h"
-
 #include "data/app_state.h"
 #include "data/design_parameters.h"
 #include "data/number_to_text.h"
@@ -42,10 +40,6 @@ void UpdateStatusBar(const data::AppState& state, ui::StatusSink& status) {
   // The last report's note on an outline that disagrees with the building stays in sight.
   if (!state.OutlineNote.empty()) texts[0] = state.OutlineNote;
   for (int i = 0; i < 5; ++i) status.setPanelText(i + 1, texts[static_cast<std::size_t>(i)]);
-}
-
-void UpdateStatusBar(Project& project) {
-  UpdateStatusBar(project.state(), project.services().status());
 }
 
 }  // namespace tolvane::app

@@ -19,13 +19,9 @@ class StatusSink;
 
 namespace tolvane::app {
 
-class Project;
-
 // The panel texts for the project data `wind` (panel 1 first).
 std::array<std::string, 5> StatusBarTexts(const workbook::Book& wind);
 // Writes the panels for the state's project data book (panel 1 only without one).
 void UpdateStatusBar(const data::AppState& state, ui::StatusSink& status);
-// The same for the project's state, through its status panels.
-void UpdateStatusBar(Project& project);
 
 }  // namespace tolvane::app

@@ -123,7 +123,7 @@ void Project::attachWindow(MainWindow& w) {
       buildReport();
     };
   };
-  h.updateStatusBar = [this] { UpdateStatusBar(*this); };
+  h.updateStatusBar = [this] { refreshStatus(); };
   h.saveStartupSettings = [this] { SaveStartupSettings(*this); };
   h.writeAllTemplateTempFiles = [this] { report::WriteAllTemplateTempFiles(state_.DataPath); };
   h.deleteTemplateTempFiles = [this] { report::DeleteAllTemplateTempFiles(state_.DataPath); };
@@ -132,7 +132,7 @@ void Project::attachWindow(MainWindow& w) {
   // The design-parameters dialog reports its outcome here.
   h.designParameters = [this, &w](int tab) {
     if (!state_.WindBook) {
-      MainWindow::notAvailable("design-parameters dialog", services_.messages());
+      NotAvailableYet("design-parameters dialog", services_.messages());
       return;
     }
     wind::ShowDesignParameters(*state_.WindBook, tab, &w, *this);
@@ -140,7 +140,7 @@ void Project::attachWindow(MainWindow& w) {
   h.geometry = [this, &w](int tab) { showGeometry(&w, tab); };
   h.simplified = [this, &w] {
     if (!state_.WindBook) {
-      MainWindow::notAvailable("simplified-procedure dialog", services_.messages());
+      NotAvailableYet("simplified-procedure dialog", services_.messages());
       return;
     }
     wind::ShowSimplified(*state_.WindBook, &w, *this);
@@ -149,7 +149,7 @@ void Project::attachWindow(MainWindow& w) {
   // Edits in the raw view change the project's values directly: the status panels follow.
   h.projectProperties = [this, &w] {
     ShowProjectProperties(state_, &w, [this] { view().reportChanged(); });
-    UpdateStatusBar(*this);
+    refreshStatus();
   };
 
   // Nothing keeps calling into a window that is gone.
@@ -176,7 +176,7 @@ void Project::wireWindowDialogs(MainWindow& w) {
   auto unitsDialog = [this, &w](auto show, const QString& what) {
     return [this, &w, show, what] {
       if (!state_.WindBook) {
-        MainWindow::notAvailable(what, messages());
+        NotAvailableYet(what.toStdString(), messages());
         return;
       }
       show(*state_.WindBook, state_, messages(), wind::ReportRebuild{[this] { rebuildReport(); }},
@@ -195,7 +195,7 @@ void Project::wireWindowDialogs(MainWindow& w) {
   };
   h.headingsDialog = [this, &w] {
     if (!state_.WindBook) {
-      MainWindow::notAvailable("Page Headings dialog", messages());
+      NotAvailableYet("Page Headings dialog", messages());
       return;
     }
     HeadingsDialog dialog(*state_.WindBook, state_, messages(), &w);
