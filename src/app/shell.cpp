@@ -8,10 +8,8 @@
 namespace tolvane::app {
 
 void SetMainCaption(Project& project, const std::string& name) {
-  auto& s = project.state();
-  s.MainCaption = std::string(" Vorlund Tolvane") + " - [" +
-                  QString::fromStdString(name).toUpper().toStdString() + "]";
-  project.view().showCaption(s.MainCaption);
+  project.view().showCaption(std::string(" Vorlund Tolvane") + " - [" +
+                             QString::fromStdString(name).toUpper().toStdString() + "]");
 }
 
 void AddToRecentFiles(Project& project, const std::string& path) {

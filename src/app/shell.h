@@ -9,7 +9,7 @@ namespace tolvane::app {
 
 class Project;
 
-// " Vorlund Tolvane - [NAME]" with the name in upper case; kept in MainCaption and shown.
+// " Vorlund Tolvane - [NAME]" with the name in upper case: the main window's caption.
 void SetMainCaption(Project& project, const std::string& name);
 void AddToRecentFiles(Project& project, const std::string& path);
 // Rebuilds the project's report, then lets the views repaint.

@@ -37,7 +37,7 @@ ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
 // Empty when OK may store; else the control name of what failed (kGridControl for the grid).
 std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid,
                              ui::MessageService& messages);
-// Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; the project's Table4CoefUpdated := 1.
+// Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; sets the session's Table4CoefUpdated.
 void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
                    data::AppState& state, ui::MessageService& messages);
 
@@ -57,7 +57,8 @@ TrussedTowersState LoadTrussedTowers(workbook::Book& wind, workbook::Book& grid,
 // Grid cells non-blank, then each ratio above 0 and at most 1.
 std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid,
                                   ui::MessageService& messages);
-// Table610Cross, Table610Dir, Table610Shape, Table610Ratios; the project's Table6CoefUpdated := 1.
+// Table610Cross, Table610Dir, Table610Shape, Table610Ratios; sets the session's
+// Table6CoefUpdated.
 void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
                         workbook::Book& wind, data::AppState& state, ui::MessageService& messages);
 

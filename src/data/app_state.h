@@ -1,9 +1,9 @@
 #pragma once
-// The state of the program: the flags, codes, paths and book references that several
-// subsystems share. One object, no widgets: the project holds it and hands it to report
-// building, the geometry and the dialogs; the probe and tests make their own. The status bar and
-// the file dialogs are reached through the services handed down with it (src/ui/services.h),
-// never through this object.
+// The project session: the books, file, flags and page setup of the running project, and the
+// geometry dialog's session, shared by several subsystems. One object, no widgets: the project
+// holds it and hands it to report building, the geometry and the dialogs; the probe and tests
+// make their own. The status bar and the file dialogs are reached through the services handed
+// down with it (src/ui/services.h), never through this object.
 
 #include <array>
 #include <cstdint>
@@ -44,53 +44,58 @@ struct GeometrySession {
   std::string chartTitle = "Elevation View";  // the elevation chart's title
 };
 
+// What the running project keeps between commands and dialogs: its books, its file, its flags,
+// the page setup of its report and what the last build decided, with the program's folders and
+// the geometry dialog's session. The project (app::Project) holds it and hands it down; the main
+// window shows what it says, and keeps what it shows (caption, zoom, the New dialog's last
+// choice) itself.
 struct AppState {
-  // ---- flags ----
-  // Changes to the project not yet saved; Save, Open, New and Exit ask about them.
-  bool ProjectModified = false;
-  // Something the report depends on changed and the report has not been rebuilt yet.
-  bool ReportOutOfDate = false;
-  // The design-parameters and simplified-procedure dialogs load and store on activation only
-  // while this is set; they clear it around a child dialog.
-  bool RefreshOnActivate = true;
-  // 0/1: the chimney or trussed-tower per-interval grid has stored new values since the
-  // design-parameters dialog last loaded (which clears both); its OK reads them. They outlive
-  // the grid's dialog, which may also be opened from the geometry dialog inside that showing.
-  std::int16_t Table4CoefUpdated = 0;
-  std::int16_t Table6CoefUpdated = 0;
-
-  // ---- codes ----
-  // Free-roof choices of the last report build (or of the free-roof dialogs): roof type
-  // 1 monoslope, 2 pitched, 3 troughed, 4 free; Note 5 of the free-roof figure (non-zero: it
-  // applies).
-  std::int16_t FreeRoofType = 1;
-  std::int16_t Note5Flag = 0;
-
-  // ---- texts and paths ----
-  std::string ProjectPath;  // the open project's file (a default name has no folder)
-  // The file the project was last read from or written to, and a digest of its bytes then: Save
-  // finds out from it whether another program or instance changed that file since.
-  std::string ProjectFileSeen, ProjectFileDigest;
-  std::string TemplatePath;         // the active template, absolute
-  std::string ManualPath;           // the user manual (PDF)
-  std::string AppPath;              // folder of the program's read-only files
-  std::string DataPath;             // per-user data folder: NORMAL.VXT and template copies
-  std::string MainCaption;          // the main window's caption
-  std::int16_t ProjectCounter = 1;  // number of the next default project name
-
-  // ---- geometry ----
-  GeometrySession geometry;
-  // Set by a report build whose areas come from a confirmed outline that disagrees with the
-  // building's Width or Height; the first status panel shows it until the next build.
-  std::string OutlineNote;
-
-  // ---- page setup of the report ----
-  PageSetupBlock PageSetup;
-
   // ---- books (not owned) ----
   workbook::Book* WindBook = nullptr;    // the project data book "WindData"
   workbook::Book* ReportBook = nullptr;  // the report the main window shows
   workbook::Book* BufferBook = nullptr;  // scratch book of the report export
+
+  // ---- the project file ----
+  std::string ProjectPath;  // the open project's file (a default name has no folder)
+  // The file the project was last read from or written to, and a digest of its bytes then: Save
+  // finds out from it whether another program or instance changed that file since.
+  std::string ProjectFileSeen, ProjectFileDigest;
+  std::int16_t ProjectCounter = 1;  // number of the next default project name
+  // Changes to the project not yet saved; Save, Open, New and Exit ask about them.
+  bool ProjectModified = false;
+
+  // ---- the report ----
+  // Something the report depends on changed and the report has not been rebuilt yet.
+  bool ReportOutOfDate = false;
+  PageSetupBlock PageSetup;  // the user's page setup, given to every sheet of every build
+  // Set by a report build whose areas come from a confirmed outline that disagrees with the
+  // building's Width or Height; the first status panel shows it until the next build.
+  std::string OutlineNote;
+  // The free-roof choice of the last build, or what an accepted free-roof dialog stored since:
+  // roof type 1 monoslope, 2 pitched, 3 troughed, 4 free; Note 5 of Fig. 6-18 as its cell's
+  // code (non-zero: it applies). The design-parameters dialog's OK writes both back to the
+  // project data.
+  std::int16_t FreeRoofType = 1;
+  std::int16_t Note5Flag = 0;
+
+  // ---- the design dialogs ----
+  // Set when the design-parameters or simplified-procedure dialog closes, cleared around a
+  // child dialog (the dialogs load the project's values whenever they are shown).
+  bool RefreshOnActivate = true;
+  // The chimney or trussed-tower per-interval grid has stored new values since the
+  // design-parameters dialog last loaded (which clears both); its OK, which refuses a changed
+  // height without them, reads them. They outlive the grid's dialog, which may also be opened
+  // from the geometry dialog inside that showing.
+  bool Table4CoefUpdated = false;
+  bool Table6CoefUpdated = false;
+
+  // ---- the program's folders ----
+  std::string TemplatePath;  // the active template, absolute
+  std::string ManualPath;    // the user manual (PDF)
+  std::string AppPath;       // folder of the program's read-only files
+  std::string DataPath;      // per-user data folder: NORMAL.VXT and template copies
+
+  GeometrySession geometry;
 };
 
 // The program's one instance, made by start-up (src/app): everything below the app layer is handed
