@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -35,6 +35,6 @@ inline std::unique_ptr<tolvane::workbook::Book> TallProject() {
 // button unseen, there are no status panels, and the state is the benchmark's own.
 inline tolvane::report::BuildEnd BuildReport(tolvane::workbook::Book& wind,
                                              tolvane::workbook::Book& report) {
-  static tolvane::data::AppState state;
+  static tolvane::data::ProjectSession state;
   return tolvane::report::CreateReport(wind, report, {tolvane::ui::Services(), state}).end;
 }

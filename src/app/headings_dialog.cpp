@@ -1,6 +1,6 @@
 #include "app/headings_dialog.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "workbook/book.h"
@@ -16,7 +16,7 @@
 
 namespace tolvane::app {
 
-HeadingsDialog::HeadingsDialog(workbook::Book& wind, data::AppState& state,
+HeadingsDialog::HeadingsDialog(workbook::Book& wind, data::ProjectSession& state,
                                ui::MessageService& messages, QWidget* parent)
     : QDialog(parent), wind_(wind), state_(state), messages_(messages) {
   setObjectName("Headings");
@@ -75,7 +75,7 @@ report::HeadingsForm HeadingsDialog::form() const {
 void HeadingsDialog::accept() {
   report::StoreHeadingsForm(form(), wind_, messages_);
   // The headings are saved with the project: Exit, Open and New must ask before losing them.
-  state_.ProjectModified = true;
+  state_.projectModified = true;
   QDialog::accept();
   if (rebuildReport) rebuildReport();
 }

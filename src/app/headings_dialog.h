@@ -12,7 +12,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 namespace tolvane::ui {
 class MessageService;
@@ -27,7 +27,7 @@ namespace tolvane::app {
 class HeadingsDialog : public QDialog {
   Q_OBJECT
  public:
-  HeadingsDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+  HeadingsDialog(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages,
                  QWidget* parent = nullptr);
 
   QLineEdit* text1(int index) const { return text1_[index]; }
@@ -46,7 +46,7 @@ class HeadingsDialog : public QDialog {
 
  private:
   workbook::Book& wind_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
   QLineEdit* text1_[6] = {};
   QLineEdit* text2_ = nullptr;

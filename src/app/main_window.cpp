@@ -3,7 +3,7 @@
 #include "app/calc_progress.h"
 #include "app/preview_pane.h"
 #include "app/project_files.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "app/report_area.h"
 #include "app/view_layout.h"
 #include "ui/messages.h"
@@ -71,9 +71,9 @@ const char* const kToolbarButtons[][2] = {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent, data::AppState* shared)
+MainWindow::MainWindow(QWidget* parent, data::ProjectSession* shared)
     : QMainWindow(parent), state_(shared ? *shared : ownState_) {
-  if (!shared) ownState_.ProjectPath = "PROJECT1.VXP";
+  if (!shared) ownState_.projectPath = "PROJECT1.VXP";
   setObjectName("MainFrm");
   setWindowTitle("Tolvane");
   resize(1000, 740);
@@ -281,7 +281,7 @@ void MainWindow::registerCommands() {
       }
       hooks_.geometry(tab);
       update();
-      if (state_.ReportOutOfDate && hooks_.createReport) {
+      if (state_.reportOutOfDate && hooks_.createReport) {
         hooks_.createReport();
         reportChanged();
       }
@@ -463,8 +463,8 @@ void MainWindow::openRecentFile(int index) {
     return;
   }
   // Changes to the open project are not thrown away without asking.
-  if (state_.ProjectModified) {
-    ui::Answer answer = messages().show("Save  " + state_.ProjectPath + "?", "Save",
+  if (state_.projectModified) {
+    ui::Answer answer = messages().show("Save  " + state_.projectPath + "?", "Save",
                                         ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;
     if (answer == ui::Answer::Yes && (!hooks_.saveProject || !hooks_.saveProject())) return;
@@ -485,8 +485,8 @@ void MainWindow::openRecentFile(int index) {
   }
   recent_.moveToTop(index);
   refreshRecentMenu();
-  state_.ProjectPath = path;
-  state_.ProjectModified = false;
+  state_.projectPath = path;
+  state_.projectModified = false;
   readNextReportFromStart();
   try {
     if (hooks_.createReport) hooks_.createReport();
@@ -662,7 +662,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(eve
 // ---- help and exit ----
 
 void MainWindow::helpContents() {
-  const std::string& path = state_.ManualPath;
+  const std::string& path = state_.manualPath;
   if (!hooks_.openDocument) {
     // The one way every Help button opens the manual (a missing file stays silent).
     ui::OpenUserManual(path, messages());
@@ -675,8 +675,8 @@ void MainWindow::helpContents() {
 
 void MainWindow::exitProgram() {
   try {
-    if (state_.ProjectModified) {
-      ui::Answer answer = messages().show("Save changes to " + state_.ProjectPath + "?", "Save",
+    if (state_.projectModified) {
+      ui::Answer answer = messages().show("Save changes to " + state_.projectPath + "?", "Save",
                                           ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
       if (answer == ui::Answer::Cancel) return;
       // A save that was cancelled or failed keeps the program running.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commands.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -105,11 +105,11 @@ struct ViewState {
 class MainWindow : public QMainWindow {
   Q_OBJECT
   // The window's own state when it is not given the program's (tests).
-  data::AppState ownState_;
+  data::ProjectSession ownState_;
 
  public:
   // `shared`: the program's state object; null gives the window a state of its own.
-  explicit MainWindow(QWidget* parent = nullptr, data::AppState* shared = nullptr);
+  explicit MainWindow(QWidget* parent = nullptr, data::ProjectSession* shared = nullptr);
   ~MainWindow() override;
 
   MainWindowHooks& hooks() { return hooks_; }
@@ -117,7 +117,7 @@ class MainWindow : public QMainWindow {
   // the window is going away).
   void resetHooks();
   // The state the window works on: the program's, which it was given, or its own (tests).
-  data::AppState& state() { return state_; }
+  data::ProjectSession& state() { return state_; }
   ViewState& view() { return view_; }
 
   // The report workbook shown in the grid and the preview (not owned).
@@ -199,7 +199,7 @@ class MainWindow : public QMainWindow {
   void drawReportPage(QPainter& p, int percent);
 
   MainWindowHooks hooks_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ViewState view_;
   RecentFiles recent_;
   workbook::Book* reportBook_ = nullptr;

@@ -5,7 +5,7 @@
 #include "app/project_files.h"
 #include "app/shell.h"
 #include "app/status_bar.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "report/page_setup.h"
@@ -131,32 +131,32 @@ void WriteReportPreset(workbook::Book& wind, int index, ui::MessageService& mess
 
 bool NewProject(Project& project) {
   auto& s = project.state();
-  if (s.ProjectModified) {
-    const ui::Answer a = project.messages().show("Save changes to " + s.ProjectPath + "?", "Save",
+  if (s.projectModified) {
+    const ui::Answer a = project.messages().show("Save changes to " + s.projectPath + "?", "Save",
                                                  ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Cancel) return false;
     // A save that was cancelled or failed keeps the project open.
     if (a == ui::Answer::Yes && !SaveProjectAs(project)) return false;
   }
   const std::optional<int> chosen = AskNewReportType(project);
-  if (!chosen || !s.WindBook) return false;
+  if (!chosen || !s.windBook) return false;
 
   // The template is read completely before it replaces the open project.
-  if (!ReadProjectFile(project, s.TemplatePath)) {
-    project.messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
+  if (!ReadProjectFile(project, s.templatePath)) {
+    project.messages().show(UnableToOpenText("Unable to Open File : " + s.templatePath), "Error",
                             ui::Icon::Critical, ui::Buttons::Ok);
     return false;
   }
-  s.ProjectPath = GetNextDefaultProjectName(s);
-  WriteReportPreset(*s.WindBook, *chosen, project.messages());
+  s.projectPath = GetNextDefaultProjectName(s);
+  WriteReportPreset(*s.windBook, *chosen, project.messages());
 
   data::ResetProjectGlobals(s);
-  SetMainCaption(project, s.ProjectPath);
+  SetMainCaption(project, s.projectPath);
   project.refreshStatus();
   ReadNextReportFromStart(project);
   RebuildReport(project);
-  if (s.ReportBook)
-    report::ApplyPageSetupToSheets(*s.ReportBook, s.PageSetup, printerLandscape(), true);
+  if (s.reportBook)
+    report::ApplyPageSetupToSheets(*s.reportBook, s.pageSetup, printerLandscape(), true);
   ReportChanged(project);
   return true;
 }

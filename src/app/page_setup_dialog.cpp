@@ -1,7 +1,7 @@
 #include "app/page_setup_dialog.h"
 
 #include "app/printing.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "workbook/book.h"
 
@@ -19,7 +19,7 @@
 
 namespace tolvane::app {
 
-PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state,
+PageSetupDialog::PageSetupDialog(workbook::Book& report, data::ProjectSession& state,
                                  ui::MessageService& messages, QWidget* parent)
     : QDialog(parent), report_(report), state_(state), messages_(messages) {
   setObjectName("PageSetup");
@@ -102,7 +102,7 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::AppState& state,
   for (int i = 2; i < 9; ++i) text_[i]->installEventFilter(this);
 
   // The dialog shows the block as the report's current sheet holds it.
-  auto& block = state_.PageSetup;
+  auto& block = state_.pageSetup;
   const bool landscape = report::ReadPageSetupFromBook(report_, block);
   setPrinterLandscape(landscape);
   (landscape ? landscapeButton_ : portrait_)->setChecked(true);
@@ -138,13 +138,13 @@ void PageSetupDialog::accept() {
     text_[2 + failing]->setFocus();
     return;
   }
-  auto& block = state_.PageSetup;
+  auto& block = state_.pageSetup;
   block = report::StorePageSetupForm(f);
   // Every report sheet takes the block, fit and scale as set here.
   setPrinterLandscape(landscapeButton_->isChecked());
   report::ApplyPageSetupToSheets(report_, block, printerLandscape(), true);
   // The page setup is saved with the project: Exit, Open and New must ask before losing it.
-  state_.ProjectModified = true;
+  state_.projectModified = true;
   QDialog::accept();
   if (onApplied) onApplied();
 }

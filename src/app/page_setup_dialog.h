@@ -14,7 +14,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::app {
@@ -28,7 +28,7 @@ class PageSetupDialog : public QDialog {
   Q_OBJECT
  public:
   // `messages` shows the boxes' refusals.
-  PageSetupDialog(workbook::Book& report, data::AppState& state, ui::MessageService& messages,
+  PageSetupDialog(workbook::Book& report, data::ProjectSession& state, ui::MessageService& messages,
                   QWidget* parent = nullptr);
 
   report::PageSetupForm form() const;
@@ -45,7 +45,7 @@ class PageSetupDialog : public QDialog {
 
  private:
   workbook::Book& report_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
   QLineEdit* text_[9] = {};
   QRadioButton* portrait_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/program_version.h"
 #include "app/shell.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "report/page_setup.h"
 #include "report/report.h"
 #include "ui/messages.h"

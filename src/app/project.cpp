@@ -25,7 +25,7 @@ ProjectView& neutralView() {
 
 }  // namespace
 
-Project::Project(ui::Services services, data::AppState& state)
+Project::Project(ui::Services services, data::ProjectSession& state)
     : state_(state),
       services_(services),
       wind_(data::BuildWindDataBook(true)),
@@ -36,16 +36,16 @@ Project::Project(ui::Services services, data::AppState& state)
 Project::~Project() {
   detachWindow();
   // The state points at these books no more.
-  if (state_.WindBook == wind_.get()) state_.WindBook = nullptr;
-  if (state_.ReportBook == report_.get()) state_.ReportBook = nullptr;
-  if (state_.BufferBook == buffer_.get()) state_.BufferBook = nullptr;
+  if (state_.windBook == wind_.get()) state_.windBook = nullptr;
+  if (state_.reportBook == report_.get()) state_.reportBook = nullptr;
+  if (state_.bufferBook == buffer_.get()) state_.bufferBook = nullptr;
 }
 
 void Project::setView(ProjectView* view) { view_ = view ? view : &neutralView(); }
 
 void Project::buildReport() {
-  workbook::Book* wind = state_.WindBook ? state_.WindBook : wind_.get();
-  workbook::Book* report = state_.ReportBook ? state_.ReportBook : report_.get();
+  workbook::Book* wind = state_.windBook ? state_.windBook : wind_.get();
+  workbook::Book* report = state_.reportBook ? state_.reportBook : report_.get();
   const report::BuildResult built = report::CreateReport(*wind, *report, {services_, state_});
   report::RememberBuild(built, state_);
   const report::BuildEnd end = built.end;
@@ -54,7 +54,7 @@ void Project::buildReport() {
   view_->reapplyZoom();
   refreshStatus();
   // The user's page setup survives every rebuild of the report.
-  report::ApplyPageSetupToSheets(*report, state_.PageSetup, printerLandscape(), true);
+  report::ApplyPageSetupToSheets(*report, state_.pageSetup, printerLandscape(), true);
 }
 
 void Project::rebuildReport() {
@@ -70,25 +70,25 @@ bool Project::showCoefficientDialog(const std::string& name,
 }
 
 void Project::showGeometry(QWidget* parent, int tab) {
-  if (!state_.WindBook) {
+  if (!state_.windBook) {
     NotAvailableYet("geometry dialog", services_.messages());
     return;
   }
   geometry::GeometryDialogServices services;
   services.rebuildReport = [this] {
     rebuildReport();
-    state_.ReportOutOfDate = false;
+    state_.reportOutOfDate = false;
   };
-  services.help = [this] { ui::OpenUserManual(state_.ManualPath, services_.messages()); };
+  services.help = [this] { ui::OpenUserManual(state_.manualPath, services_.messages()); };
   services.state = &state_;
   services.uiServices = services_;
   services.editPerIntervalValues = [this](QWidget* over, int table) {
-    wind::WindPropForm form(*state_.WindBook, *this);
+    wind::WindPropForm form(*state_.windBook, *this);
     form.Load();
-    wind::CoefficientDialogRequest request{*state_.WindBook, form, over, *this};
+    wind::CoefficientDialogRequest request{*state_.windBook, form, over, *this};
     return showCoefficientDialog(wind::TableDialogName(table), request);
   };
-  geometry::ShowGeometry(*state_.WindBook, tab, parent, services);
+  geometry::ShowGeometry(*state_.windBook, tab, parent, services);
 }
 
 }  // namespace tolvane::app

@@ -15,7 +15,7 @@
 
 #include <QPointer>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/services.h"
 #include "wind/gui/design_windows.h"
 
@@ -66,15 +66,16 @@ class Project : public wind::DesignWindows {
   // The books are new (the built-in project data, an empty report); `state` is the program's
   // state, bound to them by start-up. `services` default to the stand-ins of a run without
   // windows.
-  explicit Project(ui::Services services = {}, data::AppState& state = data::appState());
+  explicit Project(ui::Services services = {},
+                   data::ProjectSession& state = data::projectSession());
   ~Project() override;
   Project(const Project&) = delete;
   Project& operator=(const Project&) = delete;
 
-  data::AppState& state() { return state_; }
+  data::ProjectSession& state() { return state_; }
   // Messages, status panels and file dialogs of this project's commands and dialogs.
   ui::Services services() const override { return services_; }
-  data::AppState& projectState() override { return state_; }
+  data::ProjectSession& projectState() override { return state_; }
   ui::MessageService& messages() const { return services_.messages(); }
   workbook::Book& windBook() { return *wind_; }
   workbook::Book& reportBook() { return *report_; }
@@ -112,7 +113,7 @@ class Project : public wind::DesignWindows {
   // printing, column width and number format.
   void wireWindowDialogs(MainWindow& window);
 
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::Services services_;
   // The status panels before a main window was attached, put back when it goes.
   ui::StatusSink* statusBeforeWindow_ = nullptr;

@@ -4,7 +4,7 @@
 #include "app/project.h"
 #include "app/shell.h"
 #include "app/status_bar.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/project_check.h"
 #include "data/workbook_utils.h"
@@ -37,9 +37,9 @@ std::string upper(const std::string& s) { return q(s).toUpper().toStdString(); }
 // does not stop the save.
 void carryPageSetupIntoProject(Project& project) {
   auto& s = project.state();
-  if (!s.WindBook || !s.ReportBook) return;
+  if (!s.windBook || !s.reportBook) return;
   try {
-    data::CopyAllSheetsPrintSettings(*s.WindBook, *s.ReportBook);
+    data::CopyAllSheetsPrintSettings(*s.windBook, *s.reportBook);
   } catch (const workbook::WorkbookError& e) {
     if (e.code() != workbook::kErrNoPrinter) throw;
   }
@@ -47,10 +47,10 @@ void carryPageSetupIntoProject(Project& project) {
 
 void writeProjectData(Project& project, const std::string& path) {
   auto& s = project.state();
-  if (!s.WindBook) throw workbook::WorkbookError(workbook::kErrBadArgument, "no project data");
-  workbook::PrepareToSave(*s.WindBook);
+  if (!s.windBook) throw workbook::WorkbookError(workbook::kErrBadArgument, "no project data");
+  workbook::PrepareToSave(*s.windBook);
   carryPageSetupIntoProject(project);
-  workbook::WriteFile(*s.WindBook, path, workbook::kFileTypeOwn);
+  workbook::WriteFile(*s.windBook, path, workbook::kFileTypeOwn);
 }
 
 // A digest of a file's bytes; empty when it cannot be read.
@@ -63,17 +63,17 @@ std::string FileDigest(const std::string& path) {
 }
 
 // Remembers the file as this program last saw it (read or written).
-void RememberProjectFile(data::AppState& s, const std::string& path) {
-  s.ProjectFileSeen = QFileInfo(q(path)).absoluteFilePath().toStdString();
-  s.ProjectFileDigest = FileDigest(path);
+void RememberProjectFile(data::ProjectSession& s, const std::string& path) {
+  s.projectFileSeen = QFileInfo(q(path)).absoluteFilePath().toStdString();
+  s.projectFileDigest = FileDigest(path);
 }
 
 // Whether the project's file changed on disk since this program last read or wrote it.
-bool ChangedOnDisk(const data::AppState& s) {
-  if (s.ProjectFileDigest.empty() ||
-      s.ProjectFileSeen != QFileInfo(q(s.ProjectPath)).absoluteFilePath().toStdString())
+bool ChangedOnDisk(const data::ProjectSession& s) {
+  if (s.projectFileDigest.empty() ||
+      s.projectFileSeen != QFileInfo(q(s.projectPath)).absoluteFilePath().toStdString())
     return false;
-  return FileDigest(s.ProjectPath) != s.ProjectFileDigest;
+  return FileDigest(s.projectPath) != s.projectFileDigest;
 }
 
 // The first line as it always read; then the file and the system's reason.
@@ -87,7 +87,7 @@ void writePropertiesText(Project& project, const std::string& projectPath) {
   auto& s = project.state();
   const QString folder = QFileInfo(q(projectPath)).absolutePath();
   const std::string target = QDir(folder).filePath("Properties.txt").toStdString();
-  Book& wind = *s.WindBook;
+  Book& wind = *s.windBook;
   const int current = wind.currentSheet();
   wind.setCurrentSheet(1);
   try {
@@ -103,12 +103,12 @@ void writePropertiesText(Project& project, const std::string& projectPath) {
 
 void TakeProjectPageSetup(Project& project) {
   auto& s = project.state();
-  if (!s.ReportBook || !s.WindBook) return;
-  data::CopyAllSheetsPrintSettings(*s.ReportBook, *s.WindBook);
-  const int current = s.WindBook->currentSheet();
-  s.WindBook->setCurrentSheet(1);
-  setPrinterLandscape(report::ReadPageSetupFromBook(*s.WindBook, s.PageSetup));
-  s.WindBook->setCurrentSheet(current);
+  if (!s.reportBook || !s.windBook) return;
+  data::CopyAllSheetsPrintSettings(*s.reportBook, *s.windBook);
+  const int current = s.windBook->currentSheet();
+  s.windBook->setCurrentSheet(1);
+  setPrinterLandscape(report::ReadPageSetupFromBook(*s.windBook, s.pageSetup));
+  s.windBook->setCurrentSheet(current);
 }
 
 // ---------------------------------------------------------------- file names
@@ -155,9 +155,9 @@ int GetFileTypeFromExtension(const std::string& extension) {
   return kTypeNone;
 }
 
-std::string GetNextDefaultProjectName(data::AppState& s) {
-  const std::string name = upper("Project" + std::to_string(s.ProjectCounter) + ".VXP");
-  ++s.ProjectCounter;
+std::string GetNextDefaultProjectName(data::ProjectSession& s) {
+  const std::string name = upper("Project" + std::to_string(s.projectCounter) + ".VXP");
+  ++s.projectCounter;
   return name;
 }
 
@@ -179,10 +179,10 @@ std::string TemplateFilter() { return std::string("Template (*") + ".VXT" + ")|*
 
 void ExportReport(Project& project, const std::string& path, int type) {
   auto& s = project.state();
-  if (!s.ReportBook || !s.BufferBook)
+  if (!s.reportBook || !s.bufferBook)
     throw workbook::WorkbookError(workbook::kErrBadArgument, "no report");
-  report::StackReportPages(*s.ReportBook, *s.BufferBook, project.messages());
-  workbook::WriteFile(*s.BufferBook, path, type);
+  report::StackReportPages(*s.reportBook, *s.bufferBook, project.messages());
+  workbook::WriteFile(*s.bufferBook, path, type);
 }
 
 // ---------------------------------------------------------------- commands
@@ -194,9 +194,9 @@ std::string lastReadProblem;
 bool ReadProjectFile(Project& project, const std::string& path) {
   auto& s = project.state();
   lastReadProblem.clear();
-  if (!s.WindBook) return false;
+  if (!s.windBook) return false;
   // The whole file is read and checked before it replaces the project data.
-  Book scratch(s.WindBook->title(), false);
+  Book scratch(s.windBook->title(), false);
   try {
     workbook::ReadFile(scratch, path, workbook::kFileTypeOwn);
   } catch (const std::exception& e) {
@@ -207,9 +207,9 @@ bool ReadProjectFile(Project& project, const std::string& path) {
   if (!lastReadProblem.empty()) return false;
   data::TakeStoredSinglesAsTyped(scratch);
   // Whatever the file calls itself, the reports find the project data by the title they know.
-  const std::string title = s.WindBook->title();
-  s.WindBook->swapContents(scratch);
-  s.WindBook->setTitle(title);
+  const std::string title = s.windBook->title();
+  s.windBook->swapContents(scratch);
+  s.windBook->setTitle(title);
   RememberProjectFile(s, path);
   return true;
 }
@@ -220,15 +220,15 @@ std::string UnableToOpenText(const std::string& firstLine) {
 
 void AfterProjectOpened(Project& project) {
   auto& s = project.state();
-  SetMainCaption(project, GetFileNameFromPath(s.ProjectPath));
+  SetMainCaption(project, GetFileNameFromPath(s.projectPath));
   project.refreshStatus();
   TakeProjectPageSetup(project);
 }
 
 bool OpenProject(Project& project) {
   auto& s = project.state();
-  if (s.ProjectModified) {
-    const ui::Answer a = project.messages().show("Save  " + s.ProjectPath + "?", "Save",
+  if (s.projectModified) {
+    const ui::Answer a = project.messages().show("Save  " + s.projectPath + "?", "Save",
                                                  ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Cancel) return false;
     // Changes are not thrown away because their save did not happen.
@@ -255,13 +255,13 @@ bool OpenProject(Project& project) {
   if (type == kTypeProject) {
     SetMainCaption(project, GetFileNameFromPath(path));
     AddToRecentFiles(project, path);
-    s.ProjectPath = path;
+    s.projectPath = path;
   } else {
     // A template opens as a new, unsaved project named after it; the active template stays.
-    s.ProjectPath = GetUpperBaseName(path) + ".VXP";
+    s.projectPath = GetUpperBaseName(path) + ".VXP";
     SetMainCaption(project, GetFileNameFromPath(path));
   }
-  s.ProjectModified = false;
+  s.projectModified = false;
   project.refreshStatus();
   ReadNextReportFromStart(project);
   RebuildReport(project);
@@ -275,11 +275,11 @@ bool SaveProject(Project& project) {
   // A project opened from or saved to a file goes back to that file at once (the write replaces
   // it atomically). A name the user never chose (a default name, or one taken from a template,
   // without a folder): the user picks the file.
-  if (!QFileInfo(q(s.ProjectPath)).isAbsolute()) return SaveProjectAs(project);
+  if (!QFileInfo(q(s.projectPath)).isAbsolute()) return SaveProjectAs(project);
   if (ChangedOnDisk(s)) {
     // Another program or instance wrote the file since: either version can be kept.
     const ui::Answer a = project.messages().show(
-        s.ProjectPath +
+        s.projectPath +
             "\nThis file has been changed on disk (by another program or another copy of " +
             kProductName +
             ") since it was opened or saved here.\n\nYes: replace it with the project open "
@@ -291,18 +291,18 @@ bool SaveProject(Project& project) {
   }
   BusyPointer busy(project);
   try {
-    writeProjectData(project, s.ProjectPath);
+    writeProjectData(project, s.projectPath);
   } catch (const std::exception& e) {
     showSaveFailure(project, e);
     return false;
   }
-  s.ProjectModified = false;
-  RememberProjectFile(s, s.ProjectPath);
+  s.projectModified = false;
+  RememberProjectFile(s, s.projectPath);
   try {
-    writePropertiesText(project, s.ProjectPath);
+    writePropertiesText(project, s.projectPath);
   } catch (const std::exception&) {
     // The project itself is on disk; say that the companion text is not.
-    project.messages().show("Unable to write Properties.txt beside " + s.ProjectPath + ".", "Error",
+    project.messages().show("Unable to write Properties.txt beside " + s.projectPath + ".", "Error",
                             ui::Icon::Critical, ui::Buttons::Ok);
   }
   return true;
@@ -328,16 +328,16 @@ bool SaveProjectAs(Project& project) {
     switch (type) {
       case kTypeProject:
         writeProjectData(project, path);
-        s.ProjectPath = path;
+        s.projectPath = path;
         RememberProjectFile(s, path);
         SetMainCaption(project, GetFileNameFromPath(path));
-        s.ProjectModified = false;
+        s.projectModified = false;
         return true;
       case kTypeTemplate:
         writeProjectData(project, path);
-        s.ProjectPath = GetUpperBaseName(path) + ".VXP";
-        SetMainCaption(project, s.ProjectPath);
-        s.ProjectModified = false;
+        s.projectPath = GetUpperBaseName(path) + ".VXP";
+        SetMainCaption(project, s.projectPath);
+        s.projectModified = false;
         return true;
       case kTypeText:
       case kTypeExcel:

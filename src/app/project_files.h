@@ -10,7 +10,7 @@ class Book;
 }
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::app {
@@ -39,7 +39,7 @@ std::string GetUpperBaseName(const std::string& path);
 std::string MakeProjectFileName(const std::string& path);
 int GetFileTypeFromExtension(const std::string& extension);
 // "PROJECT1.VXP", "PROJECT2.VXP", ...: the state's project counter, then counted on.
-std::string GetNextDefaultProjectName(data::AppState& state);
+std::string GetNextDefaultProjectName(data::ProjectSession& state);
 
 // The file-dialog filters of the commands.
 std::string OpenFilter();
@@ -47,7 +47,7 @@ std::string SaveAsFilter();
 std::string TemplateFilter();
 
 // ---- books ----
-// The report export: stacked into the state's BufferBook (report::StackReportPages) and
+// The report export: stacked into the state's bufferBook (report::StackReportPages) and
 // written as `type` (3 or 4).
 // Throws on failure.
 void ExportReport(Project& project, const std::string& path, int type);

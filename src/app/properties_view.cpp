@@ -1,7 +1,7 @@
 #include "app/properties_view.h"
 
 #include "app/shell.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/workbook_utils.h"
 #include "workbook/book.h"
 
@@ -115,14 +115,14 @@ void WriteDropDownsToCells(Book& wind) {
   }
 }
 
-void ChooseDropDownItem(Book& wind, data::AppState& state, int id, int item) {
+void ChooseDropDownItem(Book& wind, data::ProjectSession& state, int id, int item) {
   workbook::DropDown* d = wind.dropDown(id);
   if (!d || item < 0 || item > static_cast<int>(d->items.size()) || d->selection == item) return;
   d->selection = item;
-  if (reportDependsOn(d->name)) state.ReportOutOfDate = true;
+  if (reportDependsOn(d->name)) state.reportOutOfDate = true;
 }
 
-bool EditPropertiesCell(Book& wind, data::AppState& state, int row, int col,
+bool EditPropertiesCell(Book& wind, data::ProjectSession& state, int row, int col,
                         const std::string& entry) {
   const int s = sheet1(wind);
   if (wind.hasFormula(s, row, col)) return false;
@@ -145,14 +145,14 @@ bool EditPropertiesCell(Book& wind, data::AppState& state, int row, int col,
   return true;
 }
 
-void CloseProjectProperties(Book& wind, data::AppState& state) {
+void CloseProjectProperties(Book& wind, data::ProjectSession& state) {
   WriteDropDownsToCells(wind);
-  state.ProjectModified = true;
+  state.projectModified = true;
 }
 
 // ---------------------------------------------------------------- window
 
-PropertiesView::PropertiesView(Book& wind, data::AppState& state, QWidget* parent)
+PropertiesView::PropertiesView(Book& wind, data::ProjectSession& state, QWidget* parent)
     : QDialog(parent), wind_(wind), state_(state) {
   setObjectName("WindDataFrm");
   setWindowTitle("Project Properties    ");
@@ -309,13 +309,13 @@ void PropertiesView::resizeEvent(QResizeEvent* event) {
   if (b > 0 && grid_->columnCount() >= 2) grid_->setColumnWidth(1, b);
 }
 
-void ShowProjectProperties(data::AppState& state, QWidget* parent,
+void ShowProjectProperties(data::ProjectSession& state, QWidget* parent,
                            const std::function<void()>& edited) {
-  Book* wind = state.WindBook;
+  Book* wind = state.windBook;
   if (!wind) return;
   static QPointer<PropertiesView> view;
   static Book* viewBook = nullptr;
-  static data::AppState* viewState = nullptr;
+  static data::ProjectSession* viewState = nullptr;
   if (!view || viewBook != wind || viewState != &state) {
     delete view;
     view = new PropertiesView(*wind, state, parent);

@@ -18,7 +18,7 @@ class Book;
 }
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::app {
@@ -35,20 +35,20 @@ int DropDownAtCell(workbook::Book& wind, int row, int col);
 void SyncDropDownsFromCells(workbook::Book& wind);
 // Every drop-down's chosen item written into its cell as the code (item - 1).
 void WriteDropDownsToCells(workbook::Book& wind);
-// Choosing an item; sets ReportOutOfDate for the lists the report's layout depends on.
-void ChooseDropDownItem(workbook::Book& wind, data::AppState& state, int id, int item);
+// Choosing an item; sets reportOutOfDate for the lists the report's layout depends on.
+void ChooseDropDownItem(workbook::Book& wind, data::ProjectSession& state, int id, int item);
 // A typed entry for Sheet1 (row, col). False (and nothing changes) for a formula cell. An
 // entry into a coded cell moves its drop-down to the same code.
-bool EditPropertiesCell(workbook::Book& wind, data::AppState& state, int row, int col,
+bool EditPropertiesCell(workbook::Book& wind, data::ProjectSession& state, int row, int col,
                         const std::string& entry);
 // Closing the view: the lists' choices go into their cells and the project counts as modified.
-void CloseProjectProperties(workbook::Book& wind, data::AppState& state);
+void CloseProjectProperties(workbook::Book& wind, data::ProjectSession& state);
 
 // ---- the window ----
 class PropertiesView : public QDialog {
   Q_OBJECT
  public:
-  PropertiesView(workbook::Book& wind, data::AppState& state, QWidget* parent = nullptr);
+  PropertiesView(workbook::Book& wind, data::ProjectSession& state, QWidget* parent = nullptr);
   QComboBox* navigator() const { return combo1_; }
   QTableWidget* grid() const { return grid_; }
   // The drop-down list opened over column B, or null.
@@ -75,7 +75,7 @@ class PropertiesView : public QDialog {
   void fillCell(int row, int column);
 
   workbook::Book& wind_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   QComboBox* combo1_;
   QFrame* panel_;
   QTableWidget* grid_;
@@ -87,7 +87,7 @@ class PropertiesView : public QDialog {
 
 // Ctrl+Shift+P: shows the view modally over the state's project data book; `edited` follows
 // every edit (the report's views repaint).
-void ShowProjectProperties(data::AppState& state, QWidget* parent,
+void ShowProjectProperties(data::ProjectSession& state, QWidget* parent,
                            const std::function<void()>& edited);
 
 }  // namespace tolvane::app

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "app/project.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 
 namespace tolvane::app {
 

@@ -11,7 +11,7 @@
 #include "app/shell.h"
 #include "app/status_bar.h"
 #include "app/template_dialog.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "data/wind_data_layout.h"
 #include "report/page_setup.h"
@@ -82,22 +82,22 @@ std::string CommandLinePath(const std::string& commandLine) {
 
 void InitializeApplication(Project& project) {
   auto& s = project.state();
-  s.AppPath = QCoreApplication::applicationDirPath().toStdString();
-  s.DataPath = DataFolder();
-  s.WindBook = &project.windBook();
-  s.ReportBook = &project.reportBook();
-  s.BufferBook = &project.bufferBook();
+  s.appPath = QCoreApplication::applicationDirPath().toStdString();
+  s.dataPath = DataFolder();
+  s.windBook = &project.windBook();
+  s.reportBook = &project.reportBook();
+  s.bufferBook = &project.bufferBook();
   project.services().status().setPanelText(1, QString("Please wait...").toUpper().toStdString());
   progress(project, 1);
   progress(project, 10);
-  s.ProjectCounter = 1;
+  s.projectCounter = 1;
   progress(project, 30);
-  s.ProjectPath = GetNextDefaultProjectName(s);
+  s.projectPath = GetNextDefaultProjectName(s);
   progress(project, 40);
   progress(project, 50);
   data::ResetProjectGlobals(s);
   progress(project, 60);
-  SetMainCaption(project, s.ProjectPath);
+  SetMainCaption(project, s.projectPath);
   try {
     RebuildReport(project);
   } catch (const std::exception& e) {
@@ -117,26 +117,26 @@ void LoadStartupSettings(Project& project, const std::string& commandLine) {
   // The default template always holds the built-in data as they stand after the first
   // report; it lives in the user's data folder.
   const std::string fallback = DefaultTemplatePath();
-  s.TemplatePath = settings.templatePath.empty() ? fallback : settings.templatePath;
-  if (!FileExists(s.TemplatePath))
-    s.TemplatePath = fallback;
+  s.templatePath = settings.templatePath.empty() ? fallback : settings.templatePath;
+  if (!FileExists(s.templatePath))
+    s.templatePath = fallback;
   else
-    s.TemplatePath =
-        QFileInfo(QString::fromStdString(s.TemplatePath)).absoluteFilePath().toStdString();
+    s.templatePath =
+        QFileInfo(QString::fromStdString(s.templatePath)).absoluteFilePath().toStdString();
   try {
     QDir().mkpath(QFileInfo(QString::fromStdString(fallback)).absolutePath());
     DeleteFileIfExists(fallback);
-    workbook::WriteFile(*s.WindBook, fallback, workbook::kFileTypeOwn);
+    workbook::WriteFile(*s.windBook, fallback, workbook::kFileTypeOwn);
   } catch (const std::exception&) {
     project.messages().show("Unable to write the default template " + fallback + ".", "Error",
                             ui::Icon::Critical, ui::Buttons::Ok);
   }
-  if (s.TemplatePath != fallback) {
-    if (!ReadProjectFile(project, s.TemplatePath)) {
+  if (s.templatePath != fallback) {
+    if (!ReadProjectFile(project, s.templatePath)) {
       // The project data stay the built-in ones, which the default template holds.
-      project.messages().show(UnableToOpenText("Unable to Open File : " + s.TemplatePath), "Error",
+      project.messages().show(UnableToOpenText("Unable to Open File : " + s.templatePath), "Error",
                               ui::Icon::Critical, ui::Buttons::Ok);
-      s.TemplatePath = fallback;
+      s.templatePath = fallback;
     }
   }
 
@@ -161,7 +161,7 @@ void LoadStartupSettings(Project& project, const std::string& commandLine) {
   const std::string full = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
   SetMainCaption(project, GetFileNameFromPath(full));
   AddToRecentFiles(project, full);
-  s.ProjectPath = full;
+  s.projectPath = full;
   project.refreshStatus();
   try {
     RebuildReport(project);
@@ -178,7 +178,7 @@ void SaveStartupSettings(Project& project) {
   values.zoom = v.zoom;
   values.toolbar = v.toolbar;
   values.statusbar = v.statusbar;
-  values.templatePath = s.TemplatePath;
+  values.templatePath = s.templatePath;
   values.files = v.recentFiles;
   auto store = openSettings();
   WriteStartupSettings(*store, values);
@@ -196,13 +196,13 @@ void DefineStartupNames(Book& wind) {
 
 void StartApplication(Project& project, MainWindow* window, const std::string& commandLine) {
   auto& s = project.state();
-  s.ManualPath = QDir(QCoreApplication::applicationDirPath()).filePath("Tolvane.pdf").toStdString();
+  s.manualPath = QDir(QCoreApplication::applicationDirPath()).filePath("Tolvane.pdf").toStdString();
   ui::SetManualVersion(ProgramVersion());
   data::ResetProjectGlobals(s);
   if (window) project.attachWindow(*window);
   InitializeApplication(project);
   LoadStartupSettings(project, commandLine);
-  DefineStartupNames(*s.WindBook);
+  DefineStartupNames(*s.windBook);
   if (window) window->reportChanged();
 }
 

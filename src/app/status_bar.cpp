@@ -1,6 +1,6 @@
 #include "app/status_bar.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/number_to_text.h"
 #include "ui/messages.h"
@@ -30,15 +30,15 @@ std::array<std::string, 5> StatusBarTexts(const workbook::Book& wind) {
   return t;
 }
 
-void UpdateStatusBar(const data::AppState& state, ui::StatusSink& status) {
-  const auto* wind = state.WindBook;
+void UpdateStatusBar(const data::ProjectSession& state, ui::StatusSink& status) {
+  const auto* wind = state.windBook;
   if (!wind) {
     status.setPanelText(1, " Press F1 for Help");
     return;
   }
   auto texts = StatusBarTexts(*wind);
   // The last report's note on an outline that disagrees with the building stays in sight.
-  if (!state.OutlineNote.empty()) texts[0] = state.OutlineNote;
+  if (!state.outlineNote.empty()) texts[0] = state.outlineNote;
   for (int i = 0; i < 5; ++i) status.setPanelText(i + 1, texts[static_cast<std::size_t>(i)]);
 }
 

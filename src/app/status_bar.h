@@ -10,7 +10,7 @@ class Book;
 }
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::ui {
@@ -22,6 +22,6 @@ namespace tolvane::app {
 // The panel texts for the project data `wind` (panel 1 first).
 std::array<std::string, 5> StatusBarTexts(const workbook::Book& wind);
 // Writes the panels for the state's project data book (panel 1 only without one).
-void UpdateStatusBar(const data::AppState& state, ui::StatusSink& status);
+void UpdateStatusBar(const data::ProjectSession& state, ui::StatusSink& status);
 
 }  // namespace tolvane::app

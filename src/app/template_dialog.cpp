@@ -4,7 +4,7 @@
 #include "app/project.h"
 #include "app/project_files.h"
 #include "app/shell.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/file_dialogs.h"
 #include "ui/messages.h"
 #include "ui/widgets/dialog_helpers.h"
@@ -72,13 +72,13 @@ TemplateDialog::TemplateDialog(Project& project, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &TemplateDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &TemplateDialog::reject);
   connect(help, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(project_.state().ManualPath, project_.messages()); });
+          [this] { ui::OpenUserManual(project_.state().manualPath, project_.messages()); });
   connect(active, &QPushButton::clicked, this, &TemplateDialog::chooseActive);
   resize(460, 120);
 }
 
 void TemplateDialog::showEvent(QShowEvent* event) {
-  text1_->setText(QString::fromStdString(TemplateBoxText(project_.state().TemplatePath)));
+  text1_->setText(QString::fromStdString(TemplateBoxText(project_.state().templatePath)));
   if (QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
   QDialog::showEvent(event);
@@ -101,7 +101,7 @@ void TemplateDialog::chooseActive() {
 
 void TemplateDialog::accept() {
   if (auto path = AcceptTemplateName(text1_->text().toStdString(), project_.messages())) {
-    project_.state().TemplatePath = *path;
+    project_.state().templatePath = *path;
     QDialog::accept();
   }
 }
@@ -132,8 +132,8 @@ void ShowAboutDialog() {
   dialog.exec();
 }
 
-bool OpenUserManual(const data::AppState& state, ui::MessageService& messages) {
-  return ui::OpenUserManual(state.ManualPath, messages);
+bool OpenUserManual(const data::ProjectSession& state, ui::MessageService& messages) {
+  return ui::OpenUserManual(state.manualPath, messages);
 }
 
 }  // namespace tolvane::app

@@ -17,7 +17,7 @@ class MessageService;
 }
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::app {
@@ -33,7 +33,7 @@ std::optional<std::string> AcceptTemplateName(const std::string& text,
                                               ui::MessageService& messages);
 
 // The Template dialog (caption "Template"): box `Text1`, buttons OK, Cancel, Help, Active....
-// OK stores the chosen file as the state's TemplatePath.
+// OK stores the chosen file as the state's templatePath.
 class TemplateDialog : public QDialog {
   Q_OBJECT
  public:
@@ -59,6 +59,6 @@ void ShowTemplateDialog(Project& project);
 QString AboutText();
 void ShowAboutDialog();
 // Opens the user manual of the project's state; false when nothing could open it.
-bool OpenUserManual(const data::AppState& state, ui::MessageService& messages);
+bool OpenUserManual(const data::ProjectSession& state, ui::MessageService& messages);
 
 }  // namespace tolvane::app

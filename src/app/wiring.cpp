@@ -114,36 +114,36 @@ void Project::attachWindow(MainWindow& w) {
   h.readProjectFile = [this](const std::string& path) { return ReadProjectFile(*this, path); };
   h.afterProjectOpened = [this] { AfterProjectOpened(*this); };
   h.keepProjectData = [this]() -> std::function<void()> {
-    workbook::Book* wind = state_.WindBook;
+    workbook::Book* wind = state_.windBook;
     if (!wind) return {};
     std::shared_ptr<workbook::Book> copy(wind->clone());
     return [this, wind, copy] {
-      if (state_.WindBook != wind) return;
+      if (state_.windBook != wind) return;
       wind->swapContents(*copy);
       buildReport();
     };
   };
   h.updateStatusBar = [this] { refreshStatus(); };
   h.saveStartupSettings = [this] { SaveStartupSettings(*this); };
-  h.writeAllTemplateTempFiles = [this] { report::WriteAllTemplateTempFiles(state_.DataPath); };
-  h.deleteTemplateTempFiles = [this] { report::DeleteAllTemplateTempFiles(state_.DataPath); };
+  h.writeAllTemplateTempFiles = [this] { report::WriteAllTemplateTempFiles(state_.dataPath); };
+  h.deleteTemplateTempFiles = [this] { report::DeleteAllTemplateTempFiles(state_.dataPath); };
   // The window repaints after it asks for a build.
   h.createReport = [this] { buildReport(); };
   // The design-parameters dialog reports its outcome here.
   h.designParameters = [this, &w](int tab) {
-    if (!state_.WindBook) {
+    if (!state_.windBook) {
       NotAvailableYet("design-parameters dialog", services_.messages());
       return;
     }
-    wind::ShowDesignParameters(*state_.WindBook, tab, &w, *this);
+    wind::ShowDesignParameters(*state_.windBook, tab, &w, *this);
   };
   h.geometry = [this, &w](int tab) { showGeometry(&w, tab); };
   h.simplified = [this, &w] {
-    if (!state_.WindBook) {
+    if (!state_.windBook) {
       NotAvailableYet("simplified-procedure dialog", services_.messages());
       return;
     }
-    wind::ShowSimplified(*state_.WindBook, &w, *this);
+    wind::ShowSimplified(*state_.windBook, &w, *this);
   };
   wireWindowDialogs(w);
   // Edits in the raw view change the project's values directly: the status panels follow.
@@ -175,11 +175,11 @@ void Project::wireWindowDialogs(MainWindow& w) {
   auto& h = w.hooks();
   auto unitsDialog = [this, &w](auto show, const QString& what) {
     return [this, &w, show, what] {
-      if (!state_.WindBook) {
+      if (!state_.windBook) {
         NotAvailableYet(what.toStdString(), messages());
         return;
       }
-      show(*state_.WindBook, state_, messages(), wind::ReportRebuild{[this] { rebuildReport(); }},
+      show(*state_.windBook, state_, messages(), wind::ReportRebuild{[this] { rebuildReport(); }},
            &w);
     };
   };
@@ -194,26 +194,26 @@ void Project::wireWindowDialogs(MainWindow& w) {
     dialog.exec();
   };
   h.headingsDialog = [this, &w] {
-    if (!state_.WindBook) {
+    if (!state_.windBook) {
       NotAvailableYet("Page Headings dialog", messages());
       return;
     }
-    HeadingsDialog dialog(*state_.WindBook, state_, messages(), &w);
+    HeadingsDialog dialog(*state_.windBook, state_, messages(), &w);
     dialog.onHelp = [&w] { w.helpContents(); };
     dialog.rebuildReport = [this] { rebuildReport(); };
     dialog.exec();
   };
   h.printWithDialog = [this, &w] {
-    PrintReportWithDialog(*report_, state_.PageSetup, messages(), &w);
+    PrintReportWithDialog(*report_, state_.pageSetup, messages(), &w);
   };
-  h.printNoDialog = [this, &w] { PrintReportQuick(*report_, state_.PageSetup, messages(), &w); };
+  h.printNoDialog = [this, &w] { PrintReportQuick(*report_, state_.pageSetup, messages(), &w); };
   // The printer is chosen in the print dialog; paper orientation, margins and scale are one
   // page setup, the program's own.
   h.printSetupDialog = [&w] {
     if (w.hooks().pageSetupDialog) w.hooks().pageSetupDialog();
   };
   h.printProjectData = [this, &w] {
-    if (state_.WindBook) PrintProjectData(*state_.WindBook, state_.PageSetup, messages(), &w);
+    if (state_.windBook) PrintProjectData(*state_.windBook, state_.pageSetup, messages(), &w);
   };
   h.columnWidthDialog = [this, &w] {
     workbook::Book& report = *report_;

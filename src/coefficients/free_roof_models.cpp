@@ -1,6 +1,6 @@
 #include "coefficients/free_roof_models.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
@@ -11,12 +11,12 @@ namespace tolvane::coefficients {
 namespace {
 
 // Publishes an accepted roof type (and Note 5) as the project's current free-roof choice.
-void StoreRoofType(int roofType, workbook::Book& wind, data::AppState& state,
+void StoreRoofType(int roofType, workbook::Book& wind, data::ProjectSession& state,
                    ui::MessageService& messages) {
   if (roofType == 0) return;  // none selected: the project keeps its own
   data::SetNamedInteger(wind, data::cells::kFreeRoofType, static_cast<std::int16_t>(roofType),
                         messages);
-  state.FreeRoofType = static_cast<std::int16_t>(roofType);
+  state.freeRoofType = static_cast<std::int16_t>(roofType);
 }
 
 }  // namespace
@@ -59,13 +59,13 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
   return {};
 }
 
-void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state,
+void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages) {
   data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
   StoreRoofType(s.roofType, wind, state, messages);
   const std::int16_t note5 = s.note5Enabled() && s.note5 ? 1 : 0;
   data::SetNamedInteger(wind, data::cells::kNote5Applies, note5, messages);
-  state.Note5Flag = note5;
+  state.note5Applies = note5;
 }
 
 Figure619State LoadFigure619(workbook::Book& wind, float a, ui::MessageService& messages) {
@@ -98,7 +98,7 @@ std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messa
   return CheckBoxes(Figure619Boxes(s), messages);
 }
 
-void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state,
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages) {
   data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
   StoreRoofType(s.roofType, wind, state, messages);
@@ -106,7 +106,7 @@ void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppStat
   // type chosen here leaves no Note 5 behind for the MWFRS report.
   if (s.roofType != 0) {
     data::SetNamedInteger(wind, data::cells::kNote5Applies, 0, messages);
-    state.Note5Flag = 0;
+    state.note5Applies = 0;
   }
   // a as shown, to two decimals.
   data::SetNamedSingle(wind, data::cells::kDimensionA, BoxSingle(s.a), messages);

@@ -4,7 +4,7 @@
 // type, zone width a, the zones' effective wind areas).
 //
 // The roof type and the Note 5 choice are the dialog's own until OK: only an accepted OK stores
-// them and publishes them as the project's current free-roof choice (FreeRoofType, Note5Flag),
+// them and publishes them as the project's current free-roof choice (freeRoofType, note5Applies),
 // so a cancelled click never reaches the project, and opening Fig619 on a Fig. 6-18D roof (shown
 // as monoslope) changes nothing unless that choice is accepted.
 
@@ -14,7 +14,7 @@
 #include "coefficients/form_model.h"
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 namespace tolvane::ui {
 class MessageService;
@@ -51,7 +51,7 @@ Figure618State LoadFigure618(workbook::Book& wind, ui::MessageService& messages)
 std::string ValidateFigure618(const Figure618State& s, float height, float width,
                               ui::MessageService& messages);
 // With no roof type selected the project keeps its roof type; `state` takes the choice.
-void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::AppState& state,
+void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages);
 
 // ---- Fig619 ----
@@ -71,7 +71,7 @@ struct Figure619State {
 Figure619State LoadFigure619(workbook::Book& wind, float a, ui::MessageService& messages);
 std::vector<BoxCheck> Figure619Boxes(const Figure619State& s);
 std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messages);
-void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::AppState& state,
+void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages);
 
 }  // namespace tolvane::coefficients

@@ -1,6 +1,6 @@
 #include "coefficients/interval_grid_models.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
@@ -56,7 +56,7 @@ std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid,
 }
 
 void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
-                   data::AppState& state, ui::MessageService& messages) {
+                   data::ProjectSession& state, ui::MessageService& messages) {
   data::SetNamedInteger(wind, "Table67", static_cast<std::int16_t>(s.crossSection), messages);
   data::SetNamedText(wind, data::cells::kChimneyDiameters, GridColumnList(grid, s.rows, kValueCol),
                      messages);
@@ -66,7 +66,7 @@ void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook:
   bool keep = false;
   if (!s.rooftop) keep = !data::CheckValueAgainstRules(">=0.0,<=1.0", s.afbh, ui::silentMessages());
   if (!keep) data::SetNamedSingle(wind, "AfBhRatio", BoxSingle(s.afbh), messages);
-  state.Table4CoefUpdated = 1;
+  state.chimneyValuesStored = true;
 }
 
 // ---- trussed towers ----
@@ -100,13 +100,14 @@ std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& g
 }
 
 void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
-                        workbook::Book& wind, data::AppState& state, ui::MessageService& messages) {
+                        workbook::Book& wind, data::ProjectSession& state,
+                        ui::MessageService& messages) {
   data::SetNamedInteger(wind, "Table610Cross", static_cast<std::int16_t>(s.crossSection), messages);
   data::SetNamedInteger(wind, "Table610Dir", static_cast<std::int16_t>(s.direction), messages);
   data::SetNamedInteger(wind, "Table610Shape", static_cast<std::int16_t>(s.shape), messages);
   data::SetNamedText(wind, data::cells::kTowerSolidityRatios,
                      GridColumnList(grid, s.rows, kValueCol), messages);
-  state.Table6CoefUpdated = 1;
+  state.towerValuesStored = true;
 }
 
 // ---- the special case ----

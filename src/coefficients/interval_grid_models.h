@@ -13,7 +13,7 @@
 #include "coefficients/interval_grid.h"
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::coefficients {
@@ -37,9 +37,9 @@ ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
 // Empty when OK may store; else the control name of what failed (kGridControl for the grid).
 std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid,
                              ui::MessageService& messages);
-// Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; sets the session's Table4CoefUpdated.
+// Table67, Table67Dia, Use_6_5_15_1, AfBhRatio; sets the session's chimneyValuesStored.
 void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook::Book& wind,
-                   data::AppState& state, ui::MessageService& messages);
+                   data::ProjectSession& state, ui::MessageService& messages);
 
 struct TrussedTowersState {
   int crossSection = 0;  // Option1, Table610Cross: 0 square, 1 triangle
@@ -58,9 +58,10 @@ TrussedTowersState LoadTrussedTowers(workbook::Book& wind, workbook::Book& grid,
 std::string ValidateTrussedTowers(const TrussedTowersState& s, workbook::Book& grid,
                                   ui::MessageService& messages);
 // Table610Cross, Table610Dir, Table610Shape, Table610Ratios; sets the session's
-// Table6CoefUpdated.
+// towerValuesStored.
 void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
-                        workbook::Book& wind, data::AppState& state, ui::MessageService& messages);
+                        workbook::Book& wind, data::ProjectSession& state,
+                        ui::MessageService& messages);
 
 struct TableSpecialState {
   std::string kd;  // Text1, cell B115 ("1" when it is empty)

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
@@ -357,10 +357,10 @@ BuildResult CreateReport(Book& wind, Book& report, const ReportContext& context)
   return result;
 }
 
-void RememberBuild(const BuildResult& result, data::AppState& state) {
-  state.FreeRoofType = result.freeRoofType;
-  state.Note5Flag = result.note5;
-  state.OutlineNote = result.outlineNote;
+void RememberBuild(const BuildResult& result, data::ProjectSession& state) {
+  state.freeRoofType = result.freeRoofType;
+  state.note5Applies = result.note5;
+  state.outlineNote = result.outlineNote;
 }
 
 }  // namespace tolvane::report

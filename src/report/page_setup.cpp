@@ -25,20 +25,20 @@ std::int16_t toInt16(double v) {
 void ApplyPageSetupToSheets(workbook::Book& book, const data::PageSetupBlock& block, bool landscape,
                             bool allSheets) {
   workbook::PageSetup settings;
-  settings.marginBottom = block.PageMarginBottom;
-  settings.marginTop = block.PageMarginTop;
-  settings.marginLeft = block.PageMarginLeft;
-  settings.marginRight = static_cast<float>(block.PageMarginRight);
-  settings.header = block.PageHeader;
-  settings.footer = block.PageFooter;
-  settings.centerHoriz = block.PagePrintOptions[0];
-  settings.centerVert = block.PagePrintOptions[1];
-  settings.gridLines = block.PagePrintOptions[2];
-  settings.blackAndWhite = block.PagePrintOptions[3];
-  settings.scale = block.PageScale;
-  settings.fitToPages = block.PageFitToPages;
-  settings.pagesHigh = block.PagesHigh;
-  settings.pagesWide = block.PagesWide;
+  settings.marginBottom = block.pageMarginBottom;
+  settings.marginTop = block.pageMarginTop;
+  settings.marginLeft = block.pageMarginLeft;
+  settings.marginRight = static_cast<float>(block.pageMarginRight);
+  settings.header = block.pageHeader;
+  settings.footer = block.pageFooter;
+  settings.centerHoriz = block.pagePrintOptions[0];
+  settings.centerVert = block.pagePrintOptions[1];
+  settings.gridLines = block.pagePrintOptions[2];
+  settings.blackAndWhite = block.pagePrintOptions[3];
+  settings.scale = block.pageScale;
+  settings.fitToPages = block.pageFitToPages;
+  settings.pagesHigh = block.pagesHigh;
+  settings.pagesWide = block.pagesWide;
   settings.landscape = landscape;
   for (int s = 1; s <= book.sheetCount(); ++s)
     if (allSheets || book.sheetFlagged(s)) data::CopyPrintSettings(book.pageSetup(s), settings);
@@ -46,33 +46,33 @@ void ApplyPageSetupToSheets(workbook::Book& book, const data::PageSetupBlock& bl
 
 bool ReadPageSetupFromBook(const workbook::Book& book, data::PageSetupBlock& block) {
   const workbook::PageSetup& ps = book.pageSetup(book.currentSheet());
-  block.PageMarginBottom = ps.marginBottom;
-  block.PageMarginTop = ps.marginTop;
-  block.PageMarginLeft = ps.marginLeft;
-  block.PageMarginRight = static_cast<float>(ps.marginRight);
-  block.PageHeader = ps.header;
-  block.PageFooter = ps.footer;
-  block.PagePrintOptions = {ps.centerHoriz, ps.centerVert, ps.gridLines, ps.blackAndWhite};
-  block.PageScale = toInt16(ps.scale);
-  block.PageFitToPages = ps.fitToPages;
-  block.PagesHigh = toInt16(ps.pagesHigh);
-  block.PagesWide = toInt16(ps.pagesWide);
+  block.pageMarginBottom = ps.marginBottom;
+  block.pageMarginTop = ps.marginTop;
+  block.pageMarginLeft = ps.marginLeft;
+  block.pageMarginRight = static_cast<float>(ps.marginRight);
+  block.pageHeader = ps.header;
+  block.pageFooter = ps.footer;
+  block.pagePrintOptions = {ps.centerHoriz, ps.centerVert, ps.gridLines, ps.blackAndWhite};
+  block.pageScale = toInt16(ps.scale);
+  block.pageFitToPages = ps.fitToPages;
+  block.pagesHigh = toInt16(ps.pagesHigh);
+  block.pagesWide = toInt16(ps.pagesWide);
   return ps.landscape;
 }
 
 PageSetupForm LoadPageSetupForm(const data::PageSetupBlock& block) {
   PageSetupForm f;
-  f.header = block.PageHeader;
-  f.footer = block.PageFooter;
-  f.top = workbook::formatNumberShortest(block.PageMarginTop);
-  f.bottom = workbook::formatNumberShortest(block.PageMarginBottom);
-  f.left = workbook::formatNumberShortest(block.PageMarginLeft);
-  f.right = data::ShortestSingleText(static_cast<float>(block.PageMarginRight));
-  f.pagesWide = std::to_string(block.PagesWide);
-  f.pagesHigh = std::to_string(block.PagesHigh);
-  f.scale = std::to_string(block.PageScale);
-  f.options = block.PagePrintOptions;
-  f.fitToPages = block.PageFitToPages;
+  f.header = block.pageHeader;
+  f.footer = block.pageFooter;
+  f.top = workbook::formatNumberShortest(block.pageMarginTop);
+  f.bottom = workbook::formatNumberShortest(block.pageMarginBottom);
+  f.left = workbook::formatNumberShortest(block.pageMarginLeft);
+  f.right = data::ShortestSingleText(static_cast<float>(block.pageMarginRight));
+  f.pagesWide = std::to_string(block.pagesWide);
+  f.pagesHigh = std::to_string(block.pagesHigh);
+  f.scale = std::to_string(block.pageScale);
+  f.options = block.pagePrintOptions;
+  f.fitToPages = block.pageFitToPages;
   return f;
 }
 
@@ -91,17 +91,17 @@ int ValidatePageSetupForm(const PageSetupForm& form, ui::MessageService& message
 
 data::PageSetupBlock StorePageSetupForm(const PageSetupForm& form) {
   data::PageSetupBlock b;
-  b.PageHeader = form.header;
-  b.PageFooter = form.footer;
-  b.PageMarginTop = data::LeadingNumber(form.top);
-  b.PageMarginBottom = data::LeadingNumber(form.bottom);
-  b.PageMarginLeft = data::LeadingNumber(form.left);
-  b.PageMarginRight = static_cast<float>(data::LeadingNumber(form.right));
-  b.PagesWide = toInt16(data::LeadingNumber(form.pagesWide));
-  b.PagesHigh = toInt16(data::LeadingNumber(form.pagesHigh));
-  b.PageScale = toInt16(data::LeadingNumber(form.scale));
-  b.PagePrintOptions = form.options;
-  b.PageFitToPages = form.fitToPages;
+  b.pageHeader = form.header;
+  b.pageFooter = form.footer;
+  b.pageMarginTop = data::LeadingNumber(form.top);
+  b.pageMarginBottom = data::LeadingNumber(form.bottom);
+  b.pageMarginLeft = data::LeadingNumber(form.left);
+  b.pageMarginRight = static_cast<float>(data::LeadingNumber(form.right));
+  b.pagesWide = toInt16(data::LeadingNumber(form.pagesWide));
+  b.pagesHigh = toInt16(data::LeadingNumber(form.pagesHigh));
+  b.pageScale = toInt16(data::LeadingNumber(form.scale));
+  b.pagePrintOptions = form.options;
+  b.pageFitToPages = form.fitToPages;
   return b;
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 
 namespace tolvane::workbook {

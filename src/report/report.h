@@ -14,7 +14,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::report {
@@ -50,13 +50,14 @@ struct BuildResult {
 // state (the area switch). The project passes its own (app::Project::buildReport); a test passes
 // recording ones.
 struct ReportContext {
-  ReportContext(const ui::Services& services, const data::AppState& state)
+  ReportContext(const ui::Services& services, const data::ProjectSession& state)
       : messages(services.messages()), status(services.status()), state(state) {}
-  ReportContext(ui::MessageService& messages, ui::StatusSink& status, const data::AppState& state)
+  ReportContext(ui::MessageService& messages, ui::StatusSink& status,
+                const data::ProjectSession& state)
       : messages(messages), status(status), state(state) {}
   ui::MessageService& messages;
   ui::StatusSink& status;
-  const data::AppState& state;
+  const data::ProjectSession& state;
   // Where the running build gathers what it decides on the way (the area provider's outline
   // note); CreateReport points it at the result it returns.
   BuildResult* result = nullptr;
@@ -88,7 +89,7 @@ BuildResult CreateReport(workbook::Book& wind, workbook::Book& report,
 
 // Keeps a build's decisions where the rest of the program reads them: the free-roof choice
 // (the coefficient dialogs and the design dialog's Save), the outline note (the status bar).
-void RememberBuild(const BuildResult& result, data::AppState& state);
+void RememberBuild(const BuildResult& result, data::ProjectSession& state);
 
 // Display state of every report sheet; hides the topography rows of page 2 without a feature.
 void FinishReportBook(workbook::Book& report, const workbook::Book& wind,

@@ -1,7 +1,7 @@
 // "Building or Structures..." and "Gust Factor": dimensions, dynamic properties, the gust effect
 // factor method and which inputs each method takes; the zone width of free roofs.
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "wind/wind_formulas.h"

@@ -1,7 +1,7 @@
 // "Design Equation" and "Force Pressure Coefficients": system and structure type, the equation
 // and figures that apply, the figure and table lists and their coefficient dialogs.
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
@@ -87,7 +87,7 @@ void WindPropForm::onSystemChosen(int index) {
   UpdateGustScreen();
   UpdateForceFactorScreen();
   UpdateDimScreen();
-  state_.ReportOutOfDate = true;
+  state_.reportOutOfDate = true;
   --choosing_;
   ShowPendingWarning();
 }
@@ -99,7 +99,7 @@ void WindPropForm::onStructureChosen(int index) {
   UpdateGustScreen();
   UpdateForceFactorScreen();
   UpdateDimScreen();
-  state_.ReportOutOfDate = true;
+  state_.reportOutOfDate = true;
   --choosing_;
   ShowPendingWarning();
 }
@@ -253,7 +253,7 @@ bool WindPropForm::FigureHeightAllowed(bool atMost60) {
 }
 
 void WindPropForm::SelectFigureFromCaption() {
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   const FigureItem* item = findFigureItem(c_.figureItem);
   if (!item) return;
   if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) {
@@ -273,7 +273,7 @@ void WindPropForm::SelectFigureFromCaption() {
 
 bool WindPropForm::onFigureProperties() {
   const int remembered = Figure;
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   const FigureItem* item = findFigureItem(c_.figureItem);
   if (!item) return false;
   if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) return false;
@@ -284,7 +284,7 @@ bool WindPropForm::onFigureProperties() {
   Figure = item->figure;
   const bool accepted = RunCoefficientDialog(FigureDialogName(system_, Figure));
   if (accepted)
-    state_.ReportOutOfDate = true;
+    state_.reportOutOfDate = true;
   else
     Figure = remembered;
   return accepted;
@@ -292,12 +292,12 @@ bool WindPropForm::onFigureProperties() {
 
 bool WindPropForm::onTableProperties() {
   const int remembered = Table;
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   if (c_.tableIndex < 0 || c_.tableIndex > 6) return false;
   Table = c_.tableIndex + 1;
   const bool accepted = RunCoefficientDialog(TableDialogName(Table));
   if (accepted) {
-    state_.ReportOutOfDate = true;
+    state_.reportOutOfDate = true;
     rememberedTable_ = Table;
   } else {
     Table = remembered;

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 
 namespace tolvane::wind {
@@ -31,8 +31,8 @@ DesignHost::~DesignHost() = default;
 
 ui::Services DesignHost::services() const { return {}; }
 
-data::AppState& DesignHost::projectState() {
-  if (!ownState_) ownState_ = std::make_unique<data::AppState>();
+data::ProjectSession& DesignHost::projectState() {
+  if (!ownState_) ownState_ = std::make_unique<data::ProjectSession>();
   return *ownState_;
 }
 

@@ -18,7 +18,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::wind {
@@ -70,7 +70,7 @@ class DesignHost {
   // The state of the dialog's project (the coefficient dialogs' accepted, modified and
   // out-of-date flags, the free-roof choice, the manual); a host without a project of its own
   // keeps one of its own.
-  virtual data::AppState& projectState();
+  virtual data::ProjectSession& projectState();
 
   // The coefficient dialog `name`, modal; true when accepted (its values stored).
   virtual bool showCoefficientDialog(const std::string& name, CoefficientDialogRequest& request);
@@ -82,7 +82,7 @@ class DesignHost {
   virtual void showGeometry(QWidget* parent, int tab);
 
  private:
-  std::unique_ptr<data::AppState> ownState_;
+  std::unique_ptr<data::ProjectSession> ownState_;
 };
 
 // The host of a form whose dialog the program keeps between showings (the design-parameters

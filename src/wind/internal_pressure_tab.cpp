@@ -1,7 +1,7 @@
 // "Internal Pressure Coefficients": enclosure classification and the reduction factor Ri of
 // large-volume partially enclosed buildings.
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "wind/wind_prop_form.h"

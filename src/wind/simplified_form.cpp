@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
@@ -99,13 +99,13 @@ void SimplifiedForm::SelectSystem(int index) {
   if (c_.system == index) return;
   c_.system = index;
   c_.areasShown = index == 1;
-  state_.ReportOutOfDate = true;
+  state_.reportOutOfDate = true;
 }
 
 void SimplifiedForm::SelectCategory(int index) {
   if (c_.category == index) return;
   c_.category = index;
-  state_.ReportOutOfDate = true;
+  state_.reportOutOfDate = true;
 }
 
 void SimplifiedForm::SetHurricane(bool checked) { c_.hurricane = checked; }
@@ -141,7 +141,7 @@ void SimplifiedForm::SliderMoved(int value) {
 }
 
 void SimplifiedForm::AreaButton_Click() {
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   bool accepted = false;
   if (showAreas)
     accepted = showAreas();
@@ -151,10 +151,10 @@ void SimplifiedForm::AreaButton_Click() {
   RememberCell(data::cells::kSystem);
   data::SetNamedInteger(wind_, data::cells::kSystem,
                         static_cast<std::int16_t>(std::max(c_.system, 0)), messages());
-  state_.RefreshOnActivate = true;
+  state_.refreshOnActivate = true;
   if (accepted) {
     childAccepted_ = true;
-    state_.ProjectModified = true;
+    state_.projectModified = true;
   }
 }
 
@@ -175,7 +175,7 @@ void SimplifiedForm::TopographyButton_Click() {
   for (const char* cell : kStoredCells) RememberCell(cell);
   handOff_ = true;
   Store();
-  state_.ProjectModified = true;
+  state_.projectModified = true;
   Outcome shown = Outcome::Cancelled;
   if (showTopography)
     shown = showTopography();
@@ -191,7 +191,7 @@ void SimplifiedForm::TopographyButton_Click() {
 }
 
 void SimplifiedForm::Command4_Click() {
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   host_->showWindSpeedMap(parentWidget);
 }
 
@@ -226,10 +226,10 @@ bool SimplifiedForm::Ok() {
     focusRequest_ = failed;
     return false;
   }
-  state_.RefreshOnActivate = true;
+  state_.refreshOnActivate = true;
   undo_.clear();
   Store();
-  state_.ProjectModified = true;
+  state_.projectModified = true;
   outcome_ = Outcome::Accepted;
   return true;
 }
@@ -260,19 +260,19 @@ void SimplifiedForm::Store() {
 
 void SimplifiedForm::Cancel() {
   EndShowing();
-  state_.ReportOutOfDate = false;
+  state_.reportOutOfDate = false;
   outcome_ = Outcome::Cancelled;
 }
 
 void SimplifiedForm::CloseBox() {
-  const bool outOfDate = state_.ReportOutOfDate;
+  const bool outOfDate = state_.reportOutOfDate;
   EndShowing();
-  state_.ReportOutOfDate = outOfDate;
+  state_.reportOutOfDate = outOfDate;
   outcome_ = Outcome::Closed;
 }
 
 void SimplifiedForm::EndShowing() {
-  state_.RefreshOnActivate = true;
+  state_.refreshOnActivate = true;
   Restore();
   UpdateStatusBarFromProject();
   // An accepted child dialog changed the project: the report follows it.
@@ -315,7 +315,7 @@ void SimplifiedForm::RebuildReport() { host_->rebuildReport(); }
 
 // ---------------------------------------------------------------- WindAreasFrm
 
-WindAreasForm::WindAreasForm(workbook::Book& wind, data::AppState& state,
+WindAreasForm::WindAreasForm(workbook::Book& wind, data::ProjectSession& state,
                              ui::MessageService& messages)
     : wind_(wind), state_(state), messages_(messages) {}
 

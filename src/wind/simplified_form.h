@@ -81,7 +81,7 @@ class SimplifiedForm {
 
   const SimplifiedControls& controls() const { return c_; }
   workbook::Book& wind() const { return wind_; }
-  data::AppState& state() const { return state_; }
+  data::ProjectSession& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
   // when the form closes, and opens the windows the form asks for. The kept dialog lends its
   // form the host of each showing and takes it back after (LentHost).
@@ -106,7 +106,7 @@ class SimplifiedForm {
 
   workbook::Book& wind_;
   LentHost host_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   SimplifiedControls c_;
   double windSpeed_ = 0;
   bool handOff_ = false;
@@ -122,7 +122,7 @@ class SimplifiedForm {
 class WindAreasForm {
  public:
   // `messages` shows the boxes' refusals and the named cells' failures.
-  WindAreasForm(workbook::Book& wind, data::AppState& state, ui::MessageService& messages);
+  WindAreasForm(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages);
 
   static const char* BoxName(int zone);   // zone 1..5: "Text1".."Text5"
   static const char* BoxRules(int zone);  // ">=10.00,<=100.00" roof, ">=10.00,<=500.00" walls
@@ -138,7 +138,7 @@ class WindAreasForm {
 
  private:
   workbook::Book& wind_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
   std::array<std::string, 5> boxes_;
   std::optional<int> focusRequest_;

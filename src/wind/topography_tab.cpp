@@ -1,6 +1,6 @@
 // "Topography": the kind of hill or escarpment and its dimensions.
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 
@@ -18,7 +18,7 @@ void WindPropForm::onHillTypeChosen(int index) {
 
 void WindPropForm::onViewTopography() {
   CurrentTab = kTabTopography;
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   // Ridge and hill share one picture, both escarpments the other; no feature, no picture.
   if (hillType_ < 0 || hillType_ > 3) return;
   host_->showTopography(parentWidget, hillType_);

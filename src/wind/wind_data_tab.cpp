@@ -1,7 +1,7 @@
 // "Wind Data": basic wind speed, exposure, occupancy category, Kd and elevation; the status bar
 // follows the edits at once.
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_form.h"
 
@@ -23,7 +23,7 @@ void WindPropForm::onExposureChosen(int index) {
 void WindPropForm::onKdChanged() { kd_ = c_.kd ? 1 : 0; }
 
 void WindPropForm::onViewMap() {
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   CurrentTab = kTabWindData;
   host_->showWindSpeedMap(parentWidget);
 }

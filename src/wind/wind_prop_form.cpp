@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
@@ -146,7 +146,7 @@ void WindPropForm::TextChanged(Box box) {
       RememberCell(data::cells::kHeight);
       data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
       ShowStatus(5, " Height = " + data::FormatNumber(BuildingHeight, "0.00 ft "));
-      state_.ReportOutOfDate = true;
+      state_.reportOutOfDate = true;
       break;
     }
     case Box::Width:
@@ -318,10 +318,10 @@ void WindPropForm::Load() {
   SetText(Box::OpeningArea, data::GetNamedText(wind_, data::cells::kOpeningArea, messages()));
   SetText(Box::InternalVolume, data::GetNamedText(wind_, data::cells::kInternalVolume, messages()));
 
-  state_.Table4CoefUpdated = 0;
-  state_.Table6CoefUpdated = 0;
+  state_.chimneyValuesStored = false;
+  state_.towerValuesStored = false;
   TabSelect(CurrentTab);
-  state_.ReportOutOfDate = false;
+  state_.reportOutOfDate = false;
 }
 
 // ---------------------------------------------------------------- checks and storing
@@ -365,8 +365,7 @@ bool WindPropForm::Ok() {
   // The per-interval coefficients of chimneys and towers follow the height intervals; a new
   // height needs them entered again.
   if (system_ == 2 && BuildingHeight != loadedHeight_ &&
-      ((Table == 4 && state_.Table4CoefUpdated == 0) ||
-       (Table == 6 && state_.Table6CoefUpdated == 0))) {
+      ((Table == 4 && !state_.chimneyValuesStored) || (Table == 6 && !state_.towerValuesStored))) {
     host_->services().messages().show(texts::kUpdateCoefficients, texts::kWarning,
                                       ui::Icon::Exclamation, ui::Buttons::Ok);
     return false;
@@ -376,8 +375,8 @@ bool WindPropForm::Ok() {
     BoxGotFocus(*failed);
     return false;
   }
-  state_.RefreshOnActivate = true;
-  state_.ProjectModified = true;
+  state_.refreshOnActivate = true;
+  state_.projectModified = true;
   Store();
   outcome_ = Outcome::Accepted;
   return true;
@@ -440,8 +439,8 @@ void WindPropForm::Store() {
   } else {
     TakeQiAtRoofHeight();
   }
-  data::SetNamedInteger(wind_, data::cells::kFreeRoofType, state_.FreeRoofType, messages());
-  data::SetNamedInteger(wind_, data::cells::kNote5Applies, state_.Note5Flag, messages());
+  data::SetNamedInteger(wind_, data::cells::kFreeRoofType, state_.freeRoofType, messages());
+  data::SetNamedInteger(wind_, data::cells::kNote5Applies, state_.note5Applies, messages());
 
   if (Tag.empty()) {
     const float h = BuildingHeight;
@@ -471,20 +470,20 @@ void WindPropForm::Store() {
 
 void WindPropForm::Cancel() {
   EndShowing(true);
-  state_.ReportOutOfDate = false;
+  state_.reportOutOfDate = false;
   outcome_ = Outcome::Cancelled;
 }
 
 void WindPropForm::CloseBox() {
-  const bool outOfDate = state_.ReportOutOfDate;
+  const bool outOfDate = state_.reportOutOfDate;
   EndShowing(true);
-  state_.ReportOutOfDate = outOfDate;
+  state_.reportOutOfDate = outOfDate;
   outcome_ = Outcome::Closed;
 }
 
 void WindPropForm::EndShowing(bool cancelled) {
   cancelled_ = cancelled;
-  state_.RefreshOnActivate = true;
+  state_.refreshOnActivate = true;
   // Everything the dialog wrote before OK goes back to what it was when the dialog loaded.
   for (const auto& [name, entry] : undo_) {
     int sheet = 0, row = 0, col = 0;
@@ -535,7 +534,7 @@ void WindPropForm::WriteTable64FromEnclosure() {
 }
 
 bool WindPropForm::RunCoefficientDialog(const std::string& name) {
-  state_.RefreshOnActivate = false;
+  state_.refreshOnActivate = false;
   std::vector<std::string> before;
   for (const auto& [cell, entry] : undo_) {
     int sheet = 0, row = 0, col = 0;
@@ -547,7 +546,7 @@ bool WindPropForm::RunCoefficientDialog(const std::string& name) {
   const bool accepted = host_->showCoefficientDialog(name, request);
   if (accepted) {
     childAccepted_ = true;
-    state_.ProjectModified = true;
+    state_.projectModified = true;
     // A cell the accepted dialog stored is its value now, not one for Cancel to put back.
     for (std::size_t i = 0; i < before.size() && i < undo_.size();) {
       int sheet = 0, row = 0, col = 0;

@@ -28,7 +28,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 
 namespace tolvane::wind {
@@ -189,7 +189,7 @@ class WindPropForm {
 
   const WindPropControls& controls() const { return c_; }
   workbook::Book& wind() const { return wind_; }
-  data::AppState& state() const { return state_; }
+  data::ProjectSession& state() const { return state_; }
   // The project that opened the form: it rebuilds the report and refreshes the status panels
   // when the form closes, and opens the windows the form asks for. The kept dialog lends its
   // form the host of each showing and takes it back after (LentHost).
@@ -268,7 +268,7 @@ class WindPropForm {
 
   workbook::Book& wind_;
   LentHost host_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   WindPropControls c_;
 
   int system_ = 0, structure_ = 0, category_ = 0, exposure_ = 0, kd_ = 0;

@@ -56,7 +56,7 @@ using app::MainWindow;
 class Flows : public ShellTest {
  protected:
   Flows() {
-    window = std::make_unique<MainWindow>(nullptr, &data::appState());
+    window = std::make_unique<MainWindow>(nullptr, &data::projectSession());
     app::StartApplication(*project, window.get(), "");
   }
   ~Flows() override { window.reset(); }
@@ -68,7 +68,7 @@ class Flows : public ShellTest {
  protected:
   // The shown texts of the first report row (any page) holding `label`, joined by "|".
   std::string reportRow(const std::string& label, const std::string& also = {}) {
-    const workbook::Book& r = *state().ReportBook;
+    const workbook::Book& r = *state().reportBook;
     for (int s = 1; s <= r.sheetCount(); ++s)
       for (int row = 1; row <= r.lastUsedRow(s); ++row)
         for (int c = 1; c <= r.lastUsedCol(s); ++c)
@@ -97,7 +97,7 @@ TEST_F(Flows, WindDataOkRebuildsTheReportAndTheStatusBarCancelLeavesThem) {
             });
   EXPECT_EQ(panel(2), " V = 130.00 mph ");
   EXPECT_EQ(panel(4), " Exposure = D");
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_TRUE(state().projectModified);
   // Exposure D: alpha = 11.5, zg = 700 ft; Kh = 2.01 (60/700)^(2/11.5) = 1.311;
   // qh = 0.00256 Kh Kzt Kd V^2 I = 0.00256 x 1.311 x 1 x 0.85 x 130^2 x 0.87 = 41.95 psf.
   EXPECT_NE(reportRow("Basic Wind Speed").find("130.00 mph"), std::string::npos)
@@ -125,7 +125,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   QApplication::processEvents();
   app::ReportArea* area = window->reportArea();
   QScrollBar* down = area->grid()->verticalScrollBar();
-  const workbook::Book& report = *state().ReportBook;
+  const workbook::Book& report = *state().reportBook;
   // On page 3 of a flexible Fig. 6-6 report of 300 ft, scrolled to its foot.
   auto readFurtherDown = [&](int page) {
     area->tabs()->setCurrentIndex(page - 1);
@@ -166,7 +166,7 @@ TEST_F(Flows, ANewReportIsReadFromItsTopARebuildOfTheSameReportKeepsThePlace) {
   const std::string file = path("SAME.VXP");
   workbook::WriteFile(wind(), file);
   readFurtherDown(2);
-  state().ProjectModified = false;  // nothing to ask about
+  state().projectModified = false;  // nothing to ask about
   answerOpen(file);
   ASSERT_TRUE(app::OpenProject(*project));
   atTopOfPageOne("Open");
@@ -229,7 +229,7 @@ TEST_F(Flows, FigureSixSixPropertiesOkBringsItsCoefficientsIntoTheReport) {
   // (0.9 at 250, 0.8 at 1000: 0.8667) = -1.127 at h/L = 1.0; at h/L = 0.8: -1.04.
   EXPECT_NE(reportRow("(1) PTR or NTR").find("-1.04"), std::string::npos)
       << reportRow("(1) PTR or NTR");
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_TRUE(state().projectModified);
 }
 
 TEST_F(Flows, AnEditInTheProjectPropertiesViewReachesTheReportAndTheStatusBar) {
@@ -256,7 +256,7 @@ void checkOnePagePerSheet(Flows& t, app::MainWindow& window, const std::string& 
   // File > Open, as the user opens it.
   t.servicesRef().fileDialogs.answers.push_back({path, 0});
   ASSERT_TRUE(app::OpenProject(t.projectRef()));
-  workbook::Book& report = *data::appState().ReportBook;
+  workbook::Book& report = *data::projectSession().reportBook;
   const int sheets = report.sheetCount();
   ASSERT_GT(sheets, 1);
   auto previewCaption = [&] {
@@ -288,11 +288,11 @@ void checkOnePagePerSheet(Flows& t, app::MainWindow& window, const std::string& 
   EXPECT_TRUE(sawLegend) << "page 1 lost its legend";
   EXPECT_TRUE(sawDate) << "page 1 lost the heading's date";
 
-  data::appState().PageSetup.PageFitToPages = false;
+  data::projectSession().pageSetup.pageFitToPages = false;
   t.projectRef().rebuildReport();
   const QString unfitted = previewCaption();
   EXPECT_GT(unfitted.section(' ', 3).toInt(), sheets) << unfitted.toStdString();
-  EXPECT_FALSE(data::appState().ReportBook->pageSetup(1).fitToPages);
+  EXPECT_FALSE(data::projectSession().reportBook->pageSetup(1).fitToPages);
 }
 
 TEST_F(Flows, TheBuiltInLowRiseReportPrintsEachSheetOnOnePage) {
@@ -337,7 +337,7 @@ TEST_F(Flows, AFailureInAnEventOrACommandIsReportedAndTheProjectCanStillBeSaved)
   EXPECT_NE(reportRow("Basic Wind Speed").find("90.00 mph"), std::string::npos);
 
   answerSave(path("After.vxp"), 0);
-  state().ProjectModified = true;
+  state().projectModified = true;
   window->runCommand("mnuFileSave");
   workbook::Book saved("", false);
   EXPECT_NO_THROW(workbook::ReadFile(saved, path("After.vxp")));
@@ -381,7 +381,7 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
 
     messages.records.clear();
     answerOpen(file);
-    state().ProjectModified = false;
+    state().projectModified = false;
     window->runCommand("mnuFileOpen");
     auto named = [&](const std::string& label) {
       for (const auto& m : messages.records)
@@ -391,7 +391,7 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
       return false;
     };
     EXPECT_TRUE(named(c.label)) << (messages.records.empty() ? "" : messages.records[0].text);
-    EXPECT_EQ(state().ReportBook->lastUsedRow(1), 0) << "no report built from it";
+    EXPECT_EQ(state().reportBook->lastUsedRow(1), 0) << "no report built from it";
 
     messages.records.clear();
     withModal([&] { window->runCommand("mnuPropertiesWind"); },
@@ -404,7 +404,7 @@ TEST_F(Flows, AProjectHoldingAHugeNumberIsRefusedWithAMessageAndStillSaves) {
     // does not read the simplified procedure's areas: it is built, clean. The others say why.
     if (std::string(c.input) != "Zone1Area")
       EXPECT_FALSE(messages.records.empty()) << "a message says why";
-    const workbook::Book& report = *state().ReportBook;
+    const workbook::Book& report = *state().reportBook;
     for (int s = 1; s <= report.sheetCount(); ++s)
       for (int row = 1; row <= report.lastUsedRow(s); ++row)
         for (int col = 1; col <= report.lastUsedCol(s); ++col)

@@ -2,7 +2,7 @@
 #include "app/preview_pane.h"
 #include "app/report_area.h"
 #include "app/template_dialog.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "gui_app.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
@@ -183,7 +183,7 @@ TEST(MainWindowCommands, EachMenuItemRunsItsCommandWithTheConventions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Fixture f;
-    f.w.state().ManualPath = "/manual/Tolvane.pdf";
+    f.w.state().manualPath = "/manual/Tolvane.pdf";
     f.w.view().lastCmd = "before";
     QAction* a = f.w.action(c.item);
     ASSERT_NE(a, nullptr);
@@ -339,7 +339,7 @@ TEST(RecentFileMenu, OpeningAnEntryMovesItToTheTopAndRebuildsTheReport) {
   EXPECT_EQ(f.w.recentFiles().caption(0), "/p/a.VXP");
   EXPECT_EQ(f.w.recentFiles().caption(1), "/p/c.VXP");
   EXPECT_EQ(f.w.recentFiles().caption(2), "/p/b.VXP");
-  EXPECT_EQ(f.w.state().ProjectPath, "/p/a.VXP");
+  EXPECT_EQ(f.w.state().projectPath, "/p/a.VXP");
   EXPECT_EQ(f.w.view().lastCmd, "&Units...");
 }
 
@@ -371,8 +371,8 @@ TEST(RecentFileMenu, AnEntryThatNoLongerOpensLeavesTheListAndTheProjectAlone) {
 TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   Fixture f;
   f.w.addToRecentFiles("/p/a.VXP");
-  f.w.state().ProjectModified = true;
-  f.w.state().ProjectPath = "/p/now.VXP";
+  f.w.state().projectModified = true;
+  f.w.state().projectPath = "/p/now.VXP";
   RecordingMessages messages;
   f.w.setMessages(&messages);
   messages.answers = {Answer::Cancel, Answer::Yes, Answer::Yes};
@@ -387,7 +387,7 @@ TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   f.w.openRecentFile(0);
   EXPECT_EQ(f.take(),
             (std::vector<std::string>{"save", "read /p/a.VXP", "createReport", "status"}));
-  EXPECT_FALSE(f.w.state().ProjectModified);
+  EXPECT_FALSE(f.w.state().projectModified);
 }
 
 // ---- exit ----
@@ -408,8 +408,8 @@ TEST(ExitCommand, AsksForUnsavedWorkAndStopsWhenNotSaved) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.w.state().ProjectModified = c.modified;
-    f.w.state().ProjectPath = "C:/x/P.VXP";
+    f.w.state().projectModified = c.modified;
+    f.w.state().projectPath = "C:/x/P.VXP";
     f.saveSucceeds = c.saveSucceeds;
     RecordingMessages messages;
     f.w.setMessages(&messages);
@@ -427,7 +427,7 @@ TEST(ExitCommand, AsksForUnsavedWorkAndStopsWhenNotSaved) {
 TEST(ExitCommand, TheCloseBoxRunsExit) {
   Fixture f;
   f.w.show();
-  f.w.state().ProjectModified = true;
+  f.w.state().projectModified = true;
   RecordingMessages messages;
   f.w.setMessages(&messages);
   messages.answers = {Answer::Cancel};
@@ -542,14 +542,14 @@ TEST(HelpContents, AMissingManualIsNotBlamedOnThePdfViewer) {
   Fixture f;
   f.w.hooks().openDocument = nullptr;
   QTemporaryDir dir;
-  tolvane::data::appState().ManualPath = f.w.state().ManualPath =
+  tolvane::data::projectSession().manualPath = f.w.state().manualPath =
       QDir(dir.path()).filePath("Tolvane.pdf").toStdString();
   RecordingMessages messages;
   f.w.setMessages(&messages);
   f.w.runCommand("mnuHelpContents");
-  tolvane::app::OpenUserManual(tolvane::data::appState(), messages);
+  tolvane::app::OpenUserManual(tolvane::data::projectSession(), messages);
   EXPECT_TRUE(messages.records.empty());
-  tolvane::data::appState().ManualPath.clear();
+  tolvane::data::projectSession().manualPath.clear();
 }
 
 // ---- views ----

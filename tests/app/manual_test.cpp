@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/program_version.h"
 #include "app/template_dialog.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "app/new_project.h"
 #include "app/printing.h"
 #include "coefficients/gui/registration.h"
@@ -171,7 +171,7 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   tolvane::ui::RecordingMessages messages;
   tolvane::app::MainWindow w;
   w.hooks().openDocument = nullptr;  // the program's own way
-  tolvane::data::appState().ManualPath = w.state().ManualPath = pdf.toStdString();
+  tolvane::data::projectSession().manualPath = w.state().manualPath = pdf.toStdString();
   w.show();
   QApplication::setActiveWindow(&w);
   QTest::keyClick(&w, Qt::Key_F1);
@@ -240,11 +240,11 @@ TEST(UserManual, HelpContentsShowsTheManualWithContentsSearchAndPictures) {
   help->close();
 
   // The Help button of a dialog opens the same window.
-  tolvane::app::OpenUserManual(tolvane::data::appState(), messages);
+  tolvane::app::OpenUserManual(tolvane::data::projectSession(), messages);
   EXPECT_NE(OpenHelpWindow(), nullptr);
   if (auto* again = OpenHelpWindow()) again->close();
   EXPECT_TRUE(messages.records.empty());
-  tolvane::data::appState().ManualPath.clear();
+  tolvane::data::projectSession().manualPath.clear();
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
@@ -389,7 +389,7 @@ class WorkedExample : public tolvane::test::ShellTest {
     EXPECT_TRUE(tolvane::app::NewProject(*project));
     tolvane::manual::ApplyExampleInputs(wind(), inputs, messages);
     tolvane::app::RebuildReport(*project);
-    return *state().ReportBook;
+    return *state().reportBook;
   }
 };
 
@@ -457,12 +457,12 @@ TEST_F(WorkedExample, OfficeBuildingFig66StatesWhatTheProgramBuilds) {
 // A report printed to a PDF file names the program and its version in the file's properties.
 TEST_F(WorkedExample, PrintedReportFileNamesTheProgramVersion) {
   build(2, tolvane::manual::OfficeBuildingMwfrs());
-  tolvane::workbook::Book& report = *state().ReportBook;
+  tolvane::workbook::Book& report = *state().reportBook;
   QTemporaryDir dir;
   QPrinter& printer = tolvane::app::reportPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("report.pdf"));
-  EXPECT_EQ(tolvane::app::PrintReportBook(report, state().PageSetup, messages),
+  EXPECT_EQ(tolvane::app::PrintReportBook(report, state().pageSetup, messages),
             report.sheetCount());
   printer.setOutputFileName({});
   printer.setOutputFormat(QPrinter::NativeFormat);
@@ -499,7 +499,7 @@ TEST_F(WorkedExample, OfficeBuildingFig611StatesWhatTheProgramBuilds) {
 class WorkedExampleTyped : public tolvane::test::ShellTest {
  protected:
   WorkedExampleTyped() {
-    window = std::make_unique<tolvane::app::MainWindow>(nullptr, &tolvane::data::appState());
+    window = std::make_unique<tolvane::app::MainWindow>(nullptr, &tolvane::data::projectSession());
     tolvane::coefficients::AddCoefficientDialogs(project->coefficientDialogs());
     tolvane::app::StartApplication(*project, window.get(), "");
   }

@@ -44,7 +44,7 @@ TEST_F(NewProject, ChimneysPresetWritesItsRowAndKeepsTheRest) {
   setNamed("WindSpeed", 125);  // a template value the preset does not touch
   const std::string tmpl = path("Mine.vxt");
   workbook::WriteFile(wind(), tmpl);
-  state().TemplatePath = tmpl;
+  state().templatePath = tmpl;
   newChoice = 24;  // "  OBOS Figure 6-21"
   EXPECT_TRUE(app::NewProject(*project));
   EXPECT_EQ(named("System"), 2);
@@ -54,7 +54,7 @@ TEST_F(NewProject, ChimneysPresetWritesItsRowAndKeepsTheRest) {
   EXPECT_EQ(named("Figure"), 1);
   EXPECT_EQ(named("Height"), 60);
   EXPECT_EQ(named("WindSpeed"), 125);
-  EXPECT_EQ(state().ProjectPath, "PROJECT2.VXP");
+  EXPECT_EQ(state().projectPath, "PROJECT2.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [PROJECT2.VXP]");
   EXPECT_TRUE(messages.records.empty());
 }
@@ -66,22 +66,22 @@ TEST_F(NewProject, NormalGivesTheTemplateUnchangedUnderANewName) {
   setNamed("Figure", 4);
   const std::string tmpl = path("Mine.vxt");
   workbook::WriteFile(wind(), tmpl);
-  state().TemplatePath = tmpl;
+  state().templatePath = tmpl;
   setNamed("WindSpeed", 10);  // the open project's own edit goes away
-  state().ReportBook->pageSetup(1).header = "old header";
-  state().PageSetup.PageHeader = "old header";
+  state().reportBook->pageSetup(1).header = "old header";
+  state().pageSetup.pageHeader = "old header";
   newChoice = 0;
   EXPECT_TRUE(app::NewProject(*project));
   EXPECT_EQ(named("WindSpeed"), 97);
   EXPECT_EQ(named("System"), 1);
   EXPECT_EQ(named("Figure"), 4);
-  EXPECT_EQ(state().ProjectPath, "PROJECT2.VXP");
+  EXPECT_EQ(state().projectPath, "PROJECT2.VXP");
   // The page setup goes back to its defaults on every report page.
-  EXPECT_EQ(state().PageSetup, data::PageSetupBlock{});
-  for (int s = 1; s <= state().ReportBook->sheetCount(); ++s) {
-    EXPECT_EQ(state().ReportBook->pageSetup(s).header, "");
-    EXPECT_EQ(state().ReportBook->pageSetup(s).footer, "&A");
-    EXPECT_EQ(state().ReportBook->pageSetup(s).marginTop, 0.75);
+  EXPECT_EQ(state().pageSetup, data::PageSetupBlock{});
+  for (int s = 1; s <= state().reportBook->sheetCount(); ++s) {
+    EXPECT_EQ(state().reportBook->pageSetup(s).header, "");
+    EXPECT_EQ(state().reportBook->pageSetup(s).footer, "&A");
+    EXPECT_EQ(state().reportBook->pageSetup(s).marginTop, 0.75);
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(NewProject, NormalGivesTheTemplateUnchangedUnderANewName) {
 // leaves the gust method open).
 TEST_F(NewProject, EveryPresetSelectsATemplate) {
   start();
-  const std::string plain = state().TemplatePath;
+  const std::string plain = state().templatePath;
   setNamed("GustType", 2);
   setNamed("Note5Applies", 1);
   const std::string awkward = path("Awkward.vxt");
@@ -102,7 +102,7 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
   workbook::WriteFile(wind(), complete);
 
   for (const std::string& tmpl : {plain, awkward, complete}) {
-    state().TemplatePath = tmpl;
+    state().templatePath = tmpl;
     for (int i = 1; i < app::kReportTypeCount; ++i) {
       SCOPED_TRACE(tmpl + " / " + app::ReportPresets()[static_cast<std::size_t>(i)].type);
       messages.records.clear();
@@ -137,8 +137,8 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
       // says so and goes on. Nothing else may be reported.
       for (const auto& m : messages.records)
         if (!(p.table == 7 && m.title == "Warning")) ADD_FAILURE() << m.title << ": " << m.text;
-      EXPECT_GT(state().ReportBook->sheetCount(), 1);
-      EXPECT_GT(state().ReportBook->lastUsedRow(1), 10);
+      EXPECT_GT(state().reportBook->sheetCount(), 1);
+      EXPECT_GT(state().reportBook->lastUsedRow(1), 10);
     }
   }
 }
@@ -146,14 +146,14 @@ TEST_F(NewProject, EveryPresetSelectsATemplate) {
 TEST_F(NewProject, CancelInTheDialogChangesNothing) {
   start();
   setNamed("WindSpeed", 101);
-  state().ProjectModified = true;
+  state().projectModified = true;
   messages.answers = {Answer::No};
   newChoice = -1;
   EXPECT_FALSE(app::NewProject(*project));
   EXPECT_EQ(newDialogs, 1);
   EXPECT_EQ(named("WindSpeed"), 101);
-  EXPECT_EQ(state().ProjectPath, "PROJECT1.VXP");
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_EQ(state().projectPath, "PROJECT1.VXP");
+  EXPECT_TRUE(state().projectModified);
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "Save changes to PROJECT1.VXP?");
   EXPECT_EQ(messages.records[0].title, "Save");
@@ -168,7 +168,7 @@ TEST_F(NewProject, CancelInTheDialogChangesNothing) {
 TEST_F(NewProject, YesSavesFirstAndThenStartsTheNewProject) {
   start();
   setNamed("WindSpeed", 101);
-  state().ProjectModified = true;
+  state().projectModified = true;
   messages.answers = {Answer::Yes};
   answerSave(path("Kept.vxp"), 0);
   newChoice = 2;
@@ -178,14 +178,14 @@ TEST_F(NewProject, YesSavesFirstAndThenStartsTheNewProject) {
   const auto r = kept.nameRange("WindSpeed");
   EXPECT_EQ(kept.value(r.sheet, r.row1, r.col1).asNumber(), 101);
   EXPECT_EQ(named("WindSpeed"), 90);
-  EXPECT_FALSE(state().ProjectModified);
-  EXPECT_EQ(state().ProjectPath, "PROJECT2.VXP");
+  EXPECT_FALSE(state().projectModified);
+  EXPECT_EQ(state().projectPath, "PROJECT2.VXP");
 }
 
 TEST_F(NewProject, AnUnreadableTemplateLeavesTheProjectOpen) {
   start();
   setNamed("WindSpeed", 101);
-  state().TemplatePath = path("gone.vxt");
+  state().templatePath = path("gone.vxt");
   newChoice = 3;
   EXPECT_FALSE(app::NewProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(NewProject, AnUnreadableTemplateLeavesTheProjectOpen) {
   EXPECT_EQ(messages.records[0].text.rfind("Unable to Open File : " + path("gone.vxt") + "\n", 0),
             0u);
   EXPECT_EQ(named("WindSpeed"), 101);
-  EXPECT_EQ(state().ProjectPath, "PROJECT1.VXP");
+  EXPECT_EQ(state().projectPath, "PROJECT1.VXP");
 }
 
 TEST(NewDialog, OpensOnTheLastChoiceAndKeepsTheDescriptionInStep) {

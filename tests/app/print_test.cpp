@@ -3,7 +3,7 @@
 
 #include "app/headings_dialog.h"
 #include "app/printing.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "gui_app.h"
 #include "pdf_text.h"
 #include "report/headings.h"
@@ -72,8 +72,8 @@ TEST(PrintedReport, EveryPageCarriesItsHeaderFooterAndNumbers) {
   ASSERT_GT(report.sheetCount(), 3);
 
   data::PageSetupBlock block;
-  block.PageHeader = "&LWarehouse 12&R&A";
-  block.PageFooter = "Sheet &P of &N";
+  block.pageHeader = "&LWarehouse 12&R&A";
+  block.pageFooter = "Sheet &P of &N";
   report::ApplyPageSetupToSheets(report, block, false, true);
 
   PdfPrinter out("report.pdf");
@@ -104,7 +104,7 @@ TEST(PrintedReport, OnlyThePagesChosenInThePrintDialogArePrinted) {
   workbook::Book& report = *fixture.report;
   ASSERT_GT(report.sheetCount(), 3);
   data::PageSetupBlock block;
-  block.PageFooter = "Sheet &P of &N";
+  block.pageFooter = "Sheet &P of &N";
   report::ApplyPageSetupToSheets(report, block, false, true);
 
   PdfPrinter out("pages.pdf");
@@ -124,7 +124,7 @@ TEST(PrintedReport, EachSheetKeepsItsOwnPageSetup) {
   test::Fig66Report fixture;
   workbook::Book& report = *fixture.report;
   data::PageSetupBlock block;
-  block.PageFooter = "&A";
+  block.pageFooter = "&A";
   report::ApplyPageSetupToSheets(report, block, false, true);
   // The second sheet prints at a fixed 300 %, in landscape, over several pages.
   auto& second = report.pageSetup(2);
@@ -176,7 +176,7 @@ TEST(PrintedReport, OneDateInTheHeadingsDialogOnEveryPageAndOnPaper) {
 
   // On paper, with the print date of the header (&D) in the same format.
   data::PageSetupBlock block;
-  block.PageHeader = "&L&D";
+  block.pageHeader = "&L&D";
   report::ApplyPageSetupToSheets(report, block, false, true);
   PdfPrinter out("dates.pdf");
   workbook::view::printBook(out.printer, report);
@@ -204,9 +204,9 @@ TEST(PrintedReport, MarginsOfZeroStillPrintInsideThePrintableArea) {
   // Every margin at 0, as some stored page setups have it; the heading's file number and date
   // stand in the last column.
   data::PageSetupBlock block;
-  block.PageHeader = "&LWarehouse 12&R&A";
-  block.PageFooter = "Sheet &P of &N";
-  block.PageMarginLeft = block.PageMarginRight = block.PageMarginTop = block.PageMarginBottom = 0;
+  block.pageHeader = "&LWarehouse 12&R&A";
+  block.pageFooter = "Sheet &P of &N";
+  block.pageMarginLeft = block.pageMarginRight = block.pageMarginTop = block.pageMarginBottom = 0;
   report::ApplyPageSetupToSheets(report, block, false, true);
 
   PdfPrinter out("margins.pdf");
@@ -232,20 +232,20 @@ TEST(PrintReportBook, ReadsTheBlockFromTheSheetAndPrintsEveryPage) {
   test::Fig66Report fixture;
   workbook::Book& report = *fixture.report;
   data::PageSetupBlock block;
-  block.PageHeader = "Calc &P";
-  block.PageMarginTop = 1.0;
+  block.pageHeader = "Calc &P";
+  block.pageMarginTop = 1.0;
   report::ApplyPageSetupToSheets(report, block, false, true);
-  data::appState().PageSetup = data::PageSetupBlock{};
+  data::projectSession().pageSetup = data::PageSetupBlock{};
 
   QTemporaryDir dir;
   QPrinter& printer = app::reportPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("toolbar.pdf"));
   ui::RecordingMessages messages;
-  EXPECT_EQ(app::PrintReportBook(report, data::appState().PageSetup, messages),
+  EXPECT_EQ(app::PrintReportBook(report, data::projectSession().pageSetup, messages),
             report.sheetCount());
   EXPECT_TRUE(messages.records.empty());
-  EXPECT_EQ(data::appState().PageSetup.PageHeader, "Calc &P");
+  EXPECT_EQ(data::projectSession().pageSetup.pageHeader, "Calc &P");
   const QStringList text = pdfPages(dir.filePath("toolbar.pdf"));
   ASSERT_EQ(text.size(), report.sheetCount());
   EXPECT_TRUE(text.last().contains(QString("Calc %1").arg(report.sheetCount())));
@@ -259,7 +259,7 @@ TEST(PrintReportBook, NoPrinterIsReportedNotSwallowed) {
   test::Fig66Report fixture;
   app::reportPrinter().setOutputFormat(QPrinter::NativeFormat);
   ui::RecordingMessages messages;
-  EXPECT_EQ(app::PrintReportBook(*fixture.report, data::appState().PageSetup, messages), 0);
+  EXPECT_EQ(app::PrintReportBook(*fixture.report, data::projectSession().pageSetup, messages), 0);
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text, "Tolvane error : \n\rNo printer is installed");
   EXPECT_EQ(messages.records[0].icon, ui::Icon::Critical);

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/project.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 #include "ui/services.h"
 #include "workbook/book.h"
@@ -13,12 +13,13 @@
 namespace tolvane::test {
 
 struct ProgramWindow {
-  explicit ProgramWindow(ui::MessageService& messages, data::AppState& state = data::appState())
+  explicit ProgramWindow(ui::MessageService& messages,
+                         data::ProjectSession& state = data::projectSession())
       : project(ui::Services(messages, ui::noStatus(), ui::cancelledFileDialogs()), state),
         window(nullptr, &state) {
-    state.WindBook = &project.windBook();
-    state.ReportBook = &project.reportBook();
-    state.BufferBook = &project.bufferBook();
+    state.windBook = &project.windBook();
+    state.reportBook = &project.reportBook();
+    state.bufferBook = &project.bufferBook();
     project.attachWindow(window);
   }
   workbook::Book& wind() { return project.windBook(); }

@@ -53,10 +53,10 @@ TEST(FileNames, ExtensionsNamesAndTypes) {
 }
 
 TEST(FileNames, DefaultProjectNamesCountUp) {
-  data::AppState state;
+  data::ProjectSession state;
   EXPECT_EQ(app::GetNextDefaultProjectName(state), "PROJECT1.VXP");
   EXPECT_EQ(app::GetNextDefaultProjectName(state), "PROJECT2.VXP");
-  EXPECT_EQ(state.ProjectCounter, 3);
+  EXPECT_EQ(state.projectCounter, 3);
 }
 
 TEST(FileNames, FiltersListEveryTypeInOrder) {
@@ -78,16 +78,16 @@ using ProjectFiles = ShellTest;
 
 TEST_F(ProjectFiles, SaveAsProjectWritesTheDataWithTheReportsPageSetup) {
   start();
-  state().ProjectModified = true;
+  state().projectModified = true;
   setNamed("WindSpeed", 133);
-  state().ReportBook->pageSetup(1).header = "Job 12 header";
+  state().reportBook->pageSetup(1).header = "Job 12 header";
   answerSave(path("Tower"), 0);  // no extension typed: the chosen type's is added
 
   EXPECT_TRUE(app::SaveProjectAs(*project));
   const std::string file = path("Tower.VXP");
   ASSERT_TRUE(app::FileExists(file));
-  EXPECT_EQ(state().ProjectPath, file);
-  EXPECT_FALSE(state().ProjectModified);
+  EXPECT_EQ(state().projectPath, file);
+  EXPECT_FALSE(state().projectModified);
   EXPECT_EQ(caption, " Vorlund Tolvane - [TOWER.VXP]");
   EXPECT_TRUE(recent.empty());
   EXPECT_TRUE(messages.records.empty());
@@ -107,29 +107,29 @@ TEST_F(ProjectFiles, SaveAsProjectWritesTheDataWithTheReportsPageSetup) {
 
 TEST_F(ProjectFiles, SaveAsTemplateNamesTheProjectAfterItAndKeepsTheActiveTemplate) {
   start();
-  const std::string active = state().TemplatePath;
-  state().ProjectModified = true;
+  const std::string active = state().templatePath;
+  state().projectModified = true;
   answerSave(path("Office.vxt"), 3);
   EXPECT_TRUE(app::SaveProjectAs(*project));
   EXPECT_TRUE(app::FileExists(path("Office.vxt")));
-  EXPECT_EQ(state().ProjectPath, "OFFICE.VXP");
+  EXPECT_EQ(state().projectPath, "OFFICE.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [OFFICE.VXP]");
-  EXPECT_EQ(state().TemplatePath, active);
-  EXPECT_FALSE(state().ProjectModified);
+  EXPECT_EQ(state().templatePath, active);
+  EXPECT_FALSE(state().projectModified);
 }
 
 TEST_F(ProjectFiles, TextExportStacksThePagesAndLeavesTheProjectUnsaved) {
   start();
-  workbook::Book& report = *state().ReportBook;
+  workbook::Book& report = *state().reportBook;
   ASSERT_GE(report.sheetCount(), 2);
-  state().ProjectModified = true;
-  const std::string projectPath = state().ProjectPath;
+  state().projectModified = true;
+  const std::string projectPath = state().projectPath;
   answerSave(path("report.TXT"), 1);
 
   EXPECT_FALSE(app::SaveProjectAs(*project));
   EXPECT_TRUE(messages.records.empty());
-  EXPECT_TRUE(state().ProjectModified);
-  EXPECT_EQ(state().ProjectPath, projectPath);
+  EXPECT_TRUE(state().projectModified);
+  EXPECT_EQ(state().projectPath, projectPath);
 
   // Expected: every page's rows as the report shows them (shown texts, TAB between cells; the
   // rows it hides, here the topography block of a site without a feature, left out), one empty
@@ -170,7 +170,7 @@ TEST_F(ProjectFiles, TextExportStacksThePagesAndLeavesTheProjectUnsaved) {
 
 TEST_F(ProjectFiles, ExcelExportReadsBackWithAnIndependentReader) {
   start();
-  workbook::Book& report = *state().ReportBook;
+  workbook::Book& report = *state().reportBook;
   answerSave(path("report.xls"), 2);
   EXPECT_FALSE(app::SaveProjectAs(*project));
   ASSERT_TRUE(messages.records.empty());
@@ -226,8 +226,8 @@ TEST_F(ProjectFiles, ExcelExportReadsBackWithAnIndependentReader) {
 
 TEST_F(ProjectFiles, CancelledUnknownAndFailedSavesKeepTheProjectUnsaved) {
   start();
-  const std::string projectPath = state().ProjectPath;
-  state().ProjectModified = true;
+  const std::string projectPath = state().projectPath;
+  state().projectModified = true;
 
   cancelDialog();
   EXPECT_FALSE(app::SaveProjectAs(*project));
@@ -248,8 +248,8 @@ TEST_F(ProjectFiles, CancelledUnknownAndFailedSavesKeepTheProjectUnsaved) {
   EXPECT_EQ(messages.records[0].title, "Error");
   EXPECT_EQ(messages.records[0].icon, ui::Icon::Critical);
 
-  EXPECT_TRUE(state().ProjectModified);
-  EXPECT_EQ(state().ProjectPath, projectPath);
+  EXPECT_TRUE(state().projectModified);
+  EXPECT_EQ(state().projectPath, projectPath);
 }
 
 TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
@@ -266,16 +266,16 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
   QDir().mkpath(QString::fromStdString(path("job")));
   EXPECT_TRUE(app::SaveProject(*project));
   EXPECT_EQ(dialogs.records.size(), 1u);
-  EXPECT_EQ(state().ProjectPath, path("job/A.vxp"));
+  EXPECT_EQ(state().projectPath, path("job/A.vxp"));
 
   // Saved under a name, then edited: Save writes to that file at once, asking nothing, and the
   // project is no longer modified; Properties.txt goes beside it.
   setNamed("WindSpeed", 101);
-  state().ProjectModified = true;
+  state().projectModified = true;
   EXPECT_TRUE(app::SaveProject(*project));
   EXPECT_TRUE(messages.records.empty());
   EXPECT_EQ(dialogs.records.size(), 1u);
-  EXPECT_FALSE(state().ProjectModified);
+  EXPECT_FALSE(state().projectModified);
   const std::string props = readText(path("job/Properties.txt"));
   EXPECT_NE(props.find("101"), std::string::npos);
   EXPECT_NE(props.find("\t"), std::string::npos);
@@ -290,20 +290,20 @@ TEST_F(ProjectFiles, SaveWritesTheProjectAndPropertiesTextBesideIt) {
 
   // A write that fails says so and keeps the project modified; the file on disk is untouched.
   setNamed("WindSpeed", 77);
-  state().ProjectModified = true;
-  state().ProjectPath = path("job/missing/A.vxp");
+  state().projectModified = true;
+  state().projectPath = path("job/missing/A.vxp");
   EXPECT_FALSE(app::SaveProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].title, "Error");
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_TRUE(state().projectModified);
   EXPECT_EQ(savedSpeed(), 101);
 
   // A new project under its default name: Save runs Save As (here cancelled).
-  state().ProjectPath = "PROJECT2.VXP";
+  state().projectPath = "PROJECT2.VXP";
   cancelDialog();
   EXPECT_FALSE(app::SaveProject(*project));
   EXPECT_EQ(dialogs.records.size(), 2u);
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_TRUE(state().projectModified);
 }
 
 TEST_F(ProjectFiles, OpenReadsProjectsAndTemplates) {
@@ -317,42 +317,42 @@ TEST_F(ProjectFiles, OpenReadsProjectsAndTemplates) {
     workbook::WriteFile(b, bridge);
   }
   answerOpen(bridge);
-  state().ProjectModified = false;
+  state().projectModified = false;
   EXPECT_TRUE(app::OpenProject(*project));
   ASSERT_EQ(dialogs.records.size(), 1u);
   EXPECT_FALSE(dialogs.records[0].save);
   EXPECT_EQ(dialogs.records[0].request.title, "Open Project");
   EXPECT_EQ(named("WindSpeed"), 145);
-  EXPECT_EQ(state().ProjectPath, bridge);
+  EXPECT_EQ(state().projectPath, bridge);
   EXPECT_EQ(caption, " Vorlund Tolvane - [BRIDGE.VQZ]");
   EXPECT_EQ(recent, std::vector<std::string>{bridge});
   // Its page setup is on the report and stays there through the next rebuild.
-  EXPECT_EQ(state().ReportBook->pageSetup(1).header, "Bridge header");
-  EXPECT_EQ(state().PageSetup.PageHeader, "Bridge header");
+  EXPECT_EQ(state().reportBook->pageSetup(1).header, "Bridge header");
+  EXPECT_EQ(state().pageSetup.pageHeader, "Bridge header");
   app::RebuildReport(*project);
-  EXPECT_EQ(state().ReportBook->pageSetup(1).header, "Bridge header");
+  EXPECT_EQ(state().reportBook->pageSetup(1).header, "Bridge header");
 
   const std::string tmpl = writeProject("Old.vqt", {{"WindSpeed", 99}});
-  const std::string active = state().TemplatePath;
+  const std::string active = state().templatePath;
   answerOpen(tmpl);
   EXPECT_TRUE(app::OpenProject(*project));
   EXPECT_EQ(named("WindSpeed"), 99);
-  EXPECT_EQ(state().ProjectPath, "OLD.VXP");
+  EXPECT_EQ(state().projectPath, "OLD.VXP");
   EXPECT_EQ(caption, " Vorlund Tolvane - [OLD.VQT]");
   EXPECT_EQ(recent.size(), 1u);  // templates are not recent files
-  EXPECT_EQ(state().TemplatePath, active);
+  EXPECT_EQ(state().templatePath, active);
   EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(ProjectFiles, AFailedReadLeavesTheOpenProjectAsItWas) {
   start();
   setNamed("WindSpeed", 123);
-  state().ProjectModified = true;
+  state().projectModified = true;
   messages.answers = {Answer::No};
   const std::string damaged = path("damaged.vxp");
   writeText(damaged, "{\"format\": \"not a book\"");
   answerOpen(damaged);
-  const std::string projectPath = state().ProjectPath;
+  const std::string projectPath = state().projectPath;
 
   EXPECT_FALSE(app::OpenProject(*project));
   ASSERT_EQ(messages.records.size(), 2u);
@@ -364,11 +364,11 @@ TEST_F(ProjectFiles, AFailedReadLeavesTheOpenProjectAsItWas) {
   EXPECT_EQ(messages.records[1].title, "Error");
   EXPECT_EQ(messages.records[1].icon, ui::Icon::Critical);
   EXPECT_EQ(named("WindSpeed"), 123);
-  EXPECT_EQ(state().ProjectPath, projectPath);
-  EXPECT_TRUE(state().ProjectModified);
+  EXPECT_EQ(state().projectPath, projectPath);
+  EXPECT_TRUE(state().projectModified);
 
   // A cancelled dialog ends silently.
-  state().ProjectModified = false;
+  state().projectModified = false;
   messages.records.clear();
   cancelDialog();
   EXPECT_FALSE(app::OpenProject(*project));
@@ -396,7 +396,7 @@ TEST_F(ProjectFiles, AWorkbookThatIsNotAProjectIsRefusedAsOne) {
 
   // Through File > Open.
   setNamed("WindSpeed", 123);
-  const std::string projectPath = state().ProjectPath;
+  const std::string projectPath = state().projectPath;
   messages.records.clear();
   answerOpen(foreign);
   EXPECT_FALSE(app::OpenProject(*project));
@@ -405,7 +405,7 @@ TEST_F(ProjectFiles, AWorkbookThatIsNotAProjectIsRefusedAsOne) {
             "Unable to Open File : " + foreign);
   EXPECT_NE(messages.records[0].text.find("lacks"), std::string::npos);
   EXPECT_EQ(named("WindSpeed"), 123);
-  EXPECT_EQ(state().ProjectPath, projectPath);
+  EXPECT_EQ(state().projectPath, projectPath);
 }
 
 // Inputs no dialog would accept build no report: opening such a project says which they are and
@@ -414,7 +414,7 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
   start();
   const std::string bad = writeProject("Bad.vxp", {{"WindSpeed", 0}, {"Height", -5}});
   answerOpen(bad);
-  state().ProjectModified = false;
+  state().projectModified = false;
   EXPECT_TRUE(app::OpenProject(*project));
   ASSERT_EQ(messages.records.size(), 1u);
   const std::string& text = messages.records[0].text;
@@ -422,7 +422,7 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
       << text;
   EXPECT_NE(text.find("Height h (ft) = -5 (must be at least 1"), std::string::npos) << text;
   EXPECT_NE(text.find("The report has been cleared"), std::string::npos) << text;
-  EXPECT_EQ(state().ReportBook->lastUsedRow(1), 0);
+  EXPECT_EQ(state().reportBook->lastUsedRow(1), 0);
 
   // Corrected inputs build the report again.
   messages.records.clear();
@@ -430,7 +430,7 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
   setNamed("Height", 30);
   app::RebuildReport(*project);
   EXPECT_TRUE(messages.records.empty());
-  EXPECT_GT(state().ReportBook->lastUsedRow(1), 0);
+  EXPECT_GT(state().reportBook->lastUsedRow(1), 0);
 }
 
 // An arched roof's rise-to-span ratio r outside what the arched-roof dialogs take (0 to 0.6;
@@ -481,14 +481,14 @@ TEST_F(ProjectFiles, AnArchedRoofRatioTheDialogsRefuseBuildsNoReport) {
     EXPECT_TRUE(app::OpenProject(*project));
     if (c.refusal.empty()) {
       EXPECT_TRUE(messages.records.empty());
-      EXPECT_GT(state().ReportBook->lastUsedRow(1), 0);
+      EXPECT_GT(state().reportBook->lastUsedRow(1), 0);
       continue;
     }
     ASSERT_EQ(messages.records.size(), 1u);
     const std::string& text = messages.records[0].text;
     EXPECT_NE(text.find("    " + c.refusal + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("The report has been cleared"), std::string::npos) << text;
-    EXPECT_EQ(state().ReportBook->lastUsedRow(1), 0);
+    EXPECT_EQ(state().reportBook->lastUsedRow(1), 0);
   }
 }
 
@@ -527,7 +527,7 @@ TEST_F(ProjectFiles, AFileChangedOnDiskSinceItWasSavedHereIsNotReplacedUnasked) 
   EXPECT_TRUE(app::SaveProject(*project));
   EXPECT_EQ(windSpeedIn(path("C.vxp")), 140);
   EXPECT_EQ(windSpeedIn(path("D.vxp")), 101);
-  EXPECT_EQ(state().ProjectPath, path("D.vxp"));
+  EXPECT_EQ(state().projectPath, path("D.vxp"));
 
   // Yes replaces the other version; the next Save writes in place without a question again.
   writeProject("D.vxp", {{"WindSpeed", 150}});
@@ -582,7 +582,7 @@ TEST_F(ProjectFiles, ADiskThatIsFullIsNamedAndTheOldFileStaysWhole) {
     filler.close();
     setNamed("WindSpeed", 111);
     messages.answers = {Answer::Yes};
-    state().ProjectModified = true;
+    state().projectModified = true;
     answerSave(file, 0);
     EXPECT_FALSE(app::SaveProjectAs(*project));
     // The file written before is still there, whole.
@@ -598,7 +598,7 @@ TEST_F(ProjectFiles, ADiskThatIsFullIsNamedAndTheOldFileStaysWhole) {
 TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
   start();
   const std::string other = writeProject("Other.vxp", {{"WindSpeed", 150}});
-  MainWindow window(nullptr, &data::appState());
+  MainWindow window(nullptr, &data::projectSession());
   project->attachWindow(window);
   // The New dialog answers OK; the window repaints as its own view does.
   struct NewAnswersOk : app::ProjectView {
@@ -625,8 +625,8 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.command) + (c.saveFails ? " / failed save" : " / cancelled"));
     setNamed("WindSpeed", 117);
-    state().ProjectModified = true;
-    const std::string projectPath = state().ProjectPath;
+    state().projectModified = true;
+    const std::string projectPath = state().projectPath;
     messages.records.clear();
     messages.answers = {Answer::Yes};
     dialogs.records.clear();
@@ -649,8 +649,8 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
       window.runCommand("mnuFileExit");
 
     EXPECT_EQ(named("WindSpeed"), 117);
-    EXPECT_TRUE(state().ProjectModified);
-    EXPECT_EQ(state().ProjectPath, projectPath);
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_EQ(state().projectPath, projectPath);
     EXPECT_EQ(newDialogs, 0);
     EXPECT_FALSE(quit);
     EXPECT_EQ(dialogs.records.size(), 1u);  // only the save dialog
@@ -662,12 +662,12 @@ TEST_F(ProjectFiles, ExitSavesAProjectOnlyUnderANameTheUserChooses) {
   start();
   const QString cwd = QDir::currentPath();
   QDir::setCurrent(dir.path());
-  MainWindow window(nullptr, &data::appState());
+  MainWindow window(nullptr, &data::projectSession());
   project->attachWindow(window);
   bool quit = false;
   window.hooks().quit = [&quit] { quit = true; };
   setNamed("WindSpeed", 131);
-  state().ProjectModified = true;
+  state().projectModified = true;
   messages.answers = {Answer::Yes};
   answerSave(path("Chosen.vxp"), 0);
   window.runCommand("mnuFileExit");
@@ -688,12 +688,12 @@ TEST_F(ProjectFiles, ExitSavesAProjectOnlyUnderANameTheUserChooses) {
 TEST_F(ProjectFiles, RecentFileOpenGoesThroughTheSameReadAndCaption) {
   start();
   const std::string other = writeProject("Mast.vxp", {{"WindSpeed", 140}});
-  MainWindow window(nullptr, &data::appState());
+  MainWindow window(nullptr, &data::projectSession());
   project->attachWindow(window);
   window.addToRecentFiles(other);
   window.openRecentFile(0);
   EXPECT_EQ(named("WindSpeed"), 140);
-  EXPECT_EQ(state().ProjectPath, other);
+  EXPECT_EQ(state().projectPath, other);
   EXPECT_EQ(window.windowTitle().toStdString(), " Vorlund Tolvane - [MAST.VXP]");
   EXPECT_TRUE(messages.records.empty());
 }

@@ -2,7 +2,7 @@
 #include "app/properties_view.h"
 #include "ui/services.h"
 #include "app/template_dialog.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "gui_app.h"
 #include "ui/file_dialogs.h"
@@ -27,10 +27,10 @@ class Properties : public ::testing::Test {
  protected:
   Properties() {
     guiApp();
-    data::appState() = data::AppState{};
+    data::projectSession() = data::ProjectSession{};
     wind = data::BuildWindDataBook(false);
   }
-  ~Properties() override { data::appState() = data::AppState{}; }
+  ~Properties() override { data::projectSession() = data::ProjectSession{}; }
 
   double cell(int row) const { return wind->value(1, row, 2).asNumber(); }
   double named(const char* name) const {
@@ -67,23 +67,23 @@ TEST_F(Properties, ClosingWritesTheChoicesAndMarksTheProjectModified) {
   const int exposure = wind->dropDownIdByName("oExposure");
   ASSERT_NE(exposure, 0);
   EXPECT_EQ(wind->dropDown(exposure)->selection, static_cast<int>(named("Exposure")) + 1);
-  app::ChooseDropDownItem(*wind, data::appState(), exposure, 3);  // "2 - C"
+  app::ChooseDropDownItem(*wind, data::projectSession(), exposure, 3);  // "2 - C"
   EXPECT_EQ(wind->dropDown(exposure)->items[2], "2 - C");
-  EXPECT_FALSE(data::appState().ReportOutOfDate);  // exposure does not change the layout
-  app::CloseProjectProperties(*wind, data::appState());
+  EXPECT_FALSE(data::projectSession().reportOutOfDate);  // exposure does not change the layout
+  app::CloseProjectProperties(*wind, data::projectSession());
   EXPECT_EQ(named("Exposure"), 2);
-  EXPECT_TRUE(data::appState().ProjectModified);
+  EXPECT_TRUE(data::projectSession().projectModified);
 
   // Closing without edits still marks the project modified and changes no value.
-  data::appState().ProjectModified = false;
+  data::projectSession().projectModified = false;
   const double system = named("System");
-  app::CloseProjectProperties(*wind, data::appState());
-  EXPECT_TRUE(data::appState().ProjectModified);
+  app::CloseProjectProperties(*wind, data::projectSession());
+  EXPECT_TRUE(data::projectSession().projectModified);
   EXPECT_EQ(named("System"), system);
 
   // The lists the report's layout depends on mark it out of date.
-  app::ChooseDropDownItem(*wind, data::appState(), wind->dropDownIdByName("oSystem"), 2);
-  EXPECT_TRUE(data::appState().ReportOutOfDate);
+  app::ChooseDropDownItem(*wind, data::projectSession(), wind->dropDownIdByName("oSystem"), 2);
+  EXPECT_TRUE(data::projectSession().reportOutOfDate);
 }
 
 TEST_F(Properties, EditsReachTheBookButNeverOverwriteAFormula) {
@@ -93,22 +93,22 @@ TEST_F(Properties, EditsReachTheBookButNeverOverwriteAFormula) {
     if (wind->hasFormula(1, r, 2)) formulaRow = r;
   ASSERT_GT(formulaRow, 0);
   const std::string formula = wind->formulaText(1, formulaRow, 2);
-  EXPECT_FALSE(app::EditPropertiesCell(*wind, data::appState(), formulaRow, 2, "5"));
+  EXPECT_FALSE(app::EditPropertiesCell(*wind, data::projectSession(), formulaRow, 2, "5"));
   EXPECT_EQ(wind->formulaText(1, formulaRow, 2), formula);
 
-  EXPECT_TRUE(app::EditPropertiesCell(*wind, data::appState(), 17, 2, "115"));
+  EXPECT_TRUE(app::EditPropertiesCell(*wind, data::projectSession(), 17, 2, "115"));
   EXPECT_EQ(named("WindSpeed"), 115);
 
   // A code typed into a coded cell is kept when the view closes.
   app::SyncDropDownsFromCells(*wind);
-  EXPECT_TRUE(app::EditPropertiesCell(*wind, data::appState(), 16, 2, "3"));
-  app::CloseProjectProperties(*wind, data::appState());
+  EXPECT_TRUE(app::EditPropertiesCell(*wind, data::projectSession(), 16, 2, "3"));
+  app::CloseProjectProperties(*wind, data::projectSession());
   EXPECT_EQ(named("Exposure"), 3);
 }
 
 TEST_F(Properties, TheWindowOpensListsAtTheirCellsAndHidesOnClose) {
-  data::appState().WindBook = wind.get();
-  app::PropertiesView view(*wind, data::appState());
+  data::projectSession().windBook = wind.get();
+  app::PropertiesView view(*wind, data::projectSession());
   EXPECT_EQ(view.objectName(), "WindDataFrm");
   EXPECT_EQ(view.windowTitle(), "Project Properties    ");
   EXPECT_EQ(view.navigator()->objectName(), "Combo1");
@@ -141,7 +141,7 @@ TEST_F(Properties, TheWindowOpensListsAtTheirCellsAndHidesOnClose) {
   EXPECT_FALSE(close.isAccepted());
   EXPECT_FALSE(view.isVisible());
   EXPECT_EQ(named("Exposure"), 3);
-  EXPECT_TRUE(data::appState().ProjectModified);
+  EXPECT_TRUE(data::projectSession().projectModified);
 }
 
 TEST(TemplateDialog, NamesAndTheActiveTemplate) {
@@ -149,7 +149,7 @@ TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   ui::RecordingServices services;
   auto& messages = services.messages;
   auto& dialogs = services.fileDialogs;
-  data::AppState state;
+  data::ProjectSession state;
   app::Project project(services, state);
   QTemporaryDir dir;
   const QString cwd = QDir::currentPath();
@@ -170,7 +170,7 @@ TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   EXPECT_EQ(messages.records[0].text, "This template does not exist.");
   EXPECT_EQ(messages.records[0].title, "Tolvane");
 
-  state.TemplatePath = dir.filePath("Site.vxt").toStdString();
+  state.templatePath = dir.filePath("Site.vxt").toStdString();
   app::TemplateDialog d(project);
   d.show();
   EXPECT_EQ(d.box()->text(), dir.filePath("Site"));
@@ -181,7 +181,7 @@ TEST(TemplateDialog, NamesAndTheActiveTemplate) {
   dialogs.answers.push_back({dir.filePath("ab.VXT").toStdString(), 0});
   d.chooseActive();
   d.accept();
-  EXPECT_EQ(state.TemplatePath, dir.filePath("ab.VXT").toStdString());
+  EXPECT_EQ(state.templatePath, dir.filePath("ab.VXT").toStdString());
   QDir::setCurrent(cwd);
 }
 

@@ -3,7 +3,7 @@
 // report tests' stand-in project data, for the view, preview, printing and screenshot tests.
 
 #include "../report/stand_in_data_book.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "report/report.h"
 #include "ui/services.h"
 #include "workbook/book.h"
@@ -16,7 +16,7 @@ struct Fig66Report {
   WindFixture wind;
   std::unique_ptr<workbook::Book> report = std::make_unique<workbook::Book>("Figure66A", false);
   // The project's state and its services, recorded.
-  data::AppState state;
+  data::ProjectSession state;
   ui::RecordingServices services;
 
   Fig66Report() {

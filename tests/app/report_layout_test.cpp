@@ -5,7 +5,7 @@
 // it over the next column).
 
 #include "app/new_project.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "gui_app.h"
@@ -86,9 +86,9 @@ class ReportLayout : public ::testing::Test {
  protected:
   ReportLayout() {
     guiApp();
-    data::appState() = data::AppState{};
+    data::projectSession() = data::ProjectSession{};
   }
-  ~ReportLayout() override { data::appState() = data::AppState{}; }
+  ~ReportLayout() override { data::projectSession() = data::ProjectSession{}; }
 
   ui::RecordingMessages messages;
 };
@@ -101,7 +101,7 @@ void forEveryReportType(ui::MessageService& messages, Check check) {
     auto wind = data::BuildWindDataBook(true);
     app::WriteReportPreset(*wind, type, messages);
     Book report("Report", false);
-    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
+    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::projectSession()});
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type), report);
   }
   // The simplified procedure's two reports (MWFRS and components and cladding), which its own
@@ -112,7 +112,7 @@ void forEveryReportType(ui::MessageService& messages, Check check) {
     data::SetNamedSingle(*wind, "Height", 30, messages);
     data::SetNamedInteger(*wind, "B124", 1, messages);
     Book report("Report", false);
-    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
+    report::CreateReport(*wind, report, {messages, ui::noStatus(), data::projectSession()});
     check(system == 0 ? "Simplified MWFRS" : "Simplified cladding", report);
   }
 }
@@ -128,7 +128,7 @@ void forEveryReportTypeTall(ui::MessageService& messages, Check check) {
     data::SetNamedInteger(*wind, "Interval", 2, messages);
     Book report("Report", false);
     ui::RecordingMessages quiet;  // a type for low buildings refuses 300 ft: no report
-    report::CreateReport(*wind, report, {quiet, ui::noStatus(), data::appState()});
+    report::CreateReport(*wind, report, {quiet, ui::noStatus(), data::projectSession()});
     if (report.sheetCount() < 1 || report.lastUsedRow(1) < 1) continue;
     check(std::string(app::ReportPresets()[static_cast<std::size_t>(type)].type) + " at 300 ft",
           report);
@@ -341,7 +341,7 @@ TEST_F(ReportLayout, EveryNumberFitsItsColumnInEveryReportTypeAndATallReportInPo
     wind->setNumber(sheet2, i + 1, 2, outline[i][1]);
   }
   Book report("Report", false);
-  report::CreateReport(*wind, report, {messages, ui::noStatus(), data::appState()});
+  report::CreateReport(*wind, report, {messages, ui::noStatus(), data::projectSession()});
   EXPECT_GE(check(report, "2,000 ft report in lb-ft").size(), 16u);  // "1,234,567,890.12"
 }
 

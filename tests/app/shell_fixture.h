@@ -7,7 +7,7 @@
 #include "app/project.h"
 #include "app/shell.h"
 #include "app/startup.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "gui_app.h"
 #include "ui/services.h"
 #include "workbook/book.h"
@@ -44,7 +44,7 @@ class ShellTest : public ::testing::Test {
 
   ShellTest() {
     guiApp();
-    data::appState() = data::AppState{};
+    data::projectSession() = data::ProjectSession{};
     app::setDataFolder(path("data"));
     app::setSettingsFile(path("settings.ini"));
     project = std::make_unique<app::Project>(services.services());
@@ -53,7 +53,7 @@ class ShellTest : public ::testing::Test {
 
   ~ShellTest() override {
     project.reset();
-    data::appState() = data::AppState{};
+    data::projectSession() = data::ProjectSession{};
     app::setDataFolder("");
     app::setSettingsFile("");
   }
@@ -70,8 +70,8 @@ class ShellTest : public ::testing::Test {
     return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
   }
 
-  workbook::Book& wind() { return *data::appState().WindBook; }
-  data::AppState& state() { return data::appState(); }
+  workbook::Book& wind() { return *data::projectSession().windBook; }
+  data::ProjectSession& state() { return data::projectSession(); }
 
   // The number of a named cell of the project data.
   double named(const std::string& name) {

@@ -21,7 +21,7 @@ class Startup : public ShellTest {
  protected:
   // Starts with a main window, as the program does.
   void startWithWindow(const std::string& commandLine = "") {
-    window = std::make_unique<MainWindow>(nullptr, &data::appState());
+    window = std::make_unique<MainWindow>(nullptr, &data::projectSession());
     project = std::make_unique<app::Project>(services.services());
     app::StartApplication(*project, window.get(), commandLine);
   }
@@ -31,10 +31,10 @@ class Startup : public ShellTest {
 TEST_F(Startup, FirstStartWithoutSettings) {
   startWithWindow();
   const std::string normal = path("data/NORMAL.VXT");
-  EXPECT_EQ(state().TemplatePath, normal);
+  EXPECT_EQ(state().templatePath, normal);
   ASSERT_TRUE(app::FileExists(normal));
-  EXPECT_EQ(state().ProjectPath, "PROJECT1.VXP");
-  EXPECT_EQ(state().ProjectCounter, 2);
+  EXPECT_EQ(state().projectPath, "PROJECT1.VXP");
+  EXPECT_EQ(state().projectCounter, 2);
   EXPECT_EQ(window->windowTitle().toStdString(), " Vorlund Tolvane - [PROJECT1.VXP]");
   EXPECT_EQ(window->checkedZoomItem(), 5);
   EXPECT_TRUE(window->action("mnuViewToolBar")->isChecked());
@@ -47,9 +47,9 @@ TEST_F(Startup, FirstStartWithoutSettings) {
   EXPECT_FALSE(first->isEnabled());
   for (int i = 1; i < 4; ++i)
     EXPECT_FALSE(window->action(QString("mnuFileArray%1").arg(i))->isVisible());
-  EXPECT_FALSE(state().ProjectModified);
-  EXPECT_TRUE(state().RefreshOnActivate);
-  EXPECT_GT(state().ReportBook->sheetCount(), 1);
+  EXPECT_FALSE(state().projectModified);
+  EXPECT_TRUE(state().refreshOnActivate);
+  EXPECT_GT(state().reportBook->sheetCount(), 1);
   EXPECT_EQ(window->statusPanel(2)->text(), " V = 90.00 mph ");
   EXPECT_TRUE(messages.records.empty());
 
@@ -72,11 +72,11 @@ TEST_F(Startup, StoredSettingsComeBackAndAreWrittenAtExit) {
                  {"Statusbar", "False"},
                  {"File0", "/jobs/a.vxp"},
                  {"File1", "/jobs/b.vxp"}});
-  data::appState() = data::AppState{};
+  data::projectSession() = data::ProjectSession{};
   startWithWindow();
   QDir::setCurrent(cwd);
 
-  EXPECT_EQ(state().TemplatePath, tmpl);  // stored absolute
+  EXPECT_EQ(state().templatePath, tmpl);  // stored absolute
   EXPECT_EQ(named("WindSpeed"), 120);
   EXPECT_EQ(window->checkedZoomItem(), 2);
   EXPECT_FALSE(window->action("mnuViewToolBar")->isChecked());
@@ -123,7 +123,7 @@ TEST_F(Startup, BadStoredValuesFallBackSilently) {
     EXPECT_EQ(v.toolbar, c.expectedToolbar);
   }
   start();
-  EXPECT_EQ(state().TemplatePath, path("data/NORMAL.VXT"));
+  EXPECT_EQ(state().templatePath, path("data/NORMAL.VXT"));
   EXPECT_TRUE(messages.records.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(Startup, ADamagedTemplateIsReportedAndTheDefaultTemplateTakesOver) {
   ASSERT_EQ(messages.records.size(), 1u);
   EXPECT_EQ(messages.records[0].text.rfind("Unable to Open File : " + bad + "\n", 0), 0u);
   EXPECT_EQ(messages.records[0].icon, ui::Icon::Critical);
-  EXPECT_EQ(state().TemplatePath, path("data/NORMAL.VXT"));
+  EXPECT_EQ(state().templatePath, path("data/NORMAL.VXT"));
   EXPECT_EQ(named("WindSpeed"), 90);  // the built-in data
 }
 
@@ -143,7 +143,7 @@ TEST_F(Startup, TheDefaultTemplateIsWrittenAfreshEveryStart) {
   start();
   const std::string normal = path("data/NORMAL.VXT");
   writeText(normal, "edited by hand");
-  data::appState() = data::AppState{};
+  data::projectSession() = data::ProjectSession{};
   start();
   workbook::Book back("", false);
   EXPECT_NO_THROW(workbook::ReadFile(back, normal));
@@ -170,12 +170,12 @@ TEST_F(Startup, CommandLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commandLine);
-    data::appState() = data::AppState{};
+    data::projectSession() = data::ProjectSession{};
     messages.records.clear();
     recent.clear();
     start(c.commandLine);
     EXPECT_EQ(named("WindSpeed"), c.windSpeed);
-    EXPECT_EQ(state().ProjectPath, c.projectPath);
+    EXPECT_EQ(state().projectPath, c.projectPath);
     if (c.message.empty()) {
       EXPECT_TRUE(messages.records.empty());
     } else {
@@ -199,13 +199,13 @@ TEST_F(Startup, ARelativeCommandLinePathIsKeptInFull) {
   const std::string project = writeProject("Job 6.vxp", {{"WindSpeed", 112}});
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(QFileInfo(QString::fromStdString(project)).absolutePath()));
-  data::appState() = data::AppState{};
+  data::projectSession() = data::ProjectSession{};
   recent.clear();
   start("\"Job 6.vxp\"");
   QDir::setCurrent(before);
   EXPECT_EQ(named("WindSpeed"), 112);
   // The recent list opens the file again from any folder.
-  EXPECT_EQ(state().ProjectPath, project);
+  EXPECT_EQ(state().projectPath, project);
   EXPECT_EQ(recent, std::vector<std::string>{project});
 }
 

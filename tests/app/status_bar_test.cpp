@@ -1,5 +1,5 @@
 #include "app/status_bar.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "ui/messages.h"
 #include "ui/services.h"
@@ -56,8 +56,8 @@ TEST(StatusBarTexts, ABookWithoutTheNamesShowsZerosWithoutMessages) {
   ui::RecordingMessages messages;
   ui::RecordingStatus status;
   workbook::Book empty("Empty", false);
-  data::AppState state;
-  state.WindBook = &empty;
+  data::ProjectSession state;
+  state.windBook = &empty;
   status.panels[1] = "Calculating Area...";
   app::UpdateStatusBar(state, status);
   EXPECT_EQ(status.panels[1], " Press F1 for Help");

@@ -8,7 +8,7 @@
 #include "app/page_setup_dialog.h"
 #include "app/preview_pane.h"
 #include "app/report_area.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "gui_app.h"
 #include "report/page_setup.h"
 #include "report_fixture.h"
@@ -327,12 +327,12 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
   test::guiApp();
   test::Fig66Report fixture;
   Book& report = *fixture.report;
-  data::appState().PageSetup = data::PageSetupBlock{};
+  data::projectSession().pageSetup = data::PageSetupBlock{};
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
   report.setCurrentSheet(3);
-  data::appState().ProjectModified = false;
+  data::projectSession().projectModified = false;
   ui::RecordingMessages messages;
-  app::PageSetupDialog dialog(report, data::appState(), messages);
+  app::PageSetupDialog dialog(report, data::projectSession(), messages);
   EXPECT_EQ(dialog.box(2)->text(), "&A");
   EXPECT_EQ(dialog.box(3)->text(), "0.75");
   dialog.box(3)->setText("48.5");
@@ -346,7 +346,7 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
   dialog.box(9)->setText("80");
   dialog.findChild<QPushButton*>("Command1")->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_TRUE(data::appState().ProjectModified) << "the setup is saved with the project";
+  EXPECT_TRUE(data::projectSession().projectModified) << "the setup is saved with the project";
   EXPECT_EQ(report.currentSheet(), 3);
   for (int s = 1; s <= report.sheetCount(); ++s) {
     EXPECT_EQ(report.pageSetup(s).header, "&F") << s;
@@ -355,16 +355,16 @@ TEST(PageSetupDialog, RefusesOutOfRuleBoxesAndAppliesToEveryReportSheet) {
     EXPECT_DOUBLE_EQ(report.pageSetup(s).scale, 80) << s;
   }
   // The next opening shows what was stored, Fit To Pages included.
-  app::PageSetupDialog again(report, data::appState(), messages);
+  app::PageSetupDialog again(report, data::projectSession(), messages);
   EXPECT_FALSE(again.findChild<QCheckBox*>("Check2")->isChecked());
   EXPECT_EQ(again.box(9)->text(), "80");
   // Cancel stores nothing.
   again.box(1)->setText("changed");
-  data::appState().ProjectModified = false;
+  data::projectSession().projectModified = false;
   again.findChild<QPushButton*>("Command2")->click();
-  EXPECT_FALSE(data::appState().ProjectModified);
+  EXPECT_FALSE(data::projectSession().projectModified);
   EXPECT_EQ(report.pageSetup(1).header, "&F");
-  EXPECT_EQ(data::appState().PageSetup.PageHeader, "&F");
+  EXPECT_EQ(data::projectSession().pageSetup.pageHeader, "&F");
 }
 
 // One page setup: margins in inches, the printer's orientation beside them, and File > Print
@@ -376,7 +376,7 @@ TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
   ui::RecordingMessages messages;
   {
-    app::PageSetupDialog dialog(report, data::appState(), messages);
+    app::PageSetupDialog dialog(report, data::projectSession(), messages);
     int inches = 0;
     for (auto* l : dialog.findChildren<QLabel*>()) inches += l->text() == "in";
     EXPECT_EQ(inches, 4);
@@ -396,14 +396,14 @@ TEST(PageSetupDialog, OnePageSetupWithUnitsAndTheOrientation) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
   for (int s = 1; s <= report.sheetCount(); ++s) EXPECT_TRUE(report.pageSetup(s).landscape) << s;
-  app::PageSetupDialog again(report, data::appState(), messages);
+  app::PageSetupDialog again(report, data::projectSession(), messages);
   EXPECT_TRUE(again.findChild<QRadioButton*>("optLandscape")->isChecked());
   report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
   app::setPrinterLandscape(false);
 
   // File > Print Setup opens the same dialog.
   ui::RecordingServices services;
-  data::AppState state;
+  data::ProjectSession state;
   app::Project project(services, state);
   app::MainWindow w(nullptr, &state);
   project.attachWindow(w);
@@ -419,23 +419,23 @@ TEST(PageSetupDialog, TheUsersSetupSurvivesAReportRebuild) {
   // The running project rebuilds the report and gives it the user's page setup.
   app::Project project;
   auto& state = project.state();
-  state.WindBook = &*fixture.wind;
-  state.ReportBook = fixture.report.get();
+  state.windBook = &*fixture.wind;
+  state.reportBook = fixture.report.get();
   data::PageSetupBlock block;
-  block.PageHeader = "Kept &P";
-  block.PageMarginLeft = 1.5;
-  block.PageScale = 90;
-  block.PageFitToPages = false;
-  state.PageSetup = block;
+  block.pageHeader = "Kept &P";
+  block.pageMarginLeft = 1.5;
+  block.pageScale = 90;
+  block.pageFitToPages = false;
+  state.pageSetup = block;
   project.rebuildReport();
   for (int s = 1; s <= fixture.report->sheetCount(); ++s) {
     EXPECT_EQ(fixture.report->pageSetup(s).header, "Kept &P");
     EXPECT_DOUBLE_EQ(fixture.report->pageSetup(s).marginLeft, 1.5);
     EXPECT_FALSE(fixture.report->pageSetup(s).fitToPages);
   }
-  state.PageSetup = data::PageSetupBlock{};
-  state.WindBook = nullptr;
-  state.ReportBook = nullptr;
+  state.pageSetup = data::PageSetupBlock{};
+  state.windBook = nullptr;
+  state.reportBook = nullptr;
 }
 
 TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
@@ -443,9 +443,9 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
   test::Fig66Report fixture;
   ui::RecordingMessages messages;
   int rebuilt = 0;
-  data::appState().ProjectModified = false;
+  data::projectSession().projectModified = false;
   {
-    app::HeadingsDialog dialog(*fixture.wind, data::appState(), messages);
+    app::HeadingsDialog dialog(*fixture.wind, data::projectSession(), messages);
     dialog.rebuildReport = [&] { ++rebuilt; };
     EXPECT_EQ(dialog.text1(0)->text(), "Lakeside Structural");
     EXPECT_TRUE(messages.records.empty());
@@ -459,9 +459,9 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
   }
   EXPECT_EQ(rebuilt, 0);
   EXPECT_EQ(report::LoadHeadingsForm(*fixture.wind, messages).texts[1], "Warehouse 12");
-  EXPECT_FALSE(data::appState().ProjectModified);
+  EXPECT_FALSE(data::projectSession().projectModified);
   {
-    app::HeadingsDialog dialog(*fixture.wind, data::appState(), messages);
+    app::HeadingsDialog dialog(*fixture.wind, data::projectSession(), messages);
     dialog.rebuildReport = [&] { ++rebuilt; };
     dialog.text1(1)->setText("Warehouse 14");
     dialog.text2()->setText("Dec 24, 2026");
@@ -472,8 +472,8 @@ TEST(HeadingsDialog, WarnsOfEmptyBoxesStoresOnOkOnly) {
   EXPECT_EQ(stored.texts[1], "Warehouse 14");
   EXPECT_EQ(stored.date, "12/24/2026");
   // The headings are saved with the project: Exit, Open and New ask before losing them.
-  EXPECT_TRUE(data::appState().ProjectModified);
-  data::appState().ProjectModified = false;
+  EXPECT_TRUE(data::projectSession().projectModified);
+  data::projectSession().projectModified = false;
 }
 
 }  // namespace

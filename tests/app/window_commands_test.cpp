@@ -28,7 +28,7 @@ namespace {
 class WindowCommands : public ShellTest {
  protected:
   WindowCommands() {
-    window = std::make_unique<app::MainWindow>(nullptr, &data::appState());
+    window = std::make_unique<app::MainWindow>(nullptr, &data::projectSession());
     app::StartApplication(*project, window.get(), "");
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -55,14 +55,14 @@ TEST_F(WindowCommands, CtrlSSavesANamedProjectInPlace) {
   answerSave(path("Office.vxp"), 0);
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);  // a new project: Save As
   ASSERT_EQ(dialogs.records.size(), 1u);
-  ASSERT_EQ(state().ProjectPath, path("Office.vxp"));
+  ASSERT_EQ(state().projectPath, path("Office.vxp"));
 
   setNamed("WindSpeed", 120);
-  state().ProjectModified = true;
+  state().projectModified = true;
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.records.size(), 1u) << "no Save As dialog";
   EXPECT_TRUE(messages.records.empty()) << messages.records[0].text;
-  EXPECT_FALSE(state().ProjectModified);
+  EXPECT_FALSE(state().projectModified);
   EXPECT_EQ(savedNumber(path("Office.vxp"), "WindSpeed"), 120);
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "ui/services.h"
 #include "wind/design_host.h"
@@ -24,17 +24,17 @@ struct CoefficientProject : wind::DesignHost {
     return {const_cast<ui::RecordingMessages&>(messages), ui::noStatus(),
             ui::cancelledFileDialogs()};
   }
-  data::AppState& projectState() override { return data::appState(); }
+  data::ProjectSession& projectState() override { return data::projectSession(); }
 
   // `registered`: the book answers to "[WindData]...", as report building needs.
   explicit CoefficientProject(bool registered = false) : book(data::BuildWindDataBook(registered)) {
-    auto& state = data::appState();
-    state.ReportOutOfDate = false;
-    state.ProjectModified = false;
-    state.Table4CoefUpdated = 0;
-    state.Table6CoefUpdated = 0;
-    state.FreeRoofType = 1;
-    state.Note5Flag = 0;
+    auto& state = data::projectSession();
+    state.reportOutOfDate = false;
+    state.projectModified = false;
+    state.chimneyValuesStored = false;
+    state.towerValuesStored = false;
+    state.freeRoofType = 1;
+    state.note5Applies = 0;
   }
 
   workbook::Book& operator*() { return *book; }

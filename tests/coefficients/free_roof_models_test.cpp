@@ -9,7 +9,7 @@
 
 #include "coefficient_project.h"
 #include "coefficients/free_roof_models.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
@@ -88,20 +88,20 @@ TEST(Figure618Model, OkChecksInOrderWithTheirMessages) {
 
 TEST(Figure618Model, OkStoresAndPublishesTheChoice) {
   Project p;
-  StoreFigure618({"3.5", 4, true}, *p, tolvane::data::appState(), p.messages);
+  StoreFigure618({"3.5", 4, true}, *p, tolvane::data::projectSession(), p.messages);
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 3.5f);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
   EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 1);
-  EXPECT_EQ(tolvane::data::appState().FreeRoofType, 4);
-  EXPECT_EQ(tolvane::data::appState().Note5Flag, 1);
+  EXPECT_EQ(tolvane::data::projectSession().freeRoofType, 4);
+  EXPECT_EQ(tolvane::data::projectSession().note5Applies, 1);
   // Note 5 ticked under Free, then Monoslope chosen: Note 5 does not apply.
-  StoreFigure618({"3.5", 1, true}, *p, tolvane::data::appState(), p.messages);
+  StoreFigure618({"3.5", 1, true}, *p, tolvane::data::projectSession(), p.messages);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
   EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 0);
-  EXPECT_EQ(tolvane::data::appState().Note5Flag, 0);
+  EXPECT_EQ(tolvane::data::projectSession().note5Applies, 0);
   // No roof type selected (the project's was invalid): the project keeps its own.
   SetNamedInteger(*p, "Table66RoofType", 5, p.messages);
-  StoreFigure618({"20", 0, false}, *p, tolvane::data::appState(), p.messages);
+  StoreFigure618({"20", 0, false}, *p, tolvane::data::projectSession(), p.messages);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 5);
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 20.0f);
 }
@@ -143,12 +143,12 @@ TEST(Figure619Model, OkChecksTheAreasAndAngleThenStoresAsShown) {
   s = LoadFigure619(*p, 4.8f, p.messages);
   s.zone1 = "25", s.zone2 = "25.5", s.zone3 = "100";
   s.roofType = 3;
-  StoreFigure619(s, *p, tolvane::data::appState(), p.messages);
+  StoreFigure619(s, *p, tolvane::data::projectSession(), p.messages);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 3);
   EXPECT_EQ(GetNamedInteger(*p, "Note5Applies", p.messages), 0);
   EXPECT_EQ(GetNamedSingle(*p, "Dimension_a", p.messages), 4.8f);
   EXPECT_EQ(GetNamedSingle(*p, "Zone1Area", p.messages), 25.0f);
   EXPECT_EQ(GetNamedSingle(*p, "Zone2Area", p.messages), 25.5f);
   EXPECT_EQ(GetNamedSingle(*p, "Zone3Area", p.messages), 100.0f);
-  EXPECT_EQ(tolvane::data::appState().FreeRoofType, 3);
+  EXPECT_EQ(tolvane::data::projectSession().freeRoofType, 3);
 }

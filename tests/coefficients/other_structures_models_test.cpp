@@ -9,7 +9,7 @@
 #include "coefficient_project.h"
 #include "coefficients/interval_grid_models.h"
 #include "coefficients/signs_model.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "report/report.h"
 #include "workbook/book.h"
@@ -157,7 +157,7 @@ TEST(IntervalGrids, StoredListsAreRawNumbers) {
   EXPECT_EQ(grid->shownText(1, 2, 3), "0.13");
   EXPECT_EQ(grid->shownText(1, 1, 3), "1,500.00");
   ASSERT_EQ(ValidateChimneys(s, *grid, p.messages), "");
-  StoreChimneys(s, *grid, *p.book, data::appState(), p.messages);
+  StoreChimneys(s, *grid, *p.book, data::projectSession(), p.messages);
   EXPECT_EQ(p.text("Table67Dia"), "1500,0.125,12.5,");
   // and they come back as they went in
   auto again = MakeChimneysGrid();
@@ -170,7 +170,7 @@ TEST(IntervalGrids, StoredListsAreRawNumbers) {
 
 TEST(ChimneysModel, GridAndRooftopChecksComeBeforeAnyStore) {
   Project p(60);
-  data::appState().Table4CoefUpdated = 0;
+  data::projectSession().chimneyValuesStored = false;
   const std::string before = p.text("Table67Dia");
   auto grid = MakeChimneysGrid();
   ChimneysState s = LoadChimneys(*p.book, *grid, p.messages);
@@ -197,15 +197,15 @@ TEST(ChimneysModel, GridAndRooftopChecksComeBeforeAnyStore) {
   s.rooftop = true, s.afbh = "1.5";
   EXPECT_EQ(ValidateChimneys(s, *grid, p.messages), "AfBhRatioEditBox");
   EXPECT_EQ(p.text("Table67Dia"), "");
-  EXPECT_EQ(data::appState().Table4CoefUpdated, 0);
+  EXPECT_FALSE(data::projectSession().chimneyValuesStored);
 
   // Unticked, the closed box is not checked and keeps the project's ratio.
   s.rooftop = false;
   ASSERT_EQ(ValidateChimneys(s, *grid, p.messages), "");
-  StoreChimneys(s, *grid, *p.book, data::appState(), p.messages);
+  StoreChimneys(s, *grid, *p.book, data::projectSession(), p.messages);
   EXPECT_EQ(p.text("Table67Dia"), "1,4,4,");
   EXPECT_FLOAT_EQ(p.single("AfBhRatio"), 1.0f);
-  EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
+  EXPECT_TRUE(data::projectSession().chimneyValuesStored);
   (void)before;
 }
 
@@ -224,7 +224,7 @@ TEST(ChimneysModel, RooftopBoxIsOfferedUpTo60Feet) {
 
 TEST(TrussedTowersModel, SolidityRatiosAboveZeroAndAtMostOne) {
   Project p(60);
-  data::appState().Table6CoefUpdated = 0;
+  data::projectSession().towerValuesStored = false;
   data::SetNamedInteger(*p.book, "Table610Dir", 1, p.messages);
   auto grid = MakeTrussedTowersGrid();
   TrussedTowersState s = LoadTrussedTowers(*p.book, *grid, p.messages);
@@ -239,11 +239,11 @@ TEST(TrussedTowersModel, SolidityRatiosAboveZeroAndAtMostOne) {
   s.crossSection = 1;
   EXPECT_FALSE(s.directionEnabled());
   ASSERT_EQ(ValidateTrussedTowers(s, *grid, p.messages), "");
-  StoreTrussedTowers(s, *grid, *p.book, data::appState(), p.messages);
+  StoreTrussedTowers(s, *grid, *p.book, data::projectSession(), p.messages);
   EXPECT_EQ(p.text("Table610Ratios"), "0.1,1,0.1,");
   EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Dir", p.messages), 1);
   EXPECT_EQ(data::GetNamedInteger(*p.book, "Table610Cross", p.messages), 1);
-  EXPECT_EQ(data::appState().Table6CoefUpdated, 1);
+  EXPECT_TRUE(data::projectSession().towerValuesStored);
 }
 
 // ---- TableSpecial ----

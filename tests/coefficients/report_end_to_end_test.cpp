@@ -48,8 +48,8 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
   s.lb = "3";
   ASSERT_EQ(ValidateFig66(s, messages), "");
   StoreFig66(s, *wind, messages);
-  tolvane::report::CreateReport(*wind, report,
-                                {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+  tolvane::report::CreateReport(
+      *wind, report, {messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
   ASSERT_EQ(report.sheetCount(), 7);
 
   // Fig. 6-6, h/L <= 0.25: windward 30 deg -0.2 / 0.3, 35 deg 0.0 / 0.4, so at 32 deg
@@ -78,8 +78,8 @@ TEST(Fig66EndToEnd, RoofAnglesAndLBFromTheDialogShowInTheRebuiltReport) {
   s.lb = "1";
   ASSERT_EQ(ValidateFig66(s, messages), "");
   StoreFig66(s, *wind, messages);
-  tolvane::report::CreateReport(*wind, report,
-                                {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+  tolvane::report::CreateReport(
+      *wind, report, {messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
   EXPECT_NEAR(Num(report, 3, 31, 4), -0.5, 1e-6) << "leeward wall at L/B 1";
   EXPECT_NEAR(Num(report, 3, 34, 4), 0.7, 1e-6) << "windward roof at 70 degrees";
   EXPECT_NEAR(Num(report, 3, 35, 4), -0.6, 1e-6) << "leeward roof at 20 degrees, h/L 1";
@@ -118,8 +118,8 @@ TEST(Fig610EndToEnd, RoofAngleFromTheDialogGivesTheGCpfOfTheStandard) {
     s.angle = c.angle;
     ASSERT_EQ(ValidateFig610(s, messages), "");
     StoreFig610(s, *wind, messages);
-    tolvane::report::CreateReport(*wind, report,
-                                  {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+    tolvane::report::CreateReport(
+        *wind, report, {messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
     ASSERT_EQ(report.sheetCount(), 3);
     // Page 3, one row per surface: GCpf, then p = qh (GCpf -+ GCpi).
     for (int z = 0; z < 8; ++z) {
@@ -148,9 +148,9 @@ TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
   Figure618State mwfrs = LoadFigure618(*wind, messages);
   mwfrs.angle = "3", mwfrs.roofType = 4, mwfrs.note5 = true;
   ASSERT_EQ(ValidateFigure618(mwfrs, 10, 100, messages), "");
-  StoreFigure618(mwfrs, *wind, tolvane::data::appState(), messages);
-  tolvane::report::CreateReport(*wind, report,
-                                {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+  StoreFigure618(mwfrs, *wind, tolvane::data::projectSession(), messages);
+  tolvane::report::CreateReport(
+      *wind, report, {messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
   ASSERT_EQ(report.sheetCount(), 3) << (messages.records.empty() ? "" : messages.records[0].text);
   EXPECT_EQ(report.value(3, 12, 2).toString(), "Figure 6-18D (Note 5) (Free Roofs - All Shapes)");
   EXPECT_EQ(Num(report, 3, 20, 4), 0) << "gamma with Note 5";
@@ -163,9 +163,9 @@ TEST(FreeRoofEndToEnd, Note5AndTheZoneAreasFromTheDialogsShowInTheReports) {
   cladding.angle = "30", cladding.roofType = 2;
   cladding.zone1 = "25", cladding.zone2 = "25.5", cladding.zone3 = "100";
   ASSERT_EQ(ValidateFigure619(cladding, messages), "");
-  StoreFigure619(cladding, *wind, tolvane::data::appState(), messages);
-  tolvane::report::CreateReport(*wind, report,
-                                {messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+  StoreFigure619(cladding, *wind, tolvane::data::projectSession(), messages);
+  tolvane::report::CreateReport(
+      *wind, report, {messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
   ASSERT_EQ(report.sheetCount(), 3);
   // Fig. 6-19B, clear flow, 30 degrees: zone 1 at a^2 takes 1.3 / -0.9; zone 2 just above a^2
   // its own 2.0 / -1.4; zone 3 at 4a^2 the range above a^2, where it takes zone 2's 2.0 / -1.4.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
@@ -32,7 +32,7 @@ struct Built {
   WindFixture wind;
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   void build() { CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state}); }
   double num(int sheet, int row, int col) const {
     const auto v = report.value(sheet, row, col);

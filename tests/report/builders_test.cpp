@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "report/report.h"
 #include "report/report_export.h"
 #include "ui/messages.h"
@@ -22,7 +22,7 @@ struct Fixture {
   WindFixture wind;
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   void build() {
     messages.records.clear();
     CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});

@@ -9,7 +9,7 @@
 #include <regex>
 #include <set>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "report/dispatch.h"
 #include "report/report.h"
 #include "report/templates.h"
@@ -185,7 +185,7 @@ TEST(CatalogueLint, EveryProjectDataReferenceExists) {
 
 TEST(CatalogueLint, ReportsOfEveryTemplateShowNoErrorValues) {
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   const auto choices = ChoicesByTemplate();
   int built = 0;
   for (const auto& e : Catalogue()) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "asce7_cladding.h"
 #include "data/named_cells.h"
@@ -30,7 +30,7 @@ struct Built {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
 
   Built(int structure, int figure, int exposure, double h) {
     set("System", 1), set("Structure", structure), set("Figure", figure);

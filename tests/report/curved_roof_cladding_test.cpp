@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "asce7_cladding.h"
 #include "data/named_cells.h"
@@ -29,7 +29,7 @@ struct Curved {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
 
   Curved(int figure, int exposure, double h) {
     set("System", 1), set("Structure", 2), set("Figure", figure);

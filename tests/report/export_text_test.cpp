@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "report/catalogue.h"
 #include "report/report.h"
@@ -32,7 +32,7 @@ std::string BufferText(const Book& report) {
 
 TEST(ExportText, EveryReportTypeAsTheStackedBuffer) {
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   int reports = 0;
   for (const auto& entry : tolvane::report::Catalogue()) {
     if (!entry.used()) continue;

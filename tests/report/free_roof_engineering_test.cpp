@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "asce7_free_roofs.h"
 #include "data/wind_data_book.h"
@@ -28,7 +28,7 @@ constexpr double kV = 90, kKd = 0.85, kG = 0.85;
 
 struct FreeRoofReport {
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/validation.h"
 #include "data/wind_data_book.h"
 #include "data/wind_data_layout.h"
@@ -140,7 +140,7 @@ struct Tally {
 TEST(InputCheck, OneBadInputNeverPrintsAnErrorValueOrTakesATextAsANumber) {
   tolvane::ui::RecordingMessages messages;
   tolvane::ui::RecordingMessages quiet;  // accessor messages of unreadable inputs
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   const std::vector<std::string> inputs = AllInputs();
   Tally checked, unchecked;
   for (const Preset& preset : kPresets) {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "report/report.h"
 #include "ui/messages.h"
@@ -26,7 +26,7 @@ struct Built {
   WindFixture wind;
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   void build() { CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state}); }
   double num(int sheet, int row, int col) const {
     const auto v = report.value(sheet, row, col);
@@ -482,7 +482,7 @@ TEST(Figure66Report, BuiltInProjectDataAgainstTheStandard) {
                                  tolvane::ui::silentMessages());  // buildings of all heights
   Book report("Report", false);
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   CreateReport(*wind, report, {messages, tolvane::ui::noStatus(), state});
   ASSERT_EQ(report.sheetCount(), 7);
   const double qh = asce7::qz(asce7::Kz(60, asce7::C), 1, 0.85, 90, asce7::Importance(0));
@@ -508,7 +508,7 @@ struct BuiltInProject {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
   double width = 50;
 
   void set(const std::string& name, double v) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
@@ -31,7 +31,7 @@ struct Project {
   std::unique_ptr<Book> wind = data::BuildWindDataBook(true);
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
 
   explicit Project(int table, int gust = 0) {
     set("System", 2), set("Structure", 0), set("Table", table), set("GustType", gust);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "report/page_setup.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
@@ -16,17 +16,17 @@ namespace {
 
 data::PageSetupBlock sampleBlock() {
   data::PageSetupBlock b;
-  b.PageHeader = "&F";
-  b.PageFooter = "Page &P of &N";
-  b.PageMarginTop = 1.25;
-  b.PageMarginBottom = 0.6;
-  b.PageMarginLeft = 0.7;
-  b.PageMarginRight = 0.3f;
-  b.PagePrintOptions = {true, false, true, true};
-  b.PageFitToPages = false;
-  b.PagesWide = 2;
-  b.PagesHigh = 0;
-  b.PageScale = 85;
+  b.pageHeader = "&F";
+  b.pageFooter = "Page &P of &N";
+  b.pageMarginTop = 1.25;
+  b.pageMarginBottom = 0.6;
+  b.pageMarginLeft = 0.7;
+  b.pageMarginRight = 0.3f;
+  b.pagePrintOptions = {true, false, true, true};
+  b.pageFitToPages = false;
+  b.pagesWide = 2;
+  b.pagesHigh = 0;
+  b.pageScale = 85;
   return b;
 }
 
@@ -85,9 +85,9 @@ TEST(PageSetupBlock, OnlyFlaggedSheetsWhenAsked) {
 }
 
 TEST(PageSetupForm, ShowsTheResetBlock) {
-  data::AppState state;
+  data::ProjectSession state;
   data::ResetProjectGlobals(state);
-  const report::PageSetupForm f = report::LoadPageSetupForm(state.PageSetup);
+  const report::PageSetupForm f = report::LoadPageSetupForm(state.pageSetup);
   EXPECT_EQ(f.header, "");
   EXPECT_EQ(f.footer, "&A");
   EXPECT_EQ(f.top, "0.75");
@@ -134,9 +134,9 @@ TEST(PageSetupForm, StoresWhatTheBoxesHold) {
   f.fitToPages = true;
   f.options[3] = false;
   const data::PageSetupBlock b = report::StorePageSetupForm(f);
-  EXPECT_DOUBLE_EQ(b.PageMarginTop, 2.5);
-  EXPECT_TRUE(b.PageFitToPages);
-  EXPECT_FALSE(b.PagePrintOptions[3]);
+  EXPECT_DOUBLE_EQ(b.pageMarginTop, 2.5);
+  EXPECT_TRUE(b.pageFitToPages);
+  EXPECT_FALSE(b.pagePrintOptions[3]);
 }
 
 }  // namespace

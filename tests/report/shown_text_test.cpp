@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "report/catalogue.h"
 #include "report/report.h"
@@ -37,7 +37,7 @@ const EveryReport& BuildEveryReport() {
   static const EveryReport all = [] {
     EveryReport out;
     tolvane::ui::RecordingMessages messages;
-    tolvane::data::AppState state;
+    tolvane::data::ProjectSession state;
     for (const auto& entry : tolvane::report::Catalogue()) {
       if (!entry.used()) continue;
       auto wind = tolvane::data::BuildWindDataBook(true);

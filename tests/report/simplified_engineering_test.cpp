@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "asce7.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -68,7 +68,7 @@ struct Project {
   std::unique_ptr<Book> wind = tolvane::data::BuildWindDataBook(true);
   Book report{"Report", false};
   tolvane::ui::RecordingMessages messages;
-  tolvane::data::AppState state;
+  tolvane::data::ProjectSession state;
 
   Project() {
     wind->setNumber(1, 124, 2, 1);  // UseSimplified

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "probe/probe.h"
 #include "report/report.h"
 #include "ui/messages.h"
@@ -63,8 +63,8 @@ TEST(ProbeReport, AFailedBuildLeavesNoBooksInTheProcessState) {
   const int status = RunProbe({"report"}, out, err, failing);
   EXPECT_EQ(status, 2);
   EXPECT_NE(err.str().find("no printer"), std::string::npos) << err.str();
-  EXPECT_EQ(tolvane::data::appState().WindBook, nullptr);
-  EXPECT_EQ(tolvane::data::appState().ReportBook, nullptr);
+  EXPECT_EQ(tolvane::data::projectSession().windBook, nullptr);
+  EXPECT_EQ(tolvane::data::projectSession().reportBook, nullptr);
 }
 
 // A build the program refuses clears the report after saying why: the probe prints no report

@@ -26,7 +26,7 @@
 #include "../app/program_window.h"
 #include "app/main_window.h"
 #include "app/report_area.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -93,7 +93,7 @@ struct MainWindowReport : testing::Test {
     EXPECT_TRUE(seen) << command;
   }
 
-  data::AppState& state = data::appState();
+  data::ProjectSession& state = data::projectSession();
   ui::RecordingMessages messages;
   // The project and its main window; the books are the project's.
   std::unique_ptr<test::ProgramWindow> program;
@@ -121,7 +121,7 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
   EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
   EXPECT_EQ(data::GetNamedInteger(*wind, "Force", messages), 1);
   EXPECT_EQ(data::GetNamedInteger(*wind, "Moment", messages), 0);
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(report->currentSheet(), 3);
   EXPECT_EQ(vertical()->value(), 40);
   const std::string text = ReportText(*report);
@@ -131,7 +131,7 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
   EXPECT_EQ(window->view().lastCmd, "&Units...");
 
   // Cancel: the stored codes show again, and nothing is stored or rebuilt.
-  state.ProjectModified = false;
+  state.projectModified = false;
   run<UnitsDialog>("mnuPropertiesUnits", "Units", [&](UnitsDialog& d) {
     EXPECT_EQ(d.pressure()->value(), 1);
     EXPECT_EQ(d.force()->value(), 1);
@@ -139,14 +139,14 @@ TEST_F(MainWindowReport, UnitsOkRebuildsInKsfAndKeepsThePlaceCancelStoresNothing
     d.cancelButton()->click();
   });
   EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
-  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_FALSE(state.projectModified);
   // The close box is a Cancel too.
   run<UnitsDialog>("mnuPropertiesUnits", "Units", [&](UnitsDialog& d) {
     d.findChild<QRadioButton*>("Option1_0")->click();
     d.close();
   });
   EXPECT_EQ(data::GetNamedInteger(*wind, "Pressure", messages), 1);
-  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_FALSE(state.projectModified);
 }
 
 TEST_F(MainWindowReport, MinimumPressureOkStoresRebuildsAndMarksTheProject) {
@@ -163,14 +163,14 @@ TEST_F(MainWindowReport, MinimumPressureOkStoresRebuildsAndMarksTheProject) {
     d.cancelButton()->click();
   });
   EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure", messages), 1);
-  EXPECT_FALSE(state.ProjectModified);
+  EXPECT_FALSE(state.projectModified);
 
   run<MinPressureDialog>("mnuMinPressure", "frmMinPressure", [&](MinPressureDialog& d) {
     d.checkBox()->click();
     d.okButton()->click();
   });
   EXPECT_EQ(data::GetNamedInteger(*wind, "UseMinWindPressure", messages), 0);
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(minimum(), 0.0) << "the report shows the change at once";
 }
 
@@ -320,7 +320,7 @@ TEST(GustCalculator, LabelFollowsTheBoxesAndTheWorkbookViewReturns) {
 TEST(GustCalculator, OpenedByTheToolsCommandWhileTheMenuStaysHidden) {
   test::guiApp();
   ui::RecordingMessages messages;
-  data::AppState state;
+  data::ProjectSession state;
   test::ProgramWindow program(messages, state);
   app::MainWindow& window = program.window;
   EXPECT_FALSE(window.menu("mnuTools")->menuAction()->isVisible());

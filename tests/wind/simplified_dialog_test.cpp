@@ -45,13 +45,13 @@ struct Program : testing::Test {
     ui::Services services() const override {
       return {messages, ui::noStatus(), ui::cancelledFileDialogs()};
     }
-    data::AppState& projectState() override { return data::appState(); }
+    data::ProjectSession& projectState() override { return data::projectSession(); }
     ui::RecordingMessages& messages;
   } host{messages};
 
   void SetUp() override {
     test::guiApp();
-    data::ResetProjectGlobals(data::appState());
+    data::ResetProjectGlobals(data::projectSession());
     program = std::make_unique<test::ProgramWindow>(messages);
     wind = &program->wind();
     report = &program->report();
@@ -199,7 +199,7 @@ TEST_F(Program, TopographyHandOffThroughBothDialogs) {
   EXPECT_EQ(number("WindSpeed"), 120);
   EXPECT_EQ(number("B124"), 1);
   EXPECT_EQ(reportTitle(), "Simplified Procedure - Main Wind Force Resisting System");
-  EXPECT_TRUE(data::appState().ProjectModified);
+  EXPECT_TRUE(data::projectSession().projectModified);
   EXPECT_TRUE(messages.records.empty()) << messages.records.front().text;
   // The next opening of the design-parameters dialog from the menu is an ordinary one, and its
   // OK brings the analytical report back.

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -30,7 +30,7 @@ using B = SimplifiedBox;
 struct Simplified : testing::Test, DesignHost {
   std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(true);
   workbook::Book report{"Report", false};
-  data::AppState state;
+  data::ProjectSession state;
   ui::RecordingMessages messages;
   test::RecordingStatus status;
   int rebuilds = 0;
@@ -42,7 +42,7 @@ struct Simplified : testing::Test, DesignHost {
     report::CreateReport(*book, report, {messages, ui::noStatus(), state});
   }
   void refreshStatus() override { status.panels[2] = "(project)"; }
-  data::AppState& projectState() override { return state; }
+  data::ProjectSession& projectState() override { return state; }
   // The form's messages and panels are recorded here.
   ui::Services services() const override {
     auto& self = const_cast<Simplified&>(*this);
@@ -56,8 +56,8 @@ struct Simplified : testing::Test, DesignHost {
   }
 
   void SetUp() override {
-    state.WindBook = book.get();
-    state.ReportBook = &report;
+    state.windBook = book.get();
+    state.reportBook = &report;
     // An enclosed low-rise building within the procedure's limits, on the analytical report.
     set("Height", 30), set("SimplifiedAngle", 20), set("WindSpeed", 90), set("B124", 0);
     report::CreateReport(*book, report, {messages, ui::noStatus(), state});
@@ -139,13 +139,13 @@ TEST_F(Simplified, LiveFeedbackOfTheBoxesSliderAndStatusPanels) {
   EXPECT_EQ(form.controls().slider, 12);  // a negative angle leaves the slider
   form.SliderMoved(30);
   EXPECT_EQ(form.controls().box(B::RoofAngle), "30.00");
-  state.ReportOutOfDate = false;
+  state.reportOutOfDate = false;
   form.SelectCategory(2);
-  EXPECT_TRUE(state.ReportOutOfDate);
+  EXPECT_TRUE(state.reportOutOfDate);
   // Cancel withdraws the live texts: the panels come from the project again.
   form.Cancel();
   EXPECT_EQ(status.panels[2], "(project)");
-  EXPECT_FALSE(state.ReportOutOfDate);
+  EXPECT_FALSE(state.reportOutOfDate);
 }
 
 TEST_F(Simplified, OkChecksHeightAreasAndRulesInOrder) {
@@ -219,7 +219,7 @@ TEST_F(Simplified, OkStoresTheInputsAndSwitchesToTheSimplifiedReport) {
   form.SelectExposure(2);
   form.SetText(B::MeanRoofHeight, "42.5");
   form.SetText(B::RoofAngle, "12.5");
-  state.ProjectModified = false;
+  state.projectModified = false;
   ASSERT_TRUE(form.Ok());
   EXPECT_EQ(form.outcome(), Outcome::Accepted);
   EXPECT_EQ(number("System"), 1);
@@ -229,7 +229,7 @@ TEST_F(Simplified, OkStoresTheInputsAndSwitchesToTheSimplifiedReport) {
   EXPECT_EQ(number("Height"), 42.5);
   EXPECT_EQ(number("SimplifiedAngle"), 12.5);
   EXPECT_EQ(number("B124"), 1);
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(rebuilds, 1);
   EXPECT_EQ(reportTitle(), "Simplified Procedure - Components and Cladding");
 
@@ -271,11 +271,11 @@ TEST_F(Simplified, CancelAndCloseBoxLeaveTheProjectAsItWas) {
     form.SetText(B::WindSpeed, "130");
     form.AreaButton_Click();  // no areas dialog here: says so, writes the system choice
     EXPECT_EQ(number("System"), 1);
-    state.ReportOutOfDate = true;
+    state.reportOutOfDate = true;
     closeBox ? form.CloseBox() : form.Cancel();
     EXPECT_EQ(sheet1(), before);
-    EXPECT_EQ(state.ReportOutOfDate, closeBox);  // Cancel clears it, the close box leaves it
-    EXPECT_TRUE(state.RefreshOnActivate);
+    EXPECT_EQ(state.reportOutOfDate, closeBox);  // Cancel clears it, the close box leaves it
+    EXPECT_TRUE(state.refreshOnActivate);
     EXPECT_EQ(rebuilds, 0);
   }
 }
@@ -284,16 +284,16 @@ TEST_F(Simplified, AcceptedAreasAreKeptByCancelAndFollowedByTheReport) {
   set("B124", 1), set("System", 1);
   form.Load();
   form.showAreas = [this] {
-    EXPECT_FALSE(state.RefreshOnActivate);  // opening a child stores nothing
+    EXPECT_FALSE(state.refreshOnActivate);  // opening a child stores nothing
     WindAreasForm areas(*book, state, messages);
     areas.Load();
     areas.SetText(1, "50");
     return areas.Ok();
   };
-  state.ProjectModified = false;
+  state.projectModified = false;
   form.AreaButton_Click();
-  EXPECT_TRUE(state.RefreshOnActivate);
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.refreshOnActivate);
+  EXPECT_TRUE(state.projectModified);
   form.Cancel();
   EXPECT_EQ(number("Zone1Area"), 50);
   EXPECT_EQ(rebuilds, 1);
@@ -334,10 +334,10 @@ TEST_F(Simplified, HandOffOkThenOkKeepsTheTopographyOnTheSimplifiedReport) {
   handOffAnswers(true, &tag);
   form.Load();
   form.SetText(B::WindSpeed, "120");
-  state.ProjectModified = false;
+  state.projectModified = false;
   form.TopographyButton_Click();
   EXPECT_EQ(tag, "Invoked by Topography button on Simplified form");
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(number("HillType"), 1);
   EXPECT_EQ(number("WindSpeed"), 120);  // stored before the design dialog read it
   EXPECT_EQ(number("B124"), 0);         // its OK: the analytical procedure, not rebuilt
@@ -412,7 +412,7 @@ TEST_F(Simplified, ViewMapOpensTheMapOrSaysItIsNotThereYet) {
   form.Load();
   form.Command4_Click();
   EXPECT_EQ(lastMessage(), "The basic wind speed map is not available yet.");
-  EXPECT_FALSE(state.RefreshOnActivate);
+  EXPECT_FALSE(state.refreshOnActivate);
   int shown = 0;
   onMap = [&](QWidget*) { ++shown; };
   form.Command4_Click();

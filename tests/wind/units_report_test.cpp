@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
@@ -76,9 +76,9 @@ std::unique_ptr<Book> Frozen(const Book& report) {
 
 std::unique_ptr<Book> BuildReport(Book& wind) {
   auto report = std::make_unique<Book>("Report", false);
-  data::AppState state;
-  state.WindBook = &wind;
-  state.ReportBook = report.get();
+  data::ProjectSession state;
+  state.windBook = &wind;
+  state.reportBook = report.get();
   report::CreateReport(wind, *report, {ui::silentMessages(), ui::noStatus(), state});
   return Frozen(*report);
 }

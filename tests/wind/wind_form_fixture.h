@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "ui/messages.h"
@@ -25,7 +25,7 @@ using RecordingStatus = ui::RecordingStatus;
 // test adds.
 struct WindFormFixture : wind::DesignHost {
   std::unique_ptr<workbook::Book> book = data::BuildWindDataBook(false);
-  data::AppState state;
+  data::ProjectSession state;
   ui::RecordingMessages messages;
   RecordingStatus status;
   int rebuilds = 0;
@@ -53,7 +53,7 @@ struct WindFormFixture : wind::DesignHost {
     auto& self = const_cast<WindFormFixture&>(*this);
     return {self.messages, self.status, ui::cancelledFileDialogs()};
   }
-  data::AppState& projectState() override { return state; }
+  data::ProjectSession& projectState() override { return state; }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);

@@ -42,7 +42,7 @@ struct AppFirst {
 };
 
 struct Dialog : AppFirst, testing::Test {
-  void SetUp() override { data::ResetProjectGlobals(data::appState()); }
+  void SetUp() override { data::ResetProjectGlobals(data::projectSession()); }
 
   test::WindFormFixture f;
   WindPropDialog dialog{f.wind(), f};
@@ -207,11 +207,11 @@ struct RunningProject : AppFirst {
   app::Project project{services};
   workbook::Book* wind = &project.windBook();
   workbook::Book* report = &project.reportBook();
-  data::AppState& state = project.state();
+  data::ProjectSession& state = project.state();
   RunningProject() {
     data::ResetProjectGlobals(state);
-    state.WindBook = wind;
-    state.ReportBook = report;
+    state.windBook = wind;
+    state.reportBook = report;
   }
   void build() { report::CreateReport(*wind, *report, {project.services(), state}); }
   // The dialog on `tab`, shown and active.
@@ -255,7 +255,7 @@ TEST(DialogReport, OkRebuildsTheReportWithTheNewValues) {
   EXPECT_EQ(status.panels[2], " V = 115.00 mph ");
   ASSERT_TRUE(reportSpeed().isNumber());
   EXPECT_EQ(reportSpeed().asNumber(), 115);
-  EXPECT_TRUE(running.state.ProjectModified);
+  EXPECT_TRUE(running.state.projectModified);
 }
 
 // Height, Width and Depth shape the outline and the forces' areas whatever the gust method: they
@@ -314,7 +314,7 @@ TEST(DialogReport, DimensionsStayOpenForEveryGustMethodAndReachTheAreas) {
 // report the window shows.
 TEST(DialogReport, MainWindowCommandOpensTheDialogOnItsTab) {
   test::guiApp();
-  auto& state = data::appState();
+  auto& state = data::projectSession();
   data::ResetProjectGlobals(state);
   ui::RecordingMessages messages;
   {
@@ -350,10 +350,10 @@ TEST(KeptDialog, EachShowingReportsToItsOpenerAndHoldsNoHostBetween) {
   test::WindFormFixture first;
   // A second opener of the same project.
   struct Opener : DesignHost {
-    explicit Opener(data::AppState& s) : state(s) {}
-    data::AppState& projectState() override { return state; }
+    explicit Opener(data::ProjectSession& s) : state(s) {}
+    data::ProjectSession& projectState() override { return state; }
     void rebuildReport() override { ++rebuilds; }
-    data::AppState& state;
+    data::ProjectSession& state;
     int rebuilds = 0;
   } second{first.state};
   auto okWhenShown = [] {

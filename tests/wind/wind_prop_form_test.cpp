@@ -82,7 +82,7 @@ TEST_F(Form, LoadShowsEveryStoredValueInItsControl) {
   EXPECT_EQ(form.Figure, 1);
   EXPECT_FLOAT_EQ(form.BuildingHeight, 45.5f);
   EXPECT_FLOAT_EQ(form.damping(), 0.02f);
-  EXPECT_FALSE(state.ReportOutOfDate);
+  EXPECT_FALSE(state.reportOutOfDate);
   EXPECT_TRUE(messages.records.empty());
 }
 
@@ -106,8 +106,8 @@ TEST_F(Form, OkStoresEveryControlInItsCell) {
   form.SetText(Box::HillX, "30");
   form.SetText(Box::OpeningArea, "1200");
   form.SetText(Box::InternalVolume, "60000");
-  state.FreeRoofType = 3;
-  state.Note5Flag = 1;
+  state.freeRoofType = 3;
+  state.note5Applies = 1;
   set("B124", 1);
   ASSERT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
 
@@ -147,7 +147,7 @@ TEST_F(Form, OkStoresEveryControlInItsCell) {
     const double expected = std::stod(s.entry);
     EXPECT_NEAR(number(s.cell), expected, 1e-6 * std::max(1.0, expected)) << text(s.cell);
   }
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(rebuilds, 1);
   EXPECT_EQ(form.outcome(), Outcome::Accepted);
 }
@@ -231,7 +231,7 @@ TEST_F(Form, StatusBarFollowsTheEditsAndTheProjectAfterCancel) {
   form.SetText(Box::Height, "75");
   EXPECT_EQ(status.panels[5], " Height = 75.00 ft ");
   EXPECT_EQ(number("Height"), 75);  // written at once
-  EXPECT_TRUE(state.ReportOutOfDate);
+  EXPECT_TRUE(state.reportOutOfDate);
   form.SetText(Box::Elevation, "5000");
   EXPECT_EQ(c().airDensity, "Air Density = 0.06580");
   EXPECT_EQ(c().velocityConstant, "Constant    = 0.00220");
@@ -423,7 +423,7 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
     form.chooseStructure(1);
     form.selectFigureItem(0);  // Fig. 6-6 writes the enclosure into Table64
     EXPECT_EQ(f.number("Table64"), 1);
-    f.state.ReportOutOfDate = true;
+    f.state.reportOutOfDate = true;
     if (closeBox)
       form.CloseBox();
     else
@@ -431,10 +431,10 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
     EXPECT_EQ(f.sheet1(), before);
     EXPECT_NEAR(f.number("Height"), 60.123, 1e-5);
     EXPECT_EQ(f.rebuilds, 0);
-    EXPECT_FALSE(f.state.ProjectModified);
-    EXPECT_TRUE(f.state.RefreshOnActivate);
+    EXPECT_FALSE(f.state.projectModified);
+    EXPECT_TRUE(f.state.refreshOnActivate);
     // Cancel withdraws the out-of-date mark; the close box leaves it.
-    EXPECT_EQ(f.state.ReportOutOfDate, closeBox);
+    EXPECT_EQ(f.state.reportOutOfDate, closeBox);
     EXPECT_EQ(form.outcome(), closeBox ? Outcome::Closed : Outcome::Cancelled);
   }
 }
@@ -449,13 +449,13 @@ TEST_F(Form, CancelKeepsWhatAnAcceptedCoefficientDialogStored) {
   form.chooseEnclosure(2);
   form.SetText(Box::Height, "70");
   EXPECT_TRUE(form.onFigureProperties());
-  EXPECT_TRUE(state.ReportOutOfDate);
+  EXPECT_TRUE(state.reportOutOfDate);
   form.Cancel();
   dialogs.add("Fig66", nullptr);
   EXPECT_EQ(number("Figure63LB"), 2.5);
   EXPECT_EQ(number("Height"), 60);
   EXPECT_EQ(number("Table64"), 1);  // written for the dialog, put back
-  EXPECT_TRUE(state.ProjectModified);
+  EXPECT_TRUE(state.projectModified);
   EXPECT_EQ(rebuilds, 1);  // the report follows the accepted coefficients
 
   // An enclosed building made partially enclosed for the dialog, which takes qi = qz there;
@@ -582,7 +582,7 @@ TEST_F(Form, ChangedHeightOfChimneysNeedsNewCoefficients) {
   form.SetText(Box::Height, "80");
   // Accepting the chimney coefficients lifts it.
   dialogs.add("Figure619", [this](CoefficientDialogRequest&) {
-    state.Table4CoefUpdated = 1;
+    state.chimneyValuesStored = true;
     return true;
   });
   form.onTableProperties();
@@ -723,7 +723,7 @@ TEST_F(Form, CoefficientDialogsNotBuiltYetSayScAndChangeNothing) {
   form.onFigureProperties();
   dialogs.add("Fig611", nullptr);
   EXPECT_EQ(form.Figure, 6);
-  EXPECT_TRUE(state.ReportOutOfDate);
+  EXPECT_TRUE(state.reportOutOfDate);
 }
 
 TEST_F(Form, TableCodeSurvivesARoundTripThroughTheBuildingSystems) {

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "probe.h"
 #include "report/report.h"
 #include "report/report_export.h"
@@ -27,9 +27,9 @@ int CmdReport(Context& c, const std::vector<std::string>& args) {
   workbook::Book report("Report", false);
   // The state of this build alone (the area switch): the process state never
   // points at the probe's books, which are gone when the command returns.
-  data::AppState state;
-  state.WindBook = &c.data;
-  state.ReportBook = &report;
+  data::ProjectSession state;
+  state.windBook = &c.data;
+  state.reportBook = &report;
   state.geometry.ignoreAreas = ignoreAreas;
   const report::BuildResult built = report::CreateReport(c.data, report, {c.services, state});
   // What the status bar would show about the outline goes where the messages go.

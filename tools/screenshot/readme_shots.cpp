@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/preview_pane.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "shots.h"
@@ -30,7 +30,7 @@ bool SaveReadmeShots(app::MainWindow& window, const QString& folder) {
   ok = savePreview(window, folder + "/print_preview.png") && ok;
 
   // The same building by the simplified procedure, components and cladding: its one page.
-  if (workbook::Book* wind = data::appState().WindBook) {
+  if (workbook::Book* wind = data::projectSession().windBook) {
     data::SetNamedInteger(*wind, data::cells::kUseSimplified, 1, window.messages());
     data::SetNamedInteger(*wind, data::cells::kSystem, 1, window.messages());
     data::SetNamedSingle(*wind, data::cells::kHeight, 30, window.messages());

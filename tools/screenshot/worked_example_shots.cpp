@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/report_area.h"
 #include "workbook/view/grid_view.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 #include "shots.h"
@@ -99,9 +99,9 @@ bool NewJob(app::MainWindow& window, const char* type, const std::vector<Example
                         if (!newPicture.isEmpty()) ok = save(d, newPicture);
                         click(d, "cmdOK");
                       });
-  data::AppState& state = data::appState();
-  if (!state.WindBook) return false;
-  ApplyExampleInputs(*state.WindBook, inputs, window.messages());
+  data::ProjectSession& state = data::projectSession();
+  if (!state.windBook) return false;
+  ApplyExampleInputs(*state.windBook, inputs, window.messages());
   window.hooks().createReport();
   window.reportChanged();
   return ok;
@@ -135,7 +135,7 @@ bool DesignParameterShots(app::MainWindow& window,
 // The report pages that hold these titles, as the report view shows them, cut to what is drawn.
 bool ReportPageShots(app::MainWindow& window,
                      const std::vector<std::pair<const char*, QString>>& pages) {
-  workbook::Book* report = data::appState().ReportBook;
+  workbook::Book* report = data::projectSession().reportBook;
   if (!report) return false;
   bool ok = true;
   for (const auto& [title, file] : pages) {

@@ -3,7 +3,7 @@
 // Fig. 6-8; domed, Fig. 6-7); with them the gust choices and the small windows of the misc step.
 #include "flows.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +39,7 @@ void figure66Area700(Walk& w, const char* figureButton, const char* designButton
     click(d, designButton);
   });
   std::printf("  Figure63Area=%s modified=%d\n", named("Figure63Area").c_str(),
-              data::appState().ProjectModified);
+              data::projectSession().projectModified);
 }
 
 }  // namespace

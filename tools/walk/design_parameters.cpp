@@ -5,7 +5,7 @@
 #include "flows.h"
 
 #include "app/report_area.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "workbook/book.h"
 #include "workbook/view/grid_view.h"
@@ -73,7 +73,7 @@ void designParameters(Walk& w) {
 void bigBuilding(Walk& w) {
   std::printf("== Big: Fig 6-6, 1 ft intervals, h = 1500 ft via the dialog\n");
   w.newProject(2);
-  data::SetNamedInteger(*data::appState().WindBook, data::cells::kInterval, 1, w.messages);
+  data::SetNamedInteger(*data::projectSession().windBook, data::cells::kInterval, 1, w.messages);
   QElapsedTimer t;
   w.withCommand("mnuPropertiesBuilding", [&](QWidget* d) {
     setText(d, "Text1", "1500");
@@ -157,7 +157,7 @@ void keyboard(Walk& w) {
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.window,
                   Qt::Key_PageDown);
   settle();
-  std::printf("  current sheet after PgDn %d\n", data::appState().ReportBook->currentSheet());
+  std::printf("  current sheet after PgDn %d\n", data::projectSession().reportBook->currentSheet());
   w.window.leavePreview();
   std::printf("== Right-click on the report\n");
   QWidget* area = w.window.reportArea()->grid()->viewport();
@@ -177,7 +177,7 @@ void keyboard(Walk& w) {
 
 void equationChoices(Walk& w) {
   auto title = [&] {
-    auto* b = data::appState().ReportBook;
+    auto* b = data::projectSession().reportBook;
     return b->sheetCount() ? b->shownText(1, 8, 2) + " / " + b->shownText(1, 14, 4) + " " +
                                  b->shownText(1, 15, 4)
                            : std::string("<empty>");

@@ -1,7 +1,7 @@
 // Help (the manual and the dialogs' Help buttons) and the project properties view.
 #include "flows.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "workbook/book.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ void pressHelp(Walk& w, const char* command, const char* helpButton, const char*
 
 // The basic wind speed as page 1 of the report shows it.
 std::string reportWindSpeed() {
-  auto* b = data::appState().ReportBook;
+  auto* b = data::projectSession().reportBook;
   std::string t;
   for (int r = 1; r <= b->lastUsedRow(1); ++r)
     if (b->shownText(1, r, 4) == "Basic Wind Speed") t = b->shownText(1, r, 7);
@@ -36,8 +36,9 @@ std::string reportWindSpeed() {
 }  // namespace
 
 void help(Walk& w) {
-  std::printf("== Help > Contents (manual '%s' exists %d)\n", data::appState().ManualPath.c_str(),
-              QFile::exists(QString::fromStdString(data::appState().ManualPath)));
+  std::printf("== Help > Contents (manual '%s' exists %d)\n",
+              data::projectSession().manualPath.c_str(),
+              QFile::exists(QString::fromStdString(data::projectSession().manualPath)));
   w.window.runCommand("mnuHelpContents");
   settle();
   // The manual in the program's own help window: its picture, then closed.
@@ -75,7 +76,7 @@ void propertiesView(Walk& w) {
             });
   const std::string after = reportWindSpeed();
   std::printf("  WindSpeed=%s modified=%d report V before '%s' after '%s' status %s\n",
-              named("WindSpeed").c_str(), data::appState().ProjectModified, before.c_str(),
+              named("WindSpeed").c_str(), data::projectSession().projectModified, before.c_str(),
               after.c_str(), w.statusLine().c_str());
 }
 

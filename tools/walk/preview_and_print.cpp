@@ -4,7 +4,7 @@
 
 #include "app/preview_pane.h"
 #include "app/report_area.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "workbook/book.h"
 
 #include <QAbstractButton>
@@ -24,7 +24,7 @@ namespace tolvane::walk {
 
 namespace {
 
-int currentSheet() { return data::appState().ReportBook->currentSheet(); }
+int currentSheet() { return data::projectSession().reportBook->currentSheet(); }
 
 // Edit > Headings: the project's name typed in the second box, then OK.
 void headingsFromPreview(Walk& w) {
@@ -76,7 +76,7 @@ void previewRebuild(Walk& w) {
   std::printf("== New from preview\n");
   w.newProject(9);
   std::printf("  current sheet %d of %d\n", currentSheet(),
-              data::appState().ReportBook->sheetCount());
+              data::projectSession().reportBook->sheetCount());
   w.save(&w.window, "prev_after_new");
   for (int i = 0; i < 5; ++i) w.window.turnPage(1);
   w.save(&w.window, "prev_after_new_last");
@@ -117,7 +117,7 @@ void previewPages(Walk& w) {
   for (int type : {1, 2, 5}) {
     w.newProject(type);
     w.previewWholePage();
-    const int n = data::appState().ReportBook->sheetCount();
+    const int n = data::projectSession().reportBook->sheetCount();
     for (int i = 1; i <= n; ++i) {
       w.save(w.window.preview(), QString("type%1_page%2").arg(type).arg(i));
       w.window.turnPage(1);

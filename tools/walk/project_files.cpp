@@ -2,7 +2,7 @@
 // opening and rebuilding; templates saved, chosen in the template dialog and opened.
 #include "flows.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "workbook/book.h"
 
 #include <QAbstractButton>
@@ -31,7 +31,7 @@ std::string recentFiles(Walk& w, bool withHidden) {
 
 // Each report sheet's page header and top margin, a line each.
 void printHeaders(const char* when) {
-  auto* b = data::appState().ReportBook;
+  auto* b = data::projectSession().reportBook;
   for (int s = 1; s <= b->sheetCount(); ++s)
     std::printf("  %s sheet %d header='%s' top=%.2f\n", when, s, b->pageSetup(s).header.c_str(),
                 b->pageSetup(s).marginTop);
@@ -39,7 +39,7 @@ void printHeaders(const char* when) {
 
 // Each report sheet's page setup (header, top margin, fit to pages, scale) on one line.
 void printPageSetups(const char* when) {
-  auto* b = data::appState().ReportBook;
+  auto* b = data::projectSession().reportBook;
   std::printf("  %s:", when);
   for (int s = 1; s <= b->sheetCount(); ++s)
     std::printf(" [%d '%s' top %.2f fit %d scale %d]", s, b->pageSetup(s).header.c_str(),
@@ -65,14 +65,14 @@ void projectFiles(Walk& w) {
   w.answerFile(vxp);
   w.window.runCommand("mnuFileSaveAs");
   std::printf("  exists=%d caption '%s' modified=%d recent %s\n", QFile::exists(vxp),
-              qPrintable(w.window.windowTitle()), data::appState().ProjectModified,
+              qPrintable(w.window.windowTitle()), data::projectSession().projectModified,
               recentFiles(w, true).c_str());
   std::printf("  Properties.txt beside: %d\n", QFile::exists(w.out + "/Properties.txt"));
 
   std::printf("== Wind speed 110, OK\n");
   w.acceptWindSpeed("110");
   std::printf("  V=%s modified=%d status %s\n", named("WindSpeed").c_str(),
-              data::appState().ProjectModified, w.statusLine().c_str());
+              data::projectSession().projectModified, w.statusLine().c_str());
 
   std::printf("== Open %s back (answer No to save)\n", qPrintable(vxp));
   w.answerFile(vxp);
@@ -89,7 +89,7 @@ void projectFiles(Walk& w) {
     w.answerFile(e, f);
     w.window.runCommand("mnuFileSaveAs");
     std::printf("  caption '%s' modified=%d\n", qPrintable(w.window.windowTitle()),
-                data::appState().ProjectModified);
+                data::projectSession().projectModified);
   }
 
   std::printf("== Page Setup: header 'HDR', top 1.5, OK\n");
@@ -108,14 +108,14 @@ void projectFiles(Walk& w) {
   w.window.leavePreview();
 
   std::printf("== Recent files: %s\n", recentFiles(w, true).c_str());
-  std::printf("== Open recent 0 (modified=%d)\n", data::appState().ProjectModified);
+  std::printf("== Open recent 0 (modified=%d)\n", data::projectSession().projectModified);
   w.window.runCommand("mnuFileArray0");
   std::printf("  V=%s caption '%s'\n", named("WindSpeed").c_str(),
               qPrintable(w.window.windowTitle()));
   printHeaders("after recent open");
 
   std::printf("== Exit with unsaved changes (answer Cancel)\n");
-  data::appState().ProjectModified = true;
+  data::projectSession().projectModified = true;
   w.messages.answers.push_back(ui::Answer::Cancel);
   w.catchQuit();
   w.window.runCommand("mnuFileExit");
@@ -180,7 +180,7 @@ void templates(Walk& w) {
   w.answerFile(t, 3);
   w.window.runCommand("mnuFileSaveAs");
   std::printf("  exists %d caption '%s' modified %d\n", QFile::exists(t),
-              qPrintable(w.window.windowTitle()), data::appState().ProjectModified);
+              qPrintable(w.window.windowTitle()), data::projectSession().projectModified);
   std::printf("== V=100 OK; Template dialog: Active... picks T.VXT, OK\n");
   w.acceptWindSpeed("100");
   w.answerFile(t);
@@ -191,7 +191,7 @@ void templates(Walk& w) {
     w.save(d, "template_chosen");
     if (d->isVisible()) click(d, "cmdOK");
   });
-  std::printf("  TemplatePath '%s' V=%s status %s\n", data::appState().TemplatePath.c_str(),
+  std::printf("  templatePath '%s' V=%s status %s\n", data::projectSession().templatePath.c_str(),
               named("WindSpeed").c_str(), w.statusLine().c_str());
   std::printf("== New Normal (No to save)\n");
   w.newProject(0);
@@ -204,7 +204,7 @@ void templates(Walk& w) {
   w.window.runCommand("mnuFileOpen");
   std::printf("  V=%s status %s caption '%s' path '%s'\n", named("WindSpeed").c_str(),
               w.statusLine().c_str(), qPrintable(w.window.windowTitle()),
-              data::appState().ProjectPath.c_str());
+              data::projectSession().projectPath.c_str());
 }
 
 }  // namespace tolvane::walk

@@ -2,7 +2,7 @@
 // that show nothing and for texts cut off by the cell beside them.
 #include "flows.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "workbook/book.h"
 
 #include <QFont>
@@ -38,7 +38,7 @@ void everyReportType(Walk& w) {
   for (int type = 0; type < kReportTypes; ++type) {
     QString label;
     w.newProject(type, [&](QWidget*, const QString& caption) { label = caption.trimmed(); });
-    auto* b = data::appState().ReportBook;
+    auto* b = data::projectSession().reportBook;
     std::string empties;
     for (int s = 1; s <= b->sheetCount(); ++s) {
       int shown = 0;
@@ -63,7 +63,7 @@ void clippedTexts(Walk& w) {
   std::set<std::string> seen;
   for (int type = 0; type < kReportTypes; ++type) {
     w.newProject(type);
-    auto* b = data::appState().ReportBook;
+    auto* b = data::projectSession().reportBook;
     for (int sh = 1; sh <= b->sheetCount(); ++sh) {
       const int lastCol = b->lastUsedCol(sh);
       for (int r = 1; r <= b->lastUsedRow(sh); ++r) {

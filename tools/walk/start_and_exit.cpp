@@ -1,7 +1,7 @@
 // Start-up, the settings a closed window leaves for the next start, and Exit with unsaved changes.
 #include "flows.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "workbook/book.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ void exitAfterChangingSettings(Walk& w) {
     setText(d, "Text1", "EXIT");
     click(d, "Command1");
   });
-  std::printf("  modified %d\n", data::appState().ProjectModified);
+  std::printf("  modified %d\n", data::projectSession().projectModified);
   w.catchQuit();
   w.window.close();
   std::printf("  quit %d\n", w.quitCalled);
@@ -40,7 +40,7 @@ void afterRestart(Walk& w) {
               w.window.checkedZoomItem(), w.window.action("mnuViewToolBar")->isChecked(),
               qPrintable(w.window.action("mnuFileArray0")->text()),
               qPrintable(w.window.windowTitle()));
-  auto* b = data::appState().ReportBook;
+  auto* b = data::projectSession().reportBook;
   std::printf("  header '%s'\n", b->pageSetup(1).header.c_str());
   w.save(&w.window, "restart");
 }
@@ -48,7 +48,7 @@ void afterRestart(Walk& w) {
 void exitWithUnsavedChanges(Walk& w) {
   // Last: a finished Exit leaves the window as it ends the program.
   std::printf("== Exit, Yes to save, cancel the Save As\n");
-  data::appState().ProjectModified = true;
+  data::projectSession().projectModified = true;
   w.messages.answers.push_back(ui::Answer::Yes);
   w.catchQuit();
   w.window.runCommand("mnuFileExit");

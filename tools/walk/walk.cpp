@@ -1,6 +1,6 @@
 #include "walk.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "workbook/book.h"
 
@@ -61,7 +61,7 @@ void Walk::save(QWidget* w, const QString& name) {
 }
 
 void Walk::dumpReport(const char* what) {
-  auto* b = data::appState().ReportBook;
+  auto* b = data::projectSession().reportBook;
   std::printf("  [report %s] sheets=%d", what, b ? b->sheetCount() : -1);
   if (b && b->sheetCount() > 0) {
     std::printf(" first sheet '%s' current %d", b->sheetName(1).c_str(), b->currentSheet());
@@ -188,7 +188,7 @@ void typeOver(QWidget* w, const char* keys) {
 
 std::string named(const char* name) {
   int s = 0, r = 0, c = 0;
-  auto* w = data::appState().WindBook;
+  auto* w = data::projectSession().windBook;
   if (!data::ResolveNamedCell(*w, name, s, r, c)) return "<no name>";
   return w->shownText(s, r, c);
 }

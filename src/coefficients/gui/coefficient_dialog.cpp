@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/form_validation.h"
 #include "ui/widgets/option_group.h"
@@ -54,14 +54,14 @@ void CoefficientDialog::accept() {
   auto& state = host().projectState();
   // What an accepted coefficient dialog stores is a change to the project that the report
   // does not show yet.
-  state.ProjectModified = true;
-  state.ReportOutOfDate = true;
+  state.projectModified = true;
+  state.reportOutOfDate = true;
   QDialog::accept();
 }
 
 void CoefficientDialog::reject() { QDialog::reject(); }
 
-void CoefficientDialog::help() { ui::OpenUserManual(host().projectState().ManualPath, messages()); }
+void CoefficientDialog::help() { ui::OpenUserManual(host().projectState().manualPath, messages()); }
 
 QWidget* CoefficientDialog::buttonRow() {
   auto* row = new QWidget(this);

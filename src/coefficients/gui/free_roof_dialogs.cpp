@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/messages.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"

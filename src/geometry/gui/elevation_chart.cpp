@@ -19,7 +19,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/validation.h"
 #include "geometry/chart_series.h"
 #include "ui/messages.h"
@@ -41,7 +41,8 @@ QRect ChartPageRect(const QSize& chart, const QSize& page, int minLeft, int marg
   return QRect(left, top, chart.width(), chart.height());
 }
 
-ElevationChart::ElevationChart(data::AppState& state, ui::MessageService& messages, QWidget* parent)
+ElevationChart::ElevationChart(data::ProjectSession& state, ui::MessageService& messages,
+                               QWidget* parent)
     : QDialog(parent), state_(state), messages_(messages) {
   setObjectName("frmViewChart");
   setWindowTitle(tr("View Geometry"));
@@ -82,8 +83,9 @@ ElevationChart::ElevationChart(data::AppState& state, ui::MessageService& messag
   resize(640, 480);
 }
 
-ElevationChart* ElevationChart::create(const workbook::Book& outlineGrid, data::AppState& state,
-                                       ui::MessageService& messages, QWidget* parent) {
+ElevationChart* ElevationChart::create(const workbook::Book& outlineGrid,
+                                       data::ProjectSession& state, ui::MessageService& messages,
+                                       QWidget* parent) {
   const auto series = BuildChartSeries(outlineGrid);
   if (!series) {
     messages.show(kUndefinedGeometryMessage, "Information", ui::Icon::Critical, ui::Buttons::Ok);
@@ -138,7 +140,7 @@ ElevationChart* ElevationChart::create(const workbook::Book& outlineGrid, data::
   return w;
 }
 
-void ElevationChart::ViewGeometry(const workbook::Book& outlineGrid, data::AppState& state,
+void ElevationChart::ViewGeometry(const workbook::Book& outlineGrid, data::ProjectSession& state,
                                   ui::MessageService& messages, QWidget* parent) {
   ElevationChart* w = create(outlineGrid, state, messages, parent);
   if (!w) return;

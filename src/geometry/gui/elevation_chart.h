@@ -17,7 +17,7 @@ namespace tolvane::workbook {
 class Book;
 }
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 namespace tolvane::ui {
 class MessageService;
@@ -31,11 +31,11 @@ class ElevationChart : public QDialog {
   // Builds the chart from the outline grid's first sheet and shows it modally; an empty sheet
   // gives the message "Geometry  is undefined!!!" and no window. The title is the project's
   // (`state`), its messages go to `messages`.
-  static void ViewGeometry(const workbook::Book& outlineGrid, data::AppState& state,
+  static void ViewGeometry(const workbook::Book& outlineGrid, data::ProjectSession& state,
                            ui::MessageService& messages, QWidget* parent = nullptr);
 
   // The window with its chart, not yet shown (tests); null for an empty sheet (message shown).
-  static ElevationChart* create(const workbook::Book& outlineGrid, data::AppState& state,
+  static ElevationChart* create(const workbook::Book& outlineGrid, data::ProjectSession& state,
                                 ui::MessageService& messages, QWidget* parent = nullptr);
 
   QChart* chart() const { return chart_; }
@@ -56,12 +56,12 @@ class ElevationChart : public QDialog {
   bool printTo(QPrinter& printer) const;
 
  private:
-  ElevationChart(data::AppState& state, ui::MessageService& messages, QWidget* parent);
+  ElevationChart(data::ProjectSession& state, ui::MessageService& messages, QWidget* parent);
   void setTitle(const QString& title);
   // Axis ranges with equal scales for the plot area's present size.
   void scaleAxes();
 
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
 
   QChart* chart_ = nullptr;

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "geometry/dxf.h"
 #include "geometry/gui/elevation_chart.h"
 #include "report/report.h"
@@ -243,7 +243,7 @@ void GeometryDialog::askIntervalChange() {
   }
   if (services_.editPerIntervalValues(this, question->table)) {
     state_.childAccepted = true;
-    services_.state->ProjectModified = true;
+    services_.state->projectModified = true;
   }
 }
 
@@ -265,10 +265,10 @@ void GeometryDialog::accept() {
                     services_.uiServices.messages());
   auto& app = *services_.state;
   app.geometry.ignoreAreas = state_.ignoreAreas;
-  app.ProjectModified = true;
+  app.projectModified = true;
   CheckHeightInterval(project_, services_.uiServices.messages());
   if (state_.scheme == 5) askIntervalChange();
-  app.ReportOutOfDate = state_.reportOutOfDate;
+  app.reportOutOfDate = state_.reportOutOfDate;
   QDialog::accept();
   if (services_.rebuildReport) services_.rebuildReport();
 }
@@ -276,7 +276,7 @@ void GeometryDialog::accept() {
 void GeometryDialog::reject() {
   RevertGeometryForm(state_, project_, services_.uiServices.messages());
   // What an accepted per-interval dialog stored is a change the report must follow.
-  services_.state->ReportOutOfDate = state_.childAccepted;
+  services_.state->reportOutOfDate = state_.childAccepted;
   QDialog::reject();
 }
 

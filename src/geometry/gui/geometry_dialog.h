@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "geometry/geometry_form.h"
 #include "ui/services.h"
 
@@ -41,7 +41,7 @@ struct GeometryDialogServices {
   // The project's state (area switch, modified and out-of-date flags, DXF read), which the
   // opener must give, and its messages and file dialogs (default: the stand-ins of a run
   // without windows).
-  data::AppState* state = nullptr;
+  data::ProjectSession* state = nullptr;
   ui::Services uiServices;
 };
 
@@ -94,7 +94,7 @@ class GeometryDialog : public QDialog {
 };
 
 // Opens the dialog modally over parent on `tab`, loaded from the project, and returns when it
-// closes. The services' state's ReportOutOfDate then says whether inputs changed without a
+// closes. The services' state's reportOutOfDate then says whether inputs changed without a
 // rebuild.
 void ShowGeometry(workbook::Book& project, int tab, QWidget* parent,
                   const GeometryDialogServices& services);

@@ -14,7 +14,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -108,7 +108,7 @@ WindAreasDialog::WindAreasDialog(workbook::Book& wind, DesignHost& host, QWidget
   connect(buttons.ok, &QPushButton::clicked, this, &WindAreasDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(buttons.help, &QPushButton::clicked, this, [&host] {
-    ui::OpenUserManual(host.projectState().ManualPath, host.services().messages());
+    ui::OpenUserManual(host.projectState().manualPath, host.services().messages());
   });
   auto* top = new QHBoxLayout;
   top->addLayout(grid);
@@ -233,7 +233,7 @@ SimplifiedDialog::SimplifiedDialog(workbook::Book& wind, DesignHost& host, QWidg
   connect(buttons.ok, &QPushButton::clicked, this, &SimplifiedDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &SimplifiedDialog::cancelClicked);
   connect(buttons.help, &QPushButton::clicked, this, [this] {
-    ui::OpenUserManual(form_.host().projectState().ManualPath, form_.host().services().messages());
+    ui::OpenUserManual(form_.host().projectState().manualPath, form_.host().services().messages());
   });
 
   auto* left = new QVBoxLayout;
@@ -350,7 +350,7 @@ QPointer<SimplifiedDialog>& keptDialog() {
 
 Outcome ShowSimplified(workbook::Book& wind, QWidget* parent, DesignHost& host) {
   auto& kept = keptDialog();
-  data::AppState& state = host.projectState();
+  data::ProjectSession& state = host.projectState();
   // A dialog made for another project (a test's, an earlier one) is not reused.
   if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();

@@ -1,6 +1,6 @@
 #include "wind/gui/units_dialogs.h"
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 
@@ -37,8 +37,8 @@ ui::OptionGroup* optionFrame(QDialog* dialog, QVBoxLayout* into, const char* fra
 
 // ---- Units ----
 
-UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
-                         ReportRebuild rebuild, QWidget* parent)
+UnitsDialog::UnitsDialog(workbook::Book& wind, data::ProjectSession& state,
+                         ui::MessageService& messages, ReportRebuild rebuild, QWidget* parent)
     : QDialog(parent),
       wind_(wind),
       state_(state),
@@ -60,7 +60,7 @@ UnitsDialog::UnitsDialog(workbook::Book& wind, data::AppState& state, ui::Messag
   connect(command1_, &QPushButton::clicked, this, &UnitsDialog::accept);
   connect(command2_, &QPushButton::clicked, this, &UnitsDialog::reject);
   connect(command3_, &QPushButton::clicked, this,
-          [this] { ui::OpenUserManual(state_.ManualPath, messages_); });
+          [this] { ui::OpenUserManual(state_.manualPath, messages_); });
 
   const UnitsChoice stored = LoadUnits(wind_, messages_);
   option1_->setValue(stored.pressure);
@@ -77,12 +77,12 @@ void UnitsDialog::accept() {
   StoreUnits(wind_, chosen(), messages_);
   QDialog::accept();
   if (rebuild_.rebuildKeepingPlace) rebuild_.rebuildKeepingPlace();
-  state_.ProjectModified = true;
+  state_.projectModified = true;
 }
 
 // ---- frmMinPressure ----
 
-MinPressureDialog::MinPressureDialog(workbook::Book& wind, data::AppState& state,
+MinPressureDialog::MinPressureDialog(workbook::Book& wind, data::ProjectSession& state,
                                      ui::MessageService& messages, ReportRebuild rebuild,
                                      QWidget* parent)
     : QDialog(parent),
@@ -135,7 +135,7 @@ void MinPressureDialog::accept() {
   // The minimum is part of the project and of every pressure of the report: the change is
   // shown at once and asked about before it could be lost.
   if (rebuild_.rebuildKeepingPlace) rebuild_.rebuildKeepingPlace();
-  state_.ProjectModified = true;
+  state_.projectModified = true;
 }
 
 // ---- Topography ----
@@ -173,14 +173,14 @@ bool TopographyWindow::showHillType(int hillType) {
 
 // ---- openers ----
 
-void ShowUnits(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+void ShowUnits(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages,
                ReportRebuild rebuild, QWidget* parent) {
   UnitsDialog dialog(wind, state, messages, std::move(rebuild), parent);
   dialog.exec();
 }
 
-void ShowMinPressure(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
-                     ReportRebuild rebuild, QWidget* parent) {
+void ShowMinPressure(workbook::Book& wind, data::ProjectSession& state,
+                     ui::MessageService& messages, ReportRebuild rebuild, QWidget* parent) {
   MinPressureDialog dialog(wind, state, messages, std::move(rebuild), parent);
   dialog.exec();
 }

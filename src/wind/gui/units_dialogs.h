@@ -13,7 +13,7 @@ class QPushButton;
 class QSvgWidget;
 
 namespace tolvane::data {
-struct AppState;
+struct ProjectSession;
 }
 namespace tolvane::ui {
 class OptionGroup;
@@ -33,7 +33,7 @@ struct ReportRebuild {
 class UnitsDialog : public QDialog {
   Q_OBJECT
  public:
-  UnitsDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+  UnitsDialog(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages,
               ReportRebuild rebuild, QWidget* parent = nullptr);
 
   ui::OptionGroup* pressure() const { return option1_; }
@@ -49,7 +49,7 @@ class UnitsDialog : public QDialog {
 
  private:
   workbook::Book& wind_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
   ReportRebuild rebuild_;
   ui::OptionGroup* option1_ = nullptr;
@@ -65,7 +65,7 @@ class UnitsDialog : public QDialog {
 class MinPressureDialog : public QDialog {
   Q_OBJECT
  public:
-  MinPressureDialog(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+  MinPressureDialog(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages,
                     ReportRebuild rebuild, QWidget* parent = nullptr);
 
   QCheckBox* checkBox() const { return check_; }
@@ -77,7 +77,7 @@ class MinPressureDialog : public QDialog {
 
  private:
   workbook::Book& wind_;
-  data::AppState& state_;
+  data::ProjectSession& state_;
   ui::MessageService& messages_;
   ReportRebuild rebuild_;
   QCheckBox* check_ = nullptr;
@@ -105,10 +105,10 @@ class TopographyWindow : public QDialog {
 
 // The modal openers the menus and the design-parameters dialog use.
 // `messages` shows the help's and the project data's failures.
-void ShowUnits(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
+void ShowUnits(workbook::Book& wind, data::ProjectSession& state, ui::MessageService& messages,
                ReportRebuild rebuild, QWidget* parent);
-void ShowMinPressure(workbook::Book& wind, data::AppState& state, ui::MessageService& messages,
-                     ReportRebuild rebuild, QWidget* parent);
+void ShowMinPressure(workbook::Book& wind, data::ProjectSession& state,
+                     ui::MessageService& messages, ReportRebuild rebuild, QWidget* parent);
 // Hill type 4 (no feature) or any code outside 0..3 shows nothing.
 void ShowTopography(QWidget* parent, int hillType);
 

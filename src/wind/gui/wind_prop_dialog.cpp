@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -64,7 +64,7 @@ WindPropDialog::WindPropDialog(workbook::Book& wind, DesignHost& host, QWidget* 
   connect(buttons.ok, &QPushButton::clicked, this, &WindPropDialog::okClicked);
   connect(buttons.cancel, &QPushButton::clicked, this, &WindPropDialog::cancelClicked);
   connect(buttons.help, &QPushButton::clicked, this, [this] {
-    ui::OpenUserManual(form_.host().projectState().ManualPath, form_.host().services().messages());
+    ui::OpenUserManual(form_.host().projectState().manualPath, form_.host().services().messages());
   });
 
   auto* layout = new QVBoxLayout(this);
@@ -614,7 +614,7 @@ QPointer<WindPropDialog>& keptDialog() {
 
 WindPropDialog& dialogFor(workbook::Book& wind, DesignHost& host, QWidget* parent) {
   auto& kept = keptDialog();
-  data::AppState& state = host.projectState();
+  data::ProjectSession& state = host.projectState();
   // A dialog made for another project (a test's, an earlier one) is not reused.
   if (kept && (&kept->form().wind() != &wind || &kept->form().state() != &state)) {
     delete kept.data();

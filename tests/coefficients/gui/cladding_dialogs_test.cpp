@@ -20,7 +20,7 @@
 #include "coefficients/gui/fig617_dialog.h"
 #include "coefficients/gui/figure68comp_dialog.h"
 #include "coefficients/gui/registration.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "report/report.h"
 #include "wind/design_host.h"
@@ -341,7 +341,7 @@ TEST(CladdingDialogs, Fig611FromPropertiesSetsTheFigureOfTheRoofTypeChosen) {
     Click(*d, "Command1");
   });
   EXPECT_TRUE(form->onFigureProperties());
-  EXPECT_TRUE(s.state.ReportOutOfDate);
+  EXPECT_TRUE(s.state.reportOutOfDate);
   EXPECT_EQ(form->Figure, 5);
   EXPECT_FLOAT_EQ(GetNamedSingle(*s.wind, "Figure67AAngle", s.messages), 5);
   ASSERT_TRUE(form->Ok());

@@ -15,7 +15,7 @@
 #include "dialog_driver.h"
 #include "coefficients/gui/curved_roof_dialogs.h"
 #include "coefficients/gui/registration.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "ui/services.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -116,12 +116,12 @@ TEST(Figure67Dialog, FromTheDesignDialogRefusesARatioOutOfRange) {
 TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
   Project p;
   struct OwnProject : wind::DesignHost {
-    data::AppState state;
+    data::ProjectSession state;
     ui::RecordingServices recorded;
     ui::Services services() const override {
       return const_cast<OwnProject&>(*this).recorded.services();
     }
-    data::AppState& projectState() override { return state; }
+    data::ProjectSession& projectState() override { return state; }
   } project;
   Figure67Dialog dialog(*p, project);
   dialog.load();
@@ -133,10 +133,10 @@ TEST(Figure67Dialog, MessagesAndFlagsGoToTheProjectThatOpenedIt) {
   Type(dialog, "Text1", "20");
   Click(dialog, "Command1");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_TRUE(project.state.ProjectModified);
-  EXPECT_TRUE(project.state.ReportOutOfDate);
+  EXPECT_TRUE(project.state.projectModified);
+  EXPECT_TRUE(project.state.reportOutOfDate);
   EXPECT_TRUE(p.messages.records.empty());
-  EXPECT_FALSE(data::appState().ReportOutOfDate);
+  EXPECT_FALSE(data::projectSession().reportOutOfDate);
 }
 
 TEST(CurvedRoofDialogs, Screenshots) {

@@ -15,7 +15,7 @@
 #include "coefficients/gui/fig610_dialog.h"
 #include "coefficients/gui/fig66_dialog.h"
 #include "coefficients/gui/registration.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "report/report.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -74,12 +74,12 @@ TEST(FromDesignParameters, Fig66AcceptedMarksTheReportAndTheRebuiltReportShowsTh
   // Cancelled: nothing stored, the report stays current.
   AnswerDialog({{"Text2", "45"}}, "Command2");
   EXPECT_FALSE(form->onFigureProperties());
-  EXPECT_FALSE(s.state.ReportOutOfDate);
+  EXPECT_FALSE(s.state.reportOutOfDate);
   EXPECT_EQ(data::GetNamedSingle(*s.wind, "Figure63WinAng", tolvane::ui::silentMessages()), 23);
 
   AnswerDialog({{"Text1", "3"}, {"Text2", "32"}, {"Text3", "12"}, {"Text5", "0.25"}}, "Command1");
   EXPECT_TRUE(form->onFigureProperties());
-  EXPECT_TRUE(s.state.ReportOutOfDate);
+  EXPECT_TRUE(s.state.reportOutOfDate);
   EXPECT_EQ(form->Figure, 1);
   ASSERT_TRUE(form->Ok());
   // Six pages: without the minimum there is no minimum load case page.
@@ -108,7 +108,7 @@ TEST(FromDesignParameters, Fig610AcceptedMarksTheReportAndTheRebuiltReportShowsT
 
   AnswerDialog({{"Text1", "25"}}, "Command1");
   EXPECT_TRUE(form->onFigureProperties());
-  EXPECT_TRUE(s.state.ReportOutOfDate);
+  EXPECT_TRUE(s.state.reportOutOfDate);
   ASSERT_TRUE(form->Ok());
   ASSERT_EQ(s.report.sheetCount(), 3);
   // Fig. 6-10 at 25 degrees, halfway between the 20 and 30 degree rows.

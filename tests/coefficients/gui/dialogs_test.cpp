@@ -19,7 +19,7 @@
 #include "dialog_driver.h"
 #include "coefficients/gui/fig610_dialog.h"
 #include "coefficients/gui/fig66_dialog.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -121,9 +121,9 @@ TEST(Fig66Dialog, OkChecksKeepsTheFocusInTheFailingBoxThenStores) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(GetNamedSingle(*p, "Figure63WinAng", p.messages), 32.5f);
   EXPECT_EQ(GetNamedSingle(*p, "Figure63LB", p.messages), 3.0f);
-  const auto& state = tolvane::data::appState();
-  EXPECT_TRUE(state.ReportOutOfDate);
-  EXPECT_TRUE(state.ProjectModified);
+  const auto& state = tolvane::data::projectSession();
+  EXPECT_TRUE(state.reportOutOfDate);
+  EXPECT_TRUE(state.projectModified);
 }
 
 TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
@@ -157,7 +157,7 @@ TEST(CoefficientDialogs, CancelAndTheCloseBoxStoreNothing) {
         Click(dialog, "Command2");
       EXPECT_NE(dialog.result(), QDialog::Accepted);
     }
-    EXPECT_FALSE(tolvane::data::appState().ReportOutOfDate);
+    EXPECT_FALSE(tolvane::data::projectSession().reportOutOfDate);
     EXPECT_EQ(Snapshot(*p), before);  // the qi flag loaded as 0 is not written either
   }
 }
@@ -253,7 +253,7 @@ TEST(Fig66Dialog, WallGeometryOpensTheGeometryDialogOverItAndKeepsTheFields) {
   struct GeometryHost : tolvane::wind::DesignHost {
     explicit GeometryHost(Project& project) : project(project) {}
     tolvane::ui::Services services() const override { return project.services(); }
-    tolvane::data::AppState& projectState() override { return project.projectState(); }
+    tolvane::data::ProjectSession& projectState() override { return project.projectState(); }
     void showGeometry(QWidget* parent, int t) override {
       if (!opens) return DesignHost::showGeometry(parent, t);
       over = parent, tab = t;

@@ -18,7 +18,7 @@
 #include "dialog_driver.h"
 #include "coefficients/gui/free_roof_dialogs.h"
 #include "coefficients/gui/registration.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "ui/widgets/rule_line_edit.h"
 #include "report/report.h"
@@ -61,7 +61,7 @@ TEST(Figure618Dialog, ShowsTheProjectAndEnablesNote5OnlyForTheFreeRoof) {
   EXPECT_FALSE(note5->isEnabled());
   EXPECT_TRUE(note5->isChecked()) << "disabling keeps the tick";
   // Nothing reaches the project or the program's free-roof choice before OK.
-  EXPECT_EQ(data::appState().FreeRoofType, 1);
+  EXPECT_EQ(data::projectSession().freeRoofType, 1);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
   for (const char* name : {"OKButton", "CancelButton", "HelpButton"}) Child(dialog, name);
 }
@@ -85,7 +85,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
     else
       Click(dialog, "CancelButton");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(data::appState().FreeRoofType, 1);
+    EXPECT_EQ(data::projectSession().freeRoofType, 1);
     EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
     EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 10.0f);
   }
@@ -99,7 +99,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
   Click(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(data::appState().FreeRoofType, 3);
+  EXPECT_EQ(data::projectSession().freeRoofType, 3);
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 3);
   EXPECT_EQ(GetNamedSingle(*p, "Table66Angle", p.messages), 15.0f);
 }
@@ -107,7 +107,7 @@ TEST(Figure618Dialog, OkRefusedStaysOpenThenCancelStoresAndPublishesNothing) {
 TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   Project p;
   SetNamedInteger(*p, "Table66RoofType", 4, p.messages);
-  data::appState().FreeRoofType = 4;
+  data::projectSession().freeRoofType = 4;
   {
     Figure619Dialog dialog(*p, p, 4.8f);
     dialog.load();
@@ -126,7 +126,7 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
     Click(dialog, "CancelButton");
   }
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 4);
-  EXPECT_EQ(data::appState().FreeRoofType, 4);
+  EXPECT_EQ(data::projectSession().freeRoofType, 4);
   EXPECT_EQ(GetNamedSingle(*p, "Zone1Area", p.messages), 10.0f);
   // Accepted, the monoslope choice is the project's.
   Figure619Dialog dialog(*p, p, 4.8f);
@@ -134,7 +134,7 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
   dialog.show();
   Click(dialog, "OKButton");
   EXPECT_EQ(GetNamedInteger(*p, "Table66RoofType", p.messages), 1);
-  EXPECT_EQ(data::appState().FreeRoofType, 1);
+  EXPECT_EQ(data::projectSession().freeRoofType, 1);
   EXPECT_EQ(GetNamedSingle(*p, "Dimension_a", p.messages), 4.8f);
 }
 
@@ -143,8 +143,8 @@ TEST(Figure619Dialog, AFreeRoofShowsAsMonoslopeAndStaysFreeUnlessAccepted) {
 TEST(Figure619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   test::DesignSession s;
   auto& wind = s.wind;
-  auto& global = data::appState();
-  global.FreeRoofType = s.state.FreeRoofType = 1;
+  auto& global = data::projectSession();
+  global.freeRoofType = s.state.freeRoofType = 1;
   SetNamedInteger(*wind, "System", 2, tolvane::ui::silentMessages());
   SetNamedInteger(*wind, "Table", 2, s.messages);
   SetNamedSingle(*wind, "Height", 12, s.messages);
@@ -163,7 +163,7 @@ TEST(Figure619Dialog, FromTheDesignDialogWithTheTypedDimensions) {
   form->onTableProperties();
   // W = 100, D = 60, h = 12: min(6, 4.8) = 4.8, above 2.4 and 3.
   EXPECT_EQ(shown, "4.80");
-  EXPECT_EQ(global.FreeRoofType, 1);
+  EXPECT_EQ(global.freeRoofType, 1);
   ASSERT_TRUE(form->Ok());
   EXPECT_EQ(GetNamedInteger(*wind, "Table66RoofType", s.messages), 1);
 }

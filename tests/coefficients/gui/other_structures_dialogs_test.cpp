@@ -23,7 +23,7 @@
 #include "coefficients/gui/interval_grid_dialogs.h"
 #include "coefficients/gui/registration.h"
 #include "coefficients/gui/signs_dialogs.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "report/report.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -149,7 +149,7 @@ TEST(ChimneysDialog, GridRowsTypingTheFailingCellAndTheRooftopBox) {
   EXPECT_EQ(data::GetNamedInteger(*p, "Table67", p.messages), 3);
   EXPECT_EQ(data::GetNamedInteger(*p, "Use_6_5_15_1", p.messages), 1);
   EXPECT_FLOAT_EQ(data::GetNamedSingle(*p, "AfBhRatio", p.messages), 0.5f);
-  EXPECT_EQ(data::appState().Table4CoefUpdated, 1);
+  EXPECT_TRUE(data::projectSession().chimneyValuesStored);
 }
 
 TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
@@ -167,7 +167,7 @@ TEST(TrussedTowersDialog, TriangleClosesTheWindDirection) {
   EXPECT_EQ(data::GetNamedText(*p, "Table610Ratios", p.messages), "0.2,0.3,0.4,");
   EXPECT_EQ(data::GetNamedInteger(*p, "Table610Cross", p.messages), 1);
   EXPECT_EQ(data::GetNamedInteger(*p, "Table610Dir", p.messages), 1);
-  EXPECT_EQ(data::appState().Table6CoefUpdated, 1);
+  EXPECT_TRUE(data::projectSession().towerValuesStored);
 }
 
 TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
@@ -292,7 +292,7 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
   auto& report = s.report;
   auto& state = s.state;
   auto& messages = s.messages;
-  state.Table4CoefUpdated = 0;
+  state.chimneyValuesStored = false;
   data::SetNamedInteger(*wind, "System", 2, messages);
   data::SetNamedInteger(*wind, "Structure", 0, messages);
   data::SetNamedInteger(*wind, "Table", 4, messages);
@@ -311,7 +311,7 @@ TEST(FromDesignParameters, ChimneyDialogLiftsTheRefusalOfANewHeight) {
     QTest::mouseClick(d->findChild<QAbstractButton*>("Command1"), Qt::LeftButton);
   });
   EXPECT_TRUE(form->onTableProperties());
-  EXPECT_EQ(state.Table4CoefUpdated, 1);
+  EXPECT_TRUE(state.chimneyValuesStored);
   ASSERT_TRUE(form->Ok());
   ASSERT_GT(report.sheetCount(), 3);
   const auto start = report.nameRange("Start");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "coefficients/gui/registration.h"
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
 #include "ui/services.h"
@@ -23,9 +23,10 @@ struct ProgramDialogsHost : wind::DesignHost {
 
   // The report is rebuilt with the session's messages and state.
   ui::MessageService& messages;
-  data::AppState& state;
+  data::ProjectSession& state;
 
-  ProgramDialogsHost(workbook::Book& w, workbook::Book& r, ui::MessageService& m, data::AppState& s)
+  ProgramDialogsHost(workbook::Book& w, workbook::Book& r, ui::MessageService& m,
+                     data::ProjectSession& s)
       : wind(w), report(r), messages(m), state(s) {
     coefficients::AddCoefficientDialogs(dialogs);
   }
@@ -38,7 +39,7 @@ struct ProgramDialogsHost : wind::DesignHost {
   ui::Services services() const override {
     return {messages, ui::noStatus(), ui::cancelledFileDialogs()};
   }
-  data::AppState& projectState() override { return state; }
+  data::ProjectSession& projectState() override { return state; }
   bool showCoefficientDialog(const std::string& name,
                              wind::CoefficientDialogRequest& request) override {
     return dialogs.show(name, request);
@@ -51,21 +52,21 @@ struct ProgramDialogsHost : wind::DesignHost {
 struct DesignSession {
   std::unique_ptr<workbook::Book> wind = data::BuildWindDataBook(true);
   workbook::Book report{"Report", false};
-  data::AppState ownState;
-  data::AppState& state;
+  data::ProjectSession ownState;
+  data::ProjectSession& state;
   ui::RecordingMessages messages;
   ProgramDialogsHost host{*wind, report, messages, state};
 
   // `programState`: the form works on the process-wide state, where the per-interval dialogs
   // mark their coefficients updated, instead of a state of its own.
   explicit DesignSession(bool programState = false)
-      : state(programState ? data::appState() : ownState) {
-    state.WindBook = wind.get();
-    state.ReportBook = &report;
+      : state(programState ? data::projectSession() : ownState) {
+    state.windBook = wind.get();
+    state.reportBook = &report;
   }
   ~DesignSession() {
-    state.WindBook = nullptr;
-    state.ReportBook = nullptr;
+    state.windBook = nullptr;
+    state.reportBook = nullptr;
   }
   DesignSession(const DesignSession&) = delete;
   DesignSession& operator=(const DesignSession&) = delete;

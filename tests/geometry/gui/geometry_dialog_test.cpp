@@ -26,7 +26,7 @@
 #include <sstream>
 #include <vector>
 
-#include "data/app_state.h"
+#include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "geometry/gui/geometry_dialog.h"
@@ -62,14 +62,14 @@ struct Project {
   GeometryDialogServices services() {
     GeometryDialogServices s;
     s.rebuildReport = [this] { ++rebuilds; };
-    s.state = &tolvane::data::appState();
+    s.state = &tolvane::data::projectSession();
     s.uiServices = tolvane::ui::Services(messages, tolvane::ui::noStatus(), files);
     return s;
   }
   Project() {
-    auto& state = tolvane::data::appState();
-    state.ReportOutOfDate = false;
-    state.ProjectModified = false;
+    auto& state = tolvane::data::projectSession();
+    state.reportOutOfDate = false;
+    state.projectModified = false;
     state.geometry.ignoreAreas = false;
   }
   Book& operator*() { return *book; }
@@ -200,7 +200,7 @@ TEST(GeometryDialog, TypedLengthsAreStoredByOkAndTheReportRebuilt) {
   EXPECT_EQ(ReadNamedSingle(*p, "Height", p.messages), 40.0f);
   EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm", p.messages), 1);
   EXPECT_EQ(p.rebuilds, 1);
-  EXPECT_TRUE(tolvane::data::appState().ProjectModified);
+  EXPECT_TRUE(tolvane::data::projectSession().projectModified);
   EXPECT_EQ(GetHeightIntervalsText(*p, p.messages), "0\t20\r\n20.01\t32.5\r\n32.51\t40\r\n");
 }
 
@@ -241,8 +241,8 @@ TEST(GeometryDialog, CancelLeavesTheProjectAsItWas) {
   Child<QAbstractButton>(d, "Check1")->click();
   Click(d, "Command2");
   EXPECT_EQ(ProjectContents(*p), before);
-  EXPECT_FALSE(tolvane::data::appState().ReportOutOfDate);
-  EXPECT_FALSE(tolvane::data::appState().geometry.ignoreAreas);
+  EXPECT_FALSE(tolvane::data::projectSession().reportOutOfDate);
+  EXPECT_FALSE(tolvane::data::projectSession().geometry.ignoreAreas);
   EXPECT_EQ(p.rebuilds, 0);
 }
 
@@ -301,26 +301,26 @@ TEST(GeometryDialog, DxfElevationImportedChartedAndReported) {
   // Wall of 9 lines and 10 points, an empty row, window of 5 points.
   EXPECT_EQ(d.outlineGrid().lastUsedRow(1), 16);
   EXPECT_EQ(d.outlineGrid().entryText(1, 11, 1), "");
-  EXPECT_TRUE(tolvane::data::appState().geometry.dxfRead);
+  EXPECT_TRUE(tolvane::data::projectSession().geometry.dxfRead);
   // Net area from the drawing's dimensions: 40 x 30 + 40 x 15 / 2 - 10 x 12 - 4 x 4.
   EXPECT_EQ(Child<QLabel>(d, "Label1")->text(), "1,364.00 sq ft");
 
   std::unique_ptr<ElevationChart> chart(
-      ElevationChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
+      ElevationChart::create(d.outlineGrid(), tolvane::data::projectSession(), p.messages, &d));
   ASSERT_TRUE(chart);
   const auto series = chart->chart()->series();
   ASSERT_EQ(series.size(), 2);
   EXPECT_EQ(static_cast<QLineSeries*>(series[0])->count(), 10);
   EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 5);
   EXPECT_EQ(chart->chart()->title(),
-            QString::fromStdString(tolvane::data::appState().geometry.chartTitle));
+            QString::fromStdString(tolvane::data::projectSession().geometry.chartTitle));
 
   Click(d, "Command1");
   ASSERT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(ReadNamedInteger(*p, "OKPressedOnGeometryForm", p.messages), 1);
   Book report("Report", false);
-  tolvane::report::CreateReport(*p, report,
-                                {p.messages, tolvane::ui::noStatus(), tolvane::data::appState()});
+  tolvane::report::CreateReport(
+      *p, report, {p.messages, tolvane::ui::noStatus(), tolvane::data::projectSession()});
   // The windward forces page: one row per band, highest first, area in column 4.
   const auto start = report.nameRange("Start2");
   ASSERT_GT(start.sheet, 0);
@@ -360,7 +360,7 @@ TEST(GeometryDialog, Screenshots) {
   Click(d, "Command4");
   EXPECT_TRUE(d.grab().save(dir + "/Geometry_outline.png"));
   std::unique_ptr<ElevationChart> chart(
-      ElevationChart::create(d.outlineGrid(), tolvane::data::appState(), p.messages, &d));
+      ElevationChart::create(d.outlineGrid(), tolvane::data::projectSession(), p.messages, &d));
   ASSERT_TRUE(chart);
   chart->show();
   EXPECT_TRUE(chart->grab().save(dir + "/frmViewChart.png"));
@@ -381,7 +381,7 @@ TEST(ElevationChart, DrawsTheOutlineToScaleInFeet) {
   for (int i = 0; i < 5; ++i)
     grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
   std::unique_ptr<ElevationChart> chart(
-      ElevationChart::create(grid, tolvane::data::appState(), p.messages));
+      ElevationChart::create(grid, tolvane::data::projectSession(), p.messages));
   ASSERT_TRUE(chart);
   chart->show();
   for (const QSize size : {QSize(640, 480), QSize(500, 700), QSize(900, 300)}) {
@@ -426,9 +426,9 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
   const double pts[][2] = {{0, 0}, {10, 0}, {10, 60}, {0, 60}, {0, 0}};
   for (int i = 0; i < 5; ++i)
     grid.setNumber(1, i + 1, 1, pts[i][0]), grid.setNumber(1, i + 1, 2, pts[i][1]);
-  tolvane::data::appState().geometry.chartTitle = "North Wall";
+  tolvane::data::projectSession().geometry.chartTitle = "North Wall";
   std::unique_ptr<ElevationChart> chart(
-      ElevationChart::create(grid, tolvane::data::appState(), p.messages));
+      ElevationChart::create(grid, tolvane::data::projectSession(), p.messages));
   ASSERT_TRUE(chart);
   chart->show();
   EXPECT_EQ(chart->chart()->title(), "North Wall");
@@ -443,11 +443,11 @@ TEST(ElevationChart, PrintsOnePageCentredWithItsTitle) {
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   EXPECT_TRUE(text.contains("North Wall")) << text.toStdString();
   EXPECT_EQ(text.count('\f'), 1) << "one page";
-  tolvane::data::appState().geometry.chartTitle = "Elevation View";
+  tolvane::data::projectSession().geometry.chartTitle = "Elevation View";
 
   // An empty grid: the message and no window.
   Book empty("Empty", false);
-  EXPECT_EQ(ElevationChart::create(empty, tolvane::data::appState(), p.messages), nullptr);
+  EXPECT_EQ(ElevationChart::create(empty, tolvane::data::projectSession(), p.messages), nullptr);
   ASSERT_EQ(p.messages.records.size(), 1u);
   EXPECT_EQ(p.messages.records[0].text, "Geometry  is undefined!!!\r\nEnter X-Y coordinates.");
   EXPECT_EQ(p.messages.records[0].title, "Information");

@@ -21,17 +21,17 @@ namespace tolvane::data {
 // column headings, black and white, centring (in that order, as the page-setup dialog shows
 // them).
 struct PageSetupBlock {
-  std::string PageHeader;
-  std::string PageFooter = "&A";
-  double PageMarginTop = 0.75;
-  double PageMarginBottom = 0.5;
-  double PageMarginLeft = 0.5;
-  double PageMarginRight = 0.0;
-  std::array<bool, 4> PagePrintOptions{};
-  bool PageFitToPages = true;
-  std::int16_t PagesWide = 1;
-  std::int16_t PagesHigh = 1;
-  std::int16_t PageScale = 100;
+  std::string pageHeader;
+  std::string pageFooter = "&A";
+  double pageMarginTop = 0.75;
+  double pageMarginBottom = 0.5;
+  double pageMarginLeft = 0.5;
+  double pageMarginRight = 0.0;
+  std::array<bool, 4> pagePrintOptions{};
+  bool pageFitToPages = true;
+  std::int16_t pagesWide = 1;
+  std::int16_t pagesHigh = 1;
+  std::int16_t pageScale = 100;
 
   friend bool operator==(const PageSetupBlock&, const PageSetupBlock&) = default;
 };
@@ -49,61 +49,61 @@ struct GeometrySession {
 // the geometry dialog's session. The project (app::Project) holds it and hands it down; the main
 // window shows what it says, and keeps what it shows (caption, zoom, the New dialog's last
 // choice) itself.
-struct AppState {
+struct ProjectSession {
   // ---- books (not owned) ----
-  workbook::Book* WindBook = nullptr;    // the project data book "WindData"
-  workbook::Book* ReportBook = nullptr;  // the report the main window shows
-  workbook::Book* BufferBook = nullptr;  // scratch book of the report export
+  workbook::Book* windBook = nullptr;    // the project data book "WindData"
+  workbook::Book* reportBook = nullptr;  // the report the main window shows
+  workbook::Book* bufferBook = nullptr;  // scratch book of the report export
 
   // ---- the project file ----
-  std::string ProjectPath;  // the open project's file (a default name has no folder)
+  std::string projectPath;  // the open project's file (a default name has no folder)
   // The file the project was last read from or written to, and a digest of its bytes then: Save
   // finds out from it whether another program or instance changed that file since.
-  std::string ProjectFileSeen, ProjectFileDigest;
-  std::int16_t ProjectCounter = 1;  // number of the next default project name
+  std::string projectFileSeen, projectFileDigest;
+  std::int16_t projectCounter = 1;  // number of the next default project name
   // Changes to the project not yet saved; Save, Open, New and Exit ask about them.
-  bool ProjectModified = false;
+  bool projectModified = false;
 
   // ---- the report ----
   // Something the report depends on changed and the report has not been rebuilt yet.
-  bool ReportOutOfDate = false;
-  PageSetupBlock PageSetup;  // the user's page setup, given to every sheet of every build
+  bool reportOutOfDate = false;
+  PageSetupBlock pageSetup;  // the user's page setup, given to every sheet of every build
   // Set by a report build whose areas come from a confirmed outline that disagrees with the
   // building's Width or Height; the first status panel shows it until the next build.
-  std::string OutlineNote;
+  std::string outlineNote;
   // The free-roof choice of the last build, or what an accepted free-roof dialog stored since:
   // roof type 1 monoslope, 2 pitched, 3 troughed, 4 free; Note 5 of Fig. 6-18 as its cell's
   // code (non-zero: it applies). The design-parameters dialog's OK writes both back to the
   // project data.
-  std::int16_t FreeRoofType = 1;
-  std::int16_t Note5Flag = 0;
+  std::int16_t freeRoofType = 1;
+  std::int16_t note5Applies = 0;
 
   // ---- the design dialogs ----
   // Set when the design-parameters or simplified-procedure dialog closes, cleared around a
   // child dialog (the dialogs load the project's values whenever they are shown).
-  bool RefreshOnActivate = true;
+  bool refreshOnActivate = true;
   // The chimney or trussed-tower per-interval grid has stored new values since the
   // design-parameters dialog last loaded (which clears both); its OK, which refuses a changed
   // height without them, reads them. They outlive the grid's dialog, which may also be opened
   // from the geometry dialog inside that showing.
-  bool Table4CoefUpdated = false;
-  bool Table6CoefUpdated = false;
+  bool chimneyValuesStored = false;
+  bool towerValuesStored = false;
 
   // ---- the program's folders ----
-  std::string TemplatePath;  // the active template, absolute
-  std::string ManualPath;    // the user manual (PDF)
-  std::string AppPath;       // folder of the program's read-only files
-  std::string DataPath;      // per-user data folder: NORMAL.VXT and template copies
+  std::string templatePath;  // the active template, absolute
+  std::string manualPath;    // the user manual (PDF)
+  std::string appPath;       // folder of the program's read-only files
+  std::string dataPath;      // per-user data folder: NORMAL.VXT and template copies
 
   GeometrySession geometry;
 };
 
 // The program's one instance, made by start-up (src/app): everything below the app layer is handed
 // the state it works on.
-AppState& appState();
+ProjectSession& projectSession();
 
-// Values of a new project: RefreshOnActivate set, ProjectModified and ReportOutOfDate cleared,
+// Values of a new project: refreshOnActivate set, projectModified and reportOutOfDate cleared,
 // the page-setup block at its defaults.
-void ResetProjectGlobals(AppState& state);
+void ResetProjectGlobals(ProjectSession& state);
 
 }  // namespace tolvane::data
