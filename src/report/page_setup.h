@@ -1,6 +1,7 @@
 #pragma once
-// The report's page setup: the process-wide page-setup block (data::PageSetupBlock) pushed to
-// the sheets of a book and read back from one, and the form model of the Page Setup dialog.
+// The report's page setup: the project's page-setup block (data::PageSetupBlock, kept in its
+// state) pushed to the sheets of a book and read back from one, and the form model of the Page
+// Setup dialog.
 // The block's print options are, in order: centre horizontally, centre vertically, grid
 // lines, black and white.
 

@@ -47,8 +47,6 @@ CellPos ParseA1(const std::string& a1) {
 
 std::string ColumnLetters(int col) { return workbook::Book::columnLetters(col); }
 
-std::string ToA1(int row, int col) { return workbook::Book::formatRef(row, col); }
-
 TemplatePage& TemplatePage::text(const std::string& a1, std::string value, bool isBold) {
   CellEntry e;
   if (!value.empty() && value[0] == '=') {

@@ -40,8 +40,6 @@ struct CellPos {
 
 // "B14" -> {14, 2}; throws std::invalid_argument on a malformed address.
 CellPos ParseA1(const std::string& a1);
-// {14, 2} -> "B14".
-std::string ToA1(int row, int col);
 // "B", "AA": the engine's Book::columnLetters, by the name the templates use.
 std::string ColumnLetters(int col);
 

@@ -12,7 +12,6 @@
 #include "data/named_cells.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
-#include "workbook/current_sheet_calls.h"
 #include "ui/services.h"
 
 using namespace tolvane::coefficients;
@@ -294,7 +293,6 @@ TEST(PlainText, ShortestTextOfTheSingleValue) {
 TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
   tolvane::ui::RecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
-  tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 4; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);
     grid.setNumber(1, r, 2, r * 10.0 + 10);
@@ -313,8 +311,8 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->row, 3);
   EXPECT_EQ(cell->col, 4);
-  EXPECT_EQ(calls.ActiveRow(), 3);
-  EXPECT_EQ(calls.ActiveCol(), 4);
+  EXPECT_EQ(grid.activeRow(1), 3);
+  EXPECT_EQ(grid.activeCol(1), 4);
   ASSERT_EQ(messages.records.size(), 2u);
   EXPECT_EQ(messages.records[1].text, "  Empty cells are not allowed.  ");
   EXPECT_EQ(messages.records[1].title, "Error");
@@ -326,7 +324,6 @@ TEST(GridCheck, FindsTheFirstBlankValueCellAndSaysSo) {
 TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
   tolvane::ui::RecordingMessages messages;
   tolvane::workbook::Book grid("Grid", false);
-  tolvane::workbook::CurrentSheetCalls calls(grid);
   for (int r = 1; r <= 3; ++r) {
     grid.setNumber(1, r, 1, r * 10.0);
     grid.setNumber(1, r, 2, r * 10.0 + 10);
@@ -337,7 +334,7 @@ TEST(GridCommands, EditTheSelectionButNeverTheIntervalColumns) {
   ASSERT_TRUE(RunGridCommand(grid, GridCommand::CopyDown, messages, 3));
   EXPECT_EQ(grid.value(1, 3, 1).asNumber(), 30);
   EXPECT_EQ(grid.value(1, 3, 3).asNumber(), 1);
-  EXPECT_EQ(calls.GetSelection().col1, 3);
+  EXPECT_EQ(grid.selection(1).col1, 3);
 
   grid.setSelection(1, 2, 3, 2, 3);
   ASSERT_TRUE(RunGridCommand(grid, GridCommand::Clear, messages));

@@ -14,6 +14,16 @@ using namespace tolvane;
 using namespace tolvane::data;
 using workbook::Book;
 
+namespace {
+
+// The current sheet's selection as the grid shows it: "B3", "A1:B9".
+std::string SelectionOf(const Book& book) {
+  const workbook::CellRange r = book.selection(book.currentSheet());
+  return Book::formatRange(r.row1, r.col1, r.row2, r.col2);
+}
+
+}  // namespace
+
 TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   ui::RecordingMessages msgs;
   auto book = BuildWindDataBook(false);
@@ -25,7 +35,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   // A name on another sheet makes that sheet current and leaves the selection on the cell.
   EXPECT_EQ(GetNamedText(*book, "HillName", msgs), "None");
   EXPECT_EQ(book->currentSheet(), 3);
-  EXPECT_EQ(calls.SelectionText(), "D404");
+  EXPECT_EQ(SelectionOf(*book), "D404");
 
   // Addresses mean Sheet1 whatever sheet is current.
   SetNamedInteger(*book, "B124", 1, msgs);
@@ -53,7 +63,7 @@ TEST(NamedCells, ReadAndWriteThroughNamesAndSheet1Addresses) {
   EXPECT_EQ(ReadNamedText(same, "HillName", msgs), "None");
   EXPECT_EQ(ReadNamedText(same, "Date", msgs), "12/13/2026");
   EXPECT_EQ(book->currentSheet(), 2);
-  EXPECT_EQ(calls.SelectionText(), "C7");
+  EXPECT_EQ(SelectionOf(*book), "C7");
   EXPECT_TRUE(msgs.records.empty());
 }
 
@@ -145,7 +155,6 @@ TEST(NamedCells, UnknownNamesShowTheMessageAndChangeNothing) {
 
 TEST(WorkbookUtils, FindDefinedNameAtCell) {
   auto book = BuildWindDataBook(false);
-  workbook::CurrentSheetCalls calls(*book);
   book->setCurrentSheet(1);
   EXPECT_EQ(FindDefinedNameAtCell(*book, 24, 2), "Height");
   EXPECT_EQ(FindDefinedNameAtCell(*book, 2, 1), "Headings");
@@ -153,7 +162,7 @@ TEST(WorkbookUtils, FindDefinedNameAtCell) {
   // D404 of Sheet1 is not HillName (which is D404 of Sheet3).
   EXPECT_EQ(FindDefinedNameAtCell(*book, 404, 4), "");
   EXPECT_EQ(book->currentSheet(), 1);
-  EXPECT_EQ(calls.ActiveRow(), 404);
+  EXPECT_EQ(book->activeRow(1), 404);
 }
 
 TEST(WorkbookUtils, CopySheetsStacksBlocksWithOneEmptyRowBetween) {

@@ -205,7 +205,7 @@ TEST(CatalogueLint, ReportsOfEveryTemplateShowNoErrorValues) {
       for (int r = 1; r <= report.lastUsedRow(s); ++r)
         for (int c = 1; c <= report.lastUsedCol(s); ++c) {
           const auto v = report.value(s, r, c);
-          EXPECT_FALSE(v.isError()) << report.sheetName(s) << " " << ToA1(r, c) << " = "
+          EXPECT_FALSE(v.isError()) << report.sheetName(s) << " " << Book::formatRef(r, c) << " = "
                                     << v.toString() << " from " << report.formulaText(s, r, c);
         }
   }

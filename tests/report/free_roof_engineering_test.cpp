@@ -13,7 +13,6 @@
 #include "asce7_free_roofs.h"
 #include "data/wind_data_book.h"
 #include "report/report.h"
-#include "report/template_doc.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
 
@@ -48,7 +47,7 @@ struct FreeRoofReport {
   }
   double num(int sheet, int row, int col) const {
     const auto v = report.value(sheet, row, col);
-    EXPECT_TRUE(v.isNumber()) << report.sheetName(sheet) << " " << ToA1(row, col) << ": "
+    EXPECT_TRUE(v.isNumber()) << report.sheetName(sheet) << " " << Book::formatRef(row, col) << ": "
                               << v.toString() << " from " << report.formulaText(sheet, row, col);
     return v.isNumber() ? v.asNumber() : 0;
   }

@@ -8,9 +8,18 @@
 
 using namespace tolvane::workbook;
 
+namespace {
+
+// The current sheet's selection as the grid shows it: "B3", "A1:B9".
+std::string SelectionOf(const Book& book) {
+  const CellRange r = book.selection(book.currentSheet());
+  return Book::formatRange(r.row1, r.col1, r.row2, r.col2);
+}
+
+}  // namespace
+
 TEST(BookCore, CellsOfEveryKindReadBack) {
   Book b("CoreBook", false);
-  CurrentSheetCalls calls(b);
   b.setNumber(1, 1, 1, 2.5);
   b.setText(1, 1, 2, "wind");
   b.setBoolean(1, 1, 3, true);
@@ -30,8 +39,8 @@ TEST(BookCore, CellsOfEveryKindReadBack) {
   EXPECT_EQ(b.formulaText(1, 2, 3), "A1*2");
   EXPECT_EQ(b.entryText(1, 2, 3), "=A1*2");
   EXPECT_EQ(b.formulaText(1, 1, 1), "");
-  EXPECT_EQ(calls.CellTypeRC(1, 2), 2);
-  EXPECT_EQ(calls.CellTypeRC(9, 9), 0);
+  EXPECT_EQ(b.cellType(1, 1, 2), ValueType::Text);
+  EXPECT_EQ(b.cellType(1, 9, 9), ValueType::Empty);
   EXPECT_EQ(b.lastUsedRow(1), 3);
   EXPECT_EQ(b.lastUsedCol(1), 4);
   // automatic recalculation
@@ -142,7 +151,7 @@ TEST(BookCore, NamesAreCaseInsensitiveAndIgnoreSheetQualifier) {
   EXPECT_EQ(b.currentSheet(), 2);
   EXPECT_EQ(calls.SelStartRow(), 5);
   EXPECT_EQ(calls.SelStartCol(), 2);
-  EXPECT_EQ(calls.SelectionText(), "B5");
+  EXPECT_EQ(SelectionOf(b), "B5");
   EXPECT_THROW(calls.SelectionText("NotAName"), WorkbookError);
 }
 

@@ -8,6 +8,16 @@
 
 using namespace tolvane::workbook;
 
+namespace {
+
+// The current sheet's selection as the grid shows it: "B3", "A1:B9".
+std::string SelectionOf(const Book& book) {
+  const CellRange r = book.selection(book.currentSheet());
+  return Book::formatRange(r.row1, r.col1, r.row2, r.col2);
+}
+
+}  // namespace
+
 TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
   Book b("Fill", false);
   CurrentSheetCalls calls(b);
@@ -19,7 +29,7 @@ TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
   b.setNumber(1, 1, 2, 1000);
   b.setFormula(1, 2, 4, "=A1+$B$1+Data!C2+A$1+$A2");
   b.setNumberFormat(1, 2, 4, 2, 4, "0.00");
-  calls.SetSelection(2, 4, 6, 4);
+  b.setSelection(1, 2, 4, 6, 4);
   calls.FillDown();
   EXPECT_EQ(b.formulaText(1, 6, 4), "A5+$B$1+Data!C6+A$1+$A6");
   EXPECT_EQ(b.value(1, 6, 4), Value(5 + 1000 + 600 + 1 + 6.0));
@@ -42,9 +52,7 @@ TEST(FillDown, RelativeReferencesFollowAndFixedPartsStay) {
 
 TEST(ClipText, TabAndLineSeparatedTextWithNumbers) {
   Book b("Clip", false);
-  CurrentSheetCalls calls(b);
-  calls.SelectionText("B2");
-  calls.ClipText("1\t2.5\r\nabc\t 3 \r\n\tTRUE\n=B2*2\r\n");
+  b.pasteText(1, 2, 2, "1\t2.5\r\nabc\t 3 \r\n\tTRUE\n=B2*2\r\n");
   EXPECT_EQ(b.value(1, 2, 2), Value(1.0));
   EXPECT_EQ(b.value(1, 2, 3), Value(2.5));
   EXPECT_EQ(b.value(1, 3, 2), Value("abc"));
@@ -53,8 +61,7 @@ TEST(ClipText, TabAndLineSeparatedTextWithNumbers) {
   EXPECT_EQ(b.value(1, 4, 3), Value(true));
   EXPECT_EQ(b.value(1, 5, 2), Value(2.0));
   EXPECT_EQ(b.lastUsedRow(1), 5);
-  calls.SetSelection(2, 2, 3, 3);
-  EXPECT_EQ(calls.ClipText(), "1\t2.5\r\nabc\t3");
+  EXPECT_EQ(b.rangeText(1, 2, 2, 3, 3), "1\t2.5\r\nabc\t3");
 }
 
 TEST(ClearRange, KindsClearWhatTheySay) {
@@ -89,12 +96,12 @@ TEST(CopyPaste, BlocksMoveBetweenBooksWithTheirFormulas) {
   src.setFormula(1, 1, 2, "=A1*2");
   src.setFormula(1, 2, 2, "=Loads!A1+$A$1");
   src.setNumberFormat(1, 1, 2, 1, 2, "0.000");
-  srcCalls.SetSelection(1, 1, 2, 2);
+  src.setSelection(1, 1, 1, 2, 2);
   srcCalls.CopySelection();
 
   Book dst("CopyDst", false);
   CurrentSheetCalls dstCalls(dst);
-  dstCalls.SetSelection(11, 3, 12, 4);
+  dst.setSelection(1, 11, 3, 12, 4);
   dstCalls.PasteToSelection();
   EXPECT_EQ(dst.formulaText(1, 11, 4), "C11*2");
   EXPECT_EQ(dst.value(1, 11, 4), Value(8.0));
@@ -102,11 +109,11 @@ TEST(CopyPaste, BlocksMoveBetweenBooksWithTheirFormulas) {
   // No sheet "Loads" here: that reference is broken, the absolute one stays.
   EXPECT_EQ(dst.formulaText(1, 12, 4), "#REF!+$A$1");
   // Within a book the trees are shared and references move with the block.
-  srcCalls.SetSelection(5, 1, 5, 1);
+  src.setSelection(1, 5, 1, 5, 1);
   srcCalls.PasteToSelection();
   EXPECT_EQ(src.formulaText(1, 5, 2), "A5*2");
   // A selection twice the block's height repeats it.
-  dstCalls.SetSelection(21, 1, 24, 2);
+  dst.setSelection(1, 21, 1, 24, 2);
   dstCalls.PasteToSelection();
   EXPECT_EQ(dst.formulaText(1, 23, 2), "A23*2");
 }
@@ -197,14 +204,13 @@ TEST(Clone, IsADeepCopy) {
 
 TEST(ClearBook, LeavesOneEmptySheet) {
   Book b("ClearBookTest", false);
-  CurrentSheetCalls calls(b);
   b.addSheet("X");
   b.setNumber(2, 1, 1, 1);
   b.defineName("N", 2, 1, 1);
   b.clear();
   EXPECT_EQ(b.sheetCount(), 1);
   EXPECT_EQ(b.definedNameCount(), 0);
-  EXPECT_EQ(calls.LastUsedRow(), 0);
+  EXPECT_EQ(b.lastUsedRow(b.currentSheet()), 0);
   EXPECT_EQ(b.title(), "ClearBookTest");
 }
 
@@ -212,18 +218,18 @@ TEST(Selection, IsKeptPerSheet) {
   Book b("Sel", false);
   CurrentSheetCalls calls(b);
   b.addSheet();
-  calls.SetSelection(2, 2, 4, 3);
+  b.setSelection(1, 2, 2, 4, 3);
   b.setCurrentSheet(2);
   calls.SelectionText("Sheet2!C5");
-  EXPECT_EQ(calls.SelectionText(), "C5");
-  EXPECT_EQ(calls.ActiveRow(), 5);
+  EXPECT_EQ(SelectionOf(b), "C5");
+  EXPECT_EQ(b.activeRow(2), 5);
   b.setCurrentSheet(1);
-  EXPECT_EQ(calls.SelectionText(), "B2:C4");
+  EXPECT_EQ(SelectionOf(b), "B2:C4");
   calls.SelectionText("'Sheet2'!A1:B2");
   EXPECT_EQ(b.currentSheet(), 2);
-  EXPECT_EQ(calls.SelEndCol(), 2);
-  calls.SetSelection(-1, -1, -1, -1);
-  EXPECT_EQ(calls.SelEndRow(), kMaxRows);
+  EXPECT_EQ(b.selection(2).col2, 2);
+  b.setSelection(2, -1, -1, -1, -1);
+  EXPECT_EQ(b.selection(2).row2, kMaxRows);
   EXPECT_THROW(calls.SelectionText("Nope!A1"), WorkbookError);
   // A name whose sheet is gone selects nothing, with or without a sheet qualifier.
   int gone = b.addSheet("Gone");
@@ -239,7 +245,6 @@ TEST(Selection, IsKeptPerSheet) {
 
 TEST(DropDowns, SelectionWritesTheLinkedCell) {
   Book b("Drop", false);
-  CurrentSheetCalls calls(b);
   int id = b.addDropDown({0, "Order", 1, 0, 0, 80, 20, {"Descending", "Ascending"}, 0, 1, 3, 2});
   EXPECT_EQ(b.dropDownIdByName("order"), id);
   b.setDropDownSelection(id, 2);
@@ -249,7 +254,9 @@ TEST(DropDowns, SelectionWritesTheLinkedCell) {
   // A sheet put in front moves the object and its linked cell with their sheet.
   b.insertSheet(1, "Front");
   EXPECT_EQ(b.dropDown(id)->sheet, 2);
-  EXPECT_EQ(calls.GetObjectCellLink(id), "Sheet1!$B$3");
+  EXPECT_EQ(b.dropDown(id)->linkSheet, 2);
+  EXPECT_EQ(b.dropDown(id)->linkRow, 3);
+  EXPECT_EQ(b.dropDown(id)->linkCol, 2);
   b.setDropDownSelection(id, 1);
   EXPECT_EQ(b.value(2, 3, 2), Value(1.0));
   EXPECT_EQ(b.value(1, 3, 2), Value());
@@ -257,7 +264,6 @@ TEST(DropDowns, SelectionWritesTheLinkedCell) {
 
 TEST(Formats, StylesBordersWidthsAndHiddenRows) {
   Book b("Styles", false);
-  CurrentSheetCalls calls(b);
   b.setBorder(1, 2, 2, 3, 3, BorderEdge::Outline, {BorderStyle::Thin, 0});
   EXPECT_EQ(b.border(1, 2, 2, BorderEdge::Left).style, BorderStyle::Thin);
   EXPECT_EQ(b.border(1, 2, 3, BorderEdge::Left).style, BorderStyle::None);
@@ -268,17 +274,16 @@ TEST(Formats, StylesBordersWidthsAndHiddenRows) {
   b.setFont(1, 1, 1, 1, 1, f);
   EXPECT_TRUE(b.style(1, 1, 1).font.bold);
   EXPECT_FALSE(b.style(1, 1, 2).font.bold);
-  calls.SetRowsHidden(5, 7, true);
-  EXPECT_TRUE(calls.RowHidden(6));
-  calls.SetRowsHidden(6, 6, false);
-  EXPECT_FALSE(calls.RowHidden(6));
-  EXPECT_TRUE(calls.RowHidden(7));
+  b.setRowsHidden(1, 5, 7, true);
+  EXPECT_TRUE(b.rowHidden(1, 6));
+  b.setRowsHidden(1, 6, 6, false);
+  EXPECT_FALSE(b.rowHidden(1, 6));
+  EXPECT_TRUE(b.rowHidden(1, 7));
   EXPECT_THROW(b.setColumnWidth(1, 1, 1, -1), WorkbookError);
-  // The selection-based calls: keep every other border when adding a bottom one.
-  calls.SetSelection(2, 2, 3, 3);
-  Border left = calls.GetBorder(BorderEdge::Left);
-  calls.SetBorder(BorderEdge::Bottom, BorderStyle::Thin);
-  EXPECT_EQ(calls.GetBorder(BorderEdge::Left), left);
+  // Adding a bottom border keeps every other border.
+  Border left = b.border(1, 2, 2, BorderEdge::Left);
+  b.setBorder(1, 2, 2, 3, 3, BorderEdge::Bottom, {BorderStyle::Thin, 0});
+  EXPECT_EQ(b.border(1, 2, 2, BorderEdge::Left), left);
   EXPECT_EQ(b.border(1, 2, 3, BorderEdge::Bottom).style, BorderStyle::Thin);
 }
 
@@ -303,48 +308,45 @@ TEST(Formats, AFormatTakenFromACellOfTheSameBookIsSafeToApply) {
   }
 }
 
-TEST(PageSetup, IsKeptPerSheetThroughTheCalls) {
+TEST(PageSetup, IsKeptPerSheet) {
   Book b("Pages", false);
-  CurrentSheetCalls calls(b);
   b.addSheet();
-  calls.PrintHeader("&CWind");
-  calls.PrintMarginLeft(0.5);
-  calls.PrintLandscape(true);
-  calls.SetPrintScale(80, true, 1, 3);
-  calls.PrintAreaText("A1:b109");
-  b.setCurrentSheet(2);
-  EXPECT_EQ(calls.PrintHeader(), "");
-  EXPECT_FALSE(calls.PrintLandscape());
-  b.setCurrentSheet(1);
-  double scale;
-  bool fit;
-  int wide, high;
-  calls.GetPrintScale(scale, fit, wide, high);
-  EXPECT_EQ(scale, 80);
-  EXPECT_TRUE(fit);
-  EXPECT_EQ(high, 3);
-  EXPECT_EQ(b.pageSetup(1).marginLeft, 0.5);
-  EXPECT_EQ(calls.PrintAreaText(), "A1:b109");
-  EXPECT_THROW(calls.SetPrintScale(0, false, 1, 1), WorkbookError);
+  PageSetup& first = b.pageSetup(1);
+  first.header = "&CWind";
+  first.marginLeft = 0.5;
+  first.landscape = true;
+  first.scale = 80;
+  first.fitToPages = true;
+  first.pagesWide = 1;
+  first.pagesHigh = 3;
+  first.printArea = "A1:b109";
+  EXPECT_EQ(b.pageSetup(2).header, "");
+  EXPECT_FALSE(b.pageSetup(2).landscape);
+  EXPECT_EQ(b.pageSetup(2).scale, PageSetup{}.scale);
+  const PageSetup& kept = b.pageSetup(1);
+  EXPECT_EQ(kept.scale, 80);
+  EXPECT_TRUE(kept.fitToPages);
+  EXPECT_EQ(kept.pagesHigh, 3);
+  EXPECT_EQ(kept.marginLeft, 0.5);
+  EXPECT_EQ(kept.printArea, "A1:b109");
 }
 
-TEST(DropDowns, ObjectCalls) {
+TEST(DropDowns, KeepTheirOrderLinkAndSelection) {
   Book b("Objects", false);
-  CurrentSheetCalls calls(b);
   int a = b.addDropDown({0, "First", 1, 0, 0, 10, 10, {"x", "y"}, 0, 0, 0, 0});
   int c = b.addDropDown({0, "Second", 1, 0, 0, 10, 10, {"p"}, 0, 0, 0, 0});
-  EXPECT_EQ(calls.FirstObjectId(), a);
-  EXPECT_EQ(calls.NextObjectId(a), c);
-  EXPECT_EQ(calls.NextObjectId(c), 0);
-  EXPECT_EQ(calls.ObjectType(c), 1);
-  EXPECT_EQ(calls.ObjectType(99), 0);
-  calls.SetObjectCellLink(a, "Sheet1!B4");
-  EXPECT_EQ(calls.GetObjectCellLink(a), "Sheet1!$B$4");
-  calls.ObjectValue(a, 2);
-  EXPECT_EQ(calls.ObjectValue(a), 2);
-  EXPECT_EQ(calls.NumberRC(4, 2), 2.0);
-  calls.ObjectToFront(a);
-  EXPECT_EQ(calls.FirstObjectId(), c);
+  ASSERT_EQ(b.dropDowns().size(), 2u);
+  EXPECT_EQ(b.dropDowns()[0].id, a);
+  EXPECT_EQ(b.dropDowns()[1].id, c);
+  EXPECT_EQ(b.dropDown(99), nullptr);
+  DropDown* first = b.dropDown(a);
+  ASSERT_NE(first, nullptr);
+  first->linkSheet = 1;
+  first->linkRow = 4;
+  first->linkCol = 2;
+  b.setDropDownSelection(a, 2);
+  EXPECT_EQ(b.dropDown(a)->selection, 2);
+  EXPECT_EQ(b.value(1, 4, 2), Value(2.0));
 }
 
 TEST(Listeners, HearChangesUntilRemoved) {
