@@ -28,22 +28,17 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::ProjectSession& s
     text_[i] = new QLineEdit(this);
     text_[i]->setObjectName(QString("Text%1").arg(i + 1));
   }
-  auto labelled = [this](const char* caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, this);
-    l->setBuddy(buddy);
-    return l;
-  };
   auto* top = new QGridLayout;
-  top->addWidget(labelled("Hea&der", text_[0]), 0, 0);
+  top->addWidget(ui::BuddyLabel("Hea&der", text_[0], this), 0, 0);
   top->addWidget(text_[0], 0, 1);
-  top->addWidget(labelled("&Footer", text_[1]), 1, 0);
+  top->addWidget(ui::BuddyLabel("&Footer", text_[1], this), 1, 0);
   top->addWidget(text_[1], 1, 1);
 
   auto* margins = new QGroupBox("&Margins", this);
   auto* mg = new QGridLayout(margins);
   const char* marginCaptions[] = {"&Top", "&Bottom", "&Left", "&Right"};
   for (int i = 0; i < 4; ++i) {
-    mg->addWidget(labelled(marginCaptions[i], text_[2 + i]), i, 0);
+    mg->addWidget(ui::BuddyLabel(marginCaptions[i], text_[2 + i], this), i, 0);
     mg->addWidget(text_[2 + i], i, 1);
     mg->addWidget(new QLabel("in", margins), i, 2);  // margins are in inches
   }
@@ -61,11 +56,11 @@ PageSetupDialog::PageSetupDialog(workbook::Book& report, data::ProjectSession& s
   check2_ = new QCheckBox("Fit To Pag&e(s)", scale);
   check2_->setObjectName("Check2");
   sg->addWidget(check2_, 0, 0, 1, 3);
-  sg->addWidget(labelled("Pages &Wide", text_[6]), 1, 0);
+  sg->addWidget(ui::BuddyLabel("Pages &Wide", text_[6], this), 1, 0);
   sg->addWidget(text_[6], 1, 1);
-  sg->addWidget(labelled("P&ages High", text_[7]), 2, 0);
+  sg->addWidget(ui::BuddyLabel("P&ages High", text_[7], this), 2, 0);
   sg->addWidget(text_[7], 2, 1);
-  sg->addWidget(labelled("&Scale", text_[8]), 3, 0);
+  sg->addWidget(ui::BuddyLabel("&Scale", text_[8], this), 3, 0);
   sg->addWidget(text_[8], 3, 1);
   sg->addWidget(new QLabel("%", scale), 3, 2);
 

@@ -41,7 +41,7 @@ void WindPropForm::onEnclosureChosen(int index) {
 
 void WindPropForm::onRiMethodChosen(int index) {
   // The Ri choice is written at once; Cancel puts the loaded one back.
-  RememberCell(data::cells::kComputeRi);
+  undo_.remember(data::cells::kComputeRi);
   if (index == 1) {
     EnableRiInputs();
     data::SetNamedInteger(wind_, data::cells::kComputeRi, 1, messages());

@@ -148,7 +148,7 @@ void SimplifiedForm::AreaButton_Click() {
   else
     ShowNotAvailable(host_->services().messages(), "The effective wind areas dialog");
   // The system chosen here goes to the project data with the areas.
-  RememberCell(data::cells::kSystem);
+  undo_.remember(data::cells::kSystem);
   data::SetNamedInteger(wind_, data::cells::kSystem,
                         static_cast<std::int16_t>(std::max(c_.system, 0)), messages());
   state_.refreshOnActivate = true;
@@ -172,7 +172,7 @@ void SimplifiedForm::TopographyButton_Click() {
     focusRequest_ = failed;
     return;
   }
-  for (const char* cell : kStoredCells) RememberCell(cell);
+  for (const char* cell : kStoredCells) undo_.remember(cell);
   handOff_ = true;
   Store();
   state_.projectModified = true;
@@ -186,7 +186,7 @@ void SimplifiedForm::TopographyButton_Click() {
     // What the design-parameters dialog stored is the project's now (B124 = 0 among it: the
     // analytical procedure until this dialog's OK).
     childAccepted_ = true;
-    for (const char* cell : kStoredByDesignParameters) Forget(cell);
+    for (const char* cell : kStoredByDesignParameters) undo_.forget(cell);
   }
 }
 
@@ -273,37 +273,13 @@ void SimplifiedForm::CloseBox() {
 
 void SimplifiedForm::EndShowing() {
   state_.refreshOnActivate = true;
-  Restore();
+  undo_.restore();
   UpdateStatusBarFromProject();
   // An accepted child dialog changed the project: the report follows it.
   if (childAccepted_) RebuildReport();
 }
 
 // ---------------------------------------------------------------- helpers
-
-void SimplifiedForm::RememberCell(const std::string& name) {
-  for (const auto& entry : undo_)
-    if (entry.first == name) return;
-  int sheet = 0, row = 0, col = 0;
-  if (data::ResolveNamedCell(wind_, name, sheet, row, col))
-    undo_.emplace_back(name, wind_.entryText(sheet, row, col));
-}
-
-void SimplifiedForm::Forget(const std::string& name) {
-  undo_.erase(std::remove_if(undo_.begin(), undo_.end(),
-                             [&](const auto& entry) { return entry.first == name; }),
-              undo_.end());
-}
-
-void SimplifiedForm::Restore() {
-  for (const auto& [name, entry] : undo_) {
-    int sheet = 0, row = 0, col = 0;
-    if (data::ResolveNamedCell(wind_, name, sheet, row, col) &&
-        wind_.entryText(sheet, row, col) != entry)
-      wind_.setEntry(sheet, row, col, entry);
-  }
-  undo_.clear();
-}
 
 void SimplifiedForm::ShowStatus(int panel, const std::string& text) {
   host_->services().status().setPanelText(panel, text);

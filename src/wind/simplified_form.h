@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "wind/cell_undo.h"
 #include "wind/wind_prop_form.h"
 
 namespace tolvane::wind {
@@ -94,9 +95,6 @@ class SimplifiedForm {
   // the first box whose rule fails (its message shown).
   std::optional<SimplifiedBox> FailingBox() const;
   void Store();
-  void RememberCell(const std::string& name);
-  void Restore();
-  void Forget(const std::string& name);
   void EndShowing();
   void ShowStatus(int panel, const std::string& text);
   void UpdateStatusBarFromProject();
@@ -112,8 +110,8 @@ class SimplifiedForm {
   bool handOff_ = false;
   Outcome outcome_ = Outcome::Open;
   std::optional<SimplifiedBox> focusRequest_;
-  // Cells written before OK (name -> entry when loaded), put back by Cancel.
-  std::vector<std::pair<std::string, std::string>> undo_;
+  // Cells written before OK, put back by Cancel.
+  CellUndo undo_{wind_};
   bool childAccepted_ = false;
 };
 

@@ -143,7 +143,7 @@ void WindPropForm::TextChanged(Box box) {
       BuildingHeight = static_cast<float>(n);
       // The coefficient dialogs opened from here and the equation tab read the height from
       // the project data, so it follows every keystroke (Cancel puts the loaded one back).
-      RememberCell(data::cells::kHeight);
+      undo_.remember(data::cells::kHeight);
       data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
       ShowStatus(5, " Height = " + data::FormatNumber(BuildingHeight, "0.00 ft "));
       state_.reportOutOfDate = true;
@@ -485,13 +485,7 @@ void WindPropForm::EndShowing(bool cancelled) {
   cancelled_ = cancelled;
   state_.refreshOnActivate = true;
   // Everything the dialog wrote before OK goes back to what it was when the dialog loaded.
-  for (const auto& [name, entry] : undo_) {
-    int sheet = 0, row = 0, col = 0;
-    if (data::ResolveNamedCell(wind_, name, sheet, row, col) &&
-        wind_.entryText(sheet, row, col) != entry)
-      wind_.setEntry(sheet, row, col, entry);
-  }
-  undo_.clear();
+  undo_.restore();
   // A coefficient dialog accepted while the building was made partially enclosed for it may
   // have chosen qi = qz; with the enclosure put back that choice does not apply.
   if (childAccepted_ &&
@@ -513,15 +507,6 @@ void WindPropForm::TakeQiAtRoofHeight() {
                        data::GetNamedSingle(wind_, data::cells::kHeight, messages()), messages());
 }
 
-void WindPropForm::RememberCell(const std::string& name) {
-  for (const auto& entry : undo_) {
-    if (entry.first == name) return;
-  }
-  int sheet = 0, row = 0, col = 0;
-  if (data::ResolveNamedCell(wind_, name, sheet, row, col))
-    undo_.emplace_back(name, wind_.entryText(sheet, row, col));
-}
-
 float WindPropForm::EnclosureCode() const {
   // A stored classification with no option here (the raw view offers "not listed") stays
   // what it is; it is never turned into "open" by having no option selected.
@@ -529,37 +514,19 @@ float WindPropForm::EnclosureCode() const {
 }
 
 void WindPropForm::WriteTable64FromEnclosure() {
-  RememberCell(data::cells::kEnclosure);
+  undo_.remember(data::cells::kEnclosure);
   data::SetNamedSingle(wind_, data::cells::kEnclosure, EnclosureCode(), messages());
 }
 
 bool WindPropForm::RunCoefficientDialog(const std::string& name) {
   state_.refreshOnActivate = false;
-  std::vector<std::string> before;
-  for (const auto& [cell, entry] : undo_) {
-    int sheet = 0, row = 0, col = 0;
-    before.push_back(data::ResolveNamedCell(wind_, cell, sheet, row, col)
-                         ? wind_.entryText(sheet, row, col)
-                         : std::string());
-  }
+  std::vector<std::string> before = undo_.entriesNow();
   CoefficientDialogRequest request{wind_, *this, parentWidget, *host_};
   const bool accepted = host_->showCoefficientDialog(name, request);
   if (accepted) {
     childAccepted_ = true;
     state_.projectModified = true;
-    // A cell the accepted dialog stored is its value now, not one for Cancel to put back.
-    for (std::size_t i = 0; i < before.size() && i < undo_.size();) {
-      int sheet = 0, row = 0, col = 0;
-      const std::string now = data::ResolveNamedCell(wind_, undo_[i].first, sheet, row, col)
-                                  ? wind_.entryText(sheet, row, col)
-                                  : std::string();
-      if (now != before[i]) {
-        undo_.erase(undo_.begin() + static_cast<std::ptrdiff_t>(i));
-        before.erase(before.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        ++i;
-      }
-    }
+    undo_.forgetChanged(std::move(before));
   }
   return accepted;
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "wind/cell_undo.h"
 #include "wind/design_host.h"
 
 class QWidget;
@@ -253,8 +254,6 @@ class WindPropForm {
   bool BoxPasses(Box box, ui::MessageService& messages) const;
   // A closed box whose text OK would refuse: its cell keeps the project's value.
   bool KeepsProjectValue(Box box) const;
-  // Cells written before OK, and what Cancel puts back.
-  void RememberCell(const std::string& name);
   void WriteTable64FromEnclosure();
   // Fig63UseQi 0 and Fig63Z at the height: what a building that is not partially enclosed keeps.
   void TakeQiAtRoofHeight();
@@ -283,8 +282,8 @@ class WindPropForm {
   Outcome outcome_ = Outcome::Open;
   std::optional<Box> focusRequest_;
 
-  // Cells as they were when the dialog loaded (defined name -> entry), put back by Cancel.
-  std::vector<std::pair<std::string, std::string>> undo_;
+  // Cells as they were when the dialog loaded, put back by Cancel.
+  CellUndo undo_{wind_};
   bool childAccepted_ = false;
   int choosing_ = 0;  // a system or structure choice is running
   const char* pendingWarning_ = nullptr;

@@ -199,18 +199,9 @@ int compareValues(const Value& a0, const Value& b0) {
 
 namespace {
 
-RangeRef resolveRef(const Ctx& ctx, const Node& n, bool& ok) {
-  RangeRef rr;
-  ok = false;
-  rr.book = ctx.book;
-  if (n.bad) return rr;
-  if (n.sheetId == 0) {
-    rr.sheet = ctx.sheet;
-  } else {
-    int idx = Evaluator::sheetIndexById(*ctx.book, n.sheetId);
-    if (!idx) return rr;
-    rr.sheet = &Evaluator::sheetOf(*ctx.book, idx);
-  }
+// The corners of a reference node (a cell or a range, relative parts taken from the cell
+// being evaluated) into rr, top left first; false when they fall off the sheet.
+bool refCorners(const Ctx& ctx, const Node& n, RangeRef& rr) {
   int r1 = n.a.absRow(ctx.row), c1 = n.a.absCol(ctx.col);
   int r2 = r1, c2 = c1;
   if (n.isRange) {
@@ -219,29 +210,26 @@ RangeRef resolveRef(const Ctx& ctx, const Node& n, bool& ok) {
   }
   if (r1 > r2) std::swap(r1, r2);
   if (c1 > c2) std::swap(c1, c2);
-  if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return rr;
+  if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return false;
   rr.r1 = r1, rr.c1 = c1, rr.r2 = r2, rr.c2 = c2;
-  ok = true;
-  return rr;
+  return true;
 }
 
-// Where a defined name of `target` points; false with the error when it points nowhere.
-bool nameRange(const Node& n, const Book& target, RangeRef& rr, ErrorCode& e) {
-  // Cached per tree node for the book it was last resolved in.
-  const NodeLink& l = *n.link;
-  std::uint64_t gen = Evaluator::structure(target);
-  if (l.cacheBook != &target || l.cacheBookGen != gen || !l.cacheIsName) {
-    CellRange cr;
-    l.cacheBook = const_cast<Book*>(&target);
-    l.cacheBookGen = gen;
-    l.cacheIsName = true;
-    if (!Evaluator::resolveName(target, n.text, cr)) {
-      l.cacheSheet = -1;
-    } else {
-      l.cacheSheet = cr.sheet;
-      l.cacheRow1 = cr.row1, l.cacheCol1 = cr.col1, l.cacheRow2 = cr.row2, l.cacheCol2 = cr.col2;
-    }
+// Keeps in the node's cache where the defined name `name` of `target` points (sheet -1: no
+// such name; 0: its sheet is gone).
+void cacheNameTarget(const NodeLink& l, const Book& target, std::string_view name) {
+  CellRange cr;
+  if (!Evaluator::resolveName(target, name, cr)) {
+    l.cacheSheet = -1;
+  } else {
+    l.cacheSheet = cr.sheet;
+    l.cacheRow1 = cr.row1, l.cacheCol1 = cr.col1, l.cacheRow2 = cr.row2, l.cacheCol2 = cr.col2;
   }
+}
+
+// The range of the name cached in the node; false with #NAME? (no such name) or #REF! (its
+// sheet is gone).
+bool cachedNameRange(const NodeLink& l, const Book& target, RangeRef& rr, ErrorCode& e) {
   if (l.cacheSheet < 0) {
     e = ErrorCode::Name;
     return false;
@@ -254,6 +242,36 @@ bool nameRange(const Node& n, const Book& target, RangeRef& rr, ErrorCode& e) {
                 l.cacheRow1, l.cacheCol1,
                 l.cacheRow2, l.cacheCol2};
   return true;
+}
+
+RangeRef resolveRef(const Ctx& ctx, const Node& n, bool& ok) {
+  RangeRef rr;
+  ok = false;
+  rr.book = ctx.book;
+  if (n.bad) return rr;
+  if (n.sheetId == 0) {
+    rr.sheet = ctx.sheet;
+  } else {
+    int idx = Evaluator::sheetIndexById(*ctx.book, n.sheetId);
+    if (!idx) return rr;
+    rr.sheet = &Evaluator::sheetOf(*ctx.book, idx);
+  }
+  ok = refCorners(ctx, n, rr);
+  return rr;
+}
+
+// Where a defined name of `target` points; false with the error when it points nowhere.
+bool nameRange(const Node& n, const Book& target, RangeRef& rr, ErrorCode& e) {
+  // Cached per tree node for the book it was last resolved in.
+  const NodeLink& l = *n.link;
+  std::uint64_t gen = Evaluator::structure(target);
+  if (l.cacheBook != &target || l.cacheBookGen != gen || !l.cacheIsName) {
+    l.cacheBook = const_cast<Book*>(&target);
+    l.cacheBookGen = gen;
+    l.cacheIsName = true;
+    cacheNameTarget(l, target, n.text);
+  }
+  return cachedNameRange(l, target, rr, e);
 }
 
 // Where an external reference points; false with the error when it points nowhere.
@@ -274,44 +292,18 @@ bool externalRange(Ctx& ctx, const Node& n, RangeRef& rr, ErrorCode& e) {
     l.cacheIsName = !n.text.empty();
     if (l.cacheIsName) {
       // A name: its sheet qualifier does not matter.
-      CellRange cr;
-      if (!Evaluator::resolveName(*target, n.text, cr)) {
-        l.cacheSheet = -1;
-      } else {
-        l.cacheSheet = cr.sheet;
-        l.cacheRow1 = cr.row1, l.cacheCol1 = cr.col1, l.cacheRow2 = cr.row2, l.cacheCol2 = cr.col2;
-      }
+      cacheNameTarget(l, *target, n.text);
     } else {
       l.cacheSheet = l.sheet.empty() ? 1 : target->sheetIndex(l.sheet);
     }
   }
   if (!target) return false;
   if (!Evaluator::isDependent(*target, *ctx.book)) Evaluator::addDependent(*target, *ctx.book);
-  if (l.cacheIsName) {
-    if (l.cacheSheet < 0) {
-      e = ErrorCode::Name;
-      return false;
-    }
-    if (l.cacheSheet == 0) return false;
-    rr = RangeRef{target,      &Evaluator::sheetOf(*target, l.cacheSheet),
-                  l.cacheRow1, l.cacheCol1,
-                  l.cacheRow2, l.cacheCol2};
-    return true;
-  }
+  if (l.cacheIsName) return cachedNameRange(l, *target, rr, e);
   if (!l.cacheSheet) return false;
   rr.book = target;
   rr.sheet = &Evaluator::sheetOf(*target, l.cacheSheet);
-  int r1 = n.a.absRow(ctx.row), c1 = n.a.absCol(ctx.col);
-  int r2 = r1, c2 = c1;
-  if (n.isRange) {
-    r2 = n.b.absRow(ctx.row);
-    c2 = n.b.absCol(ctx.col);
-  }
-  if (r1 > r2) std::swap(r1, r2);
-  if (c1 > c2) std::swap(c1, c2);
-  if (r1 < 1 || c1 < 1 || r2 > kMaxRows || c2 > kMaxCols) return false;
-  rr.r1 = r1, rr.c1 = c1, rr.r2 = r2, rr.c2 = c2;
-  return true;
+  return refCorners(ctx, n, rr);
 }
 
 R evalName(Ctx& ctx, const Node& n, const Book& target) {

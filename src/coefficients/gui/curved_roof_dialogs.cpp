@@ -7,20 +7,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
 
 namespace tolvane::coefficients {
-
-namespace {
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- Figure68
 
@@ -43,7 +34,7 @@ Figure68Dialog::Figure68Dialog(workbook::Book& wind, wind::DesignHost& host, QWi
   roofLayout->addWidget(elevated);
   roofLayout->addWidget(ground);
   auto* ratioRow = new QHBoxLayout;
-  ratioRow->addWidget(BuddyLabel(tr("&Rise to span ratio :"), ratio_, roof));
+  ratioRow->addWidget(ui::BuddyLabel(tr("&Rise to span ratio :"), ratio_, roof));
   ratioRow->addWidget(ratio_);
   ratioRow->addStretch(1);
   roofLayout->addLayout(ratioRow);
@@ -52,7 +43,7 @@ Figure68Dialog::Figure68Dialog(workbook::Book& wind, wind::DesignHost& host, QWi
   auto* walls = new QGroupBox(tr("Wall Pressure Coefficients, Cp"), this);
   lb_ = NumberBox("Text2", ">=0,<=1000.0", walls);
   auto* wallRow = new QHBoxLayout(walls);
-  wallRow->addWidget(BuddyLabel(tr("L/&B for Leeward Wall:"), lb_, walls));
+  wallRow->addWidget(ui::BuddyLabel(tr("L/&B for Leeward Wall:"), lb_, walls));
   wallRow->addWidget(lb_);
   wallRow->addStretch(1);
   layout->addWidget(walls);
@@ -61,8 +52,8 @@ Figure68Dialog::Figure68Dialog(workbook::Book& wind, wind::DesignHost& host, QWi
   hl_ = NumberBox("Text3", ">=0,<=1000.0", parallel);
   area_ = NumberBox("Text4", ">=1,<=10000", parallel);
   auto* form = new QFormLayout(parallel);
-  form->addRow(BuddyLabel(tr("h/L:"), hl_, parallel), hl_);
-  form->addRow(BuddyLabel(tr("&Area (sq ft) :"), area_, parallel), area_);
+  form->addRow(ui::BuddyLabel(tr("h/L:"), hl_, parallel), hl_);
+  form->addRow(ui::BuddyLabel(tr("&Area (sq ft) :"), area_, parallel), area_);
   layout->addWidget(parallel);
 
   qi_ = new QiFrame({"Option3", "Option2", "Text7"}, this);
@@ -115,9 +106,9 @@ Figure67Dialog::Figure67Dialog(workbook::Book& wind, wind::DesignHost& host, QWi
   hD_ = NumberBox("Text2", QString(), dims);
   d_ = NumberBox("Text3", QString(), dims);
   auto* form = new QFormLayout(dims);
-  form->addRow(BuddyLabel(tr("f   :"), f_, dims), f_);
-  form->addRow(BuddyLabel(tr("h<sub>D</sub>  :"), hD_, dims), hD_);
-  form->addRow(BuddyLabel(tr("D   :"), d_, dims), d_);
+  form->addRow(ui::BuddyLabel(tr("f   :"), f_, dims), f_);
+  form->addRow(ui::BuddyLabel(tr("h<sub>D</sub>  :"), hD_, dims), hD_);
+  form->addRow(ui::BuddyLabel(tr("D   :"), d_, dims), d_);
   auto* note = new QLabel(tr("f: rise of the dome, hD: height of its base (springline) above "
                              "ground, D: base diameter; 0.05 <= f/D <= 0.5"),
                           dims);

@@ -8,19 +8,10 @@
 #include <QVBoxLayout>
 
 #include "ui/messages.h"
+#include "ui/widgets/dialog_helpers.h"
 #include "ui/widgets/rule_line_edit.h"
 
 namespace tolvane::coefficients {
-
-namespace {
-
-QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(buddy);
-  return label;
-}
-
-}  // namespace
 
 Fig66Dialog::Fig66Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* parent)
     : CoefficientDialog(wind, host, "Fig66", tr("External Pressure Coefficients, Cp, Fig.6-6"),
@@ -34,7 +25,7 @@ Fig66Dialog::Fig66Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* 
   geometry->setAutoDefault(false);
   connect(geometry, &QPushButton::clicked, this, &Fig66Dialog::showWallGeometry);
   auto* wallRow = new QHBoxLayout(walls);
-  wallRow->addWidget(BuddyLabel(tr("L/&B for Leeward Wall:"), lb_, walls));
+  wallRow->addWidget(ui::BuddyLabel(tr("L/&B for Leeward Wall:"), lb_, walls));
   wallRow->addWidget(lb_);
   wallRow->addStretch(1);
   wallRow->addWidget(geometry);
@@ -50,15 +41,15 @@ Fig66Dialog::Fig66Dialog(workbook::Book& wind, wind::DesignHost& host, QWidget* 
   auto* leeSlider = AngleSlider("Slider2", leeward_, 90, roof);
   hl_ = NumberBox("Text5", ">=0,<=1000", roof);
   area_ = NumberBox("Text4", ">=1,<=10000", roof);
-  grid->addWidget(BuddyLabel(tr("&Windward"), windward_, roof), 1, 0);
+  grid->addWidget(ui::BuddyLabel(tr("&Windward"), windward_, roof), 1, 0);
   grid->addWidget(windward_, 1, 1);
   grid->addWidget(windSlider, 1, 2);
-  grid->addWidget(BuddyLabel(tr("L&eeward"), leeward_, roof), 2, 0);
+  grid->addWidget(ui::BuddyLabel(tr("L&eeward"), leeward_, roof), 2, 0);
   grid->addWidget(leeward_, 2, 1);
   grid->addWidget(leeSlider, 2, 2);
-  grid->addWidget(BuddyLabel(tr("h/&L :"), hl_, roof), 3, 0);
+  grid->addWidget(ui::BuddyLabel(tr("h/&L :"), hl_, roof), 3, 0);
   grid->addWidget(hl_, 3, 1);
-  grid->addWidget(BuddyLabel(tr("&Area (sq ft) :"), area_, roof), 4, 0);
+  grid->addWidget(ui::BuddyLabel(tr("&Area (sq ft) :"), area_, roof), 4, 0);
   grid->addWidget(area_, 4, 1);
   grid->setColumnStretch(2, 1);
   layout->addWidget(roof);

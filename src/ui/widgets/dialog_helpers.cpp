@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -32,6 +33,12 @@ OkCancelHelpRow MakeOkCancelHelpRow(QWidget* dialog, const char* okName, const c
   row.layout->addWidget(row.cancel);
   row.layout->addWidget(row.help);
   return row;
+}
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setBuddy(buddy);
+  return label;
 }
 
 void CenterForm(QWidget* window) {

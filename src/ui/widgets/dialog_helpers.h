@@ -6,7 +6,9 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace tolvane::ui {
@@ -26,6 +28,9 @@ struct OkCancelHelpRow {
 };
 OkCancelHelpRow MakeOkCancelHelpRow(QWidget* dialog, const char* okName, const char* cancelName,
                                     const char* helpName);
+
+// A label with an access key (the letter after "&") that gives the focus to `buddy`.
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 // Places the window in the middle of its screen's available area.
 void CenterForm(QWidget* window);

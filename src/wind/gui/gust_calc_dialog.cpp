@@ -2,6 +2,7 @@
 
 #include "ui/messages.h"
 #include "ui/widgets/box_number_text.h"
+#include "ui/widgets/dialog_helpers.h"
 #include "workbook/view/grid_view.h"
 #include "workbook/view/print_book.h"
 
@@ -32,13 +33,6 @@ QLineEdit* numberBox(const char* name, const char* initial, QWidget* parent) {
   box->setMaximumWidth(90);
   box->setAlignment(Qt::AlignRight);
   return box;
-}
-
-// A caption with an access key for a box.
-QLabel* caption(const char* text, QLineEdit* buddy, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setBuddy(buddy);
-  return label;
 }
 
 }  // namespace
@@ -73,18 +67,18 @@ GustCalcDialog::GustCalcDialog(ui::MessageService& messages, QWidget* parent)
   txWind_ = numberBox("txWind", "90.00", dynamicFrame);
   txFreq_ = numberBox("txFreq", "1.00", dynamicFrame);
   txBeta_ = numberBox("txBeta", " 1.00 ", dynamicFrame);
-  dl->addRow(caption("&Wind Speed (mph) :", txWind_, dynamicFrame), txWind_);
-  dl->addRow(caption("&Natural &Frequency (Hz) :", txFreq_, dynamicFrame), txFreq_);
-  dl->addRow(caption("Damping &Ratio (%) :", txBeta_, dynamicFrame), txBeta_);
+  dl->addRow(ui::BuddyLabel("&Wind Speed (mph) :", txWind_, dynamicFrame), txWind_);
+  dl->addRow(ui::BuddyLabel("&Natural &Frequency (Hz) :", txFreq_, dynamicFrame), txFreq_);
+  dl->addRow(ui::BuddyLabel("Damping &Ratio (%) :", txBeta_, dynamicFrame), txBeta_);
 
   auto* dimensionFrame = new QGroupBox("Dimensions (ft)", picture1_);
   auto* ml = new QFormLayout(dimensionFrame);
   txHeight_ = numberBox("txHeight", " 1.00", dimensionFrame);
   txWidth_ = numberBox("txWidth", " 1.00", dimensionFrame);
   txDepth_ = numberBox("txDepth", "  1.00", dimensionFrame);
-  ml->addRow(caption("&Height :", txHeight_, dimensionFrame), txHeight_);
-  ml->addRow(caption("W&idth  : ", txWidth_, dimensionFrame), txWidth_);
-  ml->addRow(caption("D&epth  :", txDepth_, dimensionFrame), txDepth_);
+  ml->addRow(ui::BuddyLabel("&Height :", txHeight_, dimensionFrame), txHeight_);
+  ml->addRow(ui::BuddyLabel("W&idth  : ", txWidth_, dimensionFrame), txWidth_);
+  ml->addRow(ui::BuddyLabel("D&epth  :", txDepth_, dimensionFrame), txDepth_);
 
   auto* resultFrame = new QGroupBox("Calculated Gust Factor", picture1_);
   auto* rl = new QHBoxLayout(resultFrame);
