@@ -137,14 +137,19 @@ std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int r
         text = first == std::string::npos ? std::string() : text.substr(first);
       }
       if (!text.empty()) continue;
-      grid.setCurrentSheet(sheet);
-      grid.setSelection(sheet, r, c, r, c);
-      grid.setActiveCell(sheet, r, c);
-      messages.error(kEmptyCellsMessage, "Error");
-      return GridCell{r, c};
+      return PointAtGridCell(grid, sheet, r, c, kEmptyCellsMessage, messages);
     }
   }
   return std::nullopt;
+}
+
+GridCell PointAtGridCell(workbook::Book& grid, int sheet, int row, int col, const char* message,
+                         ui::MessageService& messages) {
+  grid.setCurrentSheet(sheet);
+  grid.setSelection(sheet, row, col, row, col);
+  grid.setActiveCell(sheet, row, col);
+  messages.error(message, "Error");
+  return GridCell{row, col};
 }
 
 bool RunGridCommand(workbook::Book& grid, GridCommand command, ui::MessageService& messages,

@@ -150,6 +150,10 @@ struct GridCell {
 };
 std::optional<GridCell> CheckGridNotBlank(workbook::Book& grid, int sheet, int rows, int col1,
                                           int col2, bool trim, ui::MessageService& messages);
+// A grid check's finding: the cell selected and made the active cell of its sheet, which
+// becomes current, and `message` shown with the title "Error".
+GridCell PointAtGridCell(workbook::Book& grid, int sheet, int row, int col, const char* message,
+                         ui::MessageService& messages);
 
 // The edit commands of a grid's popup menu, on the grid's current sheet and selection.
 enum class GridCommand { Cut, Copy, Paste, Clear, CopyDown };

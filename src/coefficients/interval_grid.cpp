@@ -114,11 +114,7 @@ std::optional<GridCell> CheckGridNumbers(workbook::Book& grid, int rows, int col
   for (int r = 1; r <= rows; ++r) {
     const auto v = GridNumber(grid, r, col);
     if (v && ok(*v)) continue;
-    grid.setCurrentSheet(kSheet);
-    grid.setSelection(kSheet, r, col, r, col);
-    grid.setActiveCell(kSheet, r, col);
-    messages.error(kValueRangeMessage, "Error");
-    return GridCell{r, col};
+    return PointAtGridCell(grid, kSheet, r, col, kValueRangeMessage, messages);
   }
   return std::nullopt;
 }

@@ -80,21 +80,13 @@ const FigureItem* findFigureItem(const std::string& caption) {
 
 }  // namespace
 
-void WindPropForm::onSystemChosen(int index) {
-  ++choosing_;
-  system_ = index;
-  UpdatePressureScreen();
-  UpdateGustScreen();
-  UpdateForceFactorScreen();
-  UpdateDimScreen();
-  state_.reportOutOfDate = true;
-  --choosing_;
-  ShowPendingWarning();
-}
+void WindPropForm::onSystemChosen(int index) { Choose(system_, index); }
 
-void WindPropForm::onStructureChosen(int index) {
+void WindPropForm::onStructureChosen(int index) { Choose(structure_, index); }
+
+void WindPropForm::Choose(int& choice, int index) {
   ++choosing_;
-  structure_ = index;
+  choice = index;
   UpdatePressureScreen();
   UpdateGustScreen();
   UpdateForceFactorScreen();

@@ -249,6 +249,9 @@ class WindPropForm {
   // where only the first one raised is shown.
   void WarnHeight(const char* text, const char* title);
   void ShowPendingWarning();
+  // A system or structure choice (`choice` is system_ or structure_): the screens follow it and
+  // the warnings it raised are shown at its end.
+  void Choose(int& choice, int index);
   // A box's own checks on OK (its rule, and above 0 where a formula needs it); failures show
   // their message on `messages`.
   bool BoxPasses(Box box, ui::MessageService& messages) const;
