@@ -12,7 +12,7 @@ endfunction()
 # tolvane_test(NAME SOURCES ... DEPS ... [GUI]) adds one GoogleTest executable and registers it
 # with CTest. GUI tests run offscreen and are labelled "gui" (the sanitizer job skips them).
 function(tolvane_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -21,10 +21,24 @@ function(tolvane_test name)
   # The code under test is built optimised in its libraries; the test files themselves, mostly
   # expanded assertion macros, build a third faster at -O1 and run as fast.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-  add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
-  if(ARG_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui)
+  # A long test program runs as SHARDS parts side by side (gtest's sharding): each part stays far
+  # inside the time limit, also in the sanitizer build on a machine of two cores.
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(env "QT_QPA_PLATFORM=offscreen")
+    set(test ${name})
+    if(ARG_SHARDS GREATER 1)
+      math(EXPR number "${shard} + 1")
+      set(test ${name}_${number}of${ARG_SHARDS})
+      list(APPEND env "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${shard}")
+    endif()
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    if(ARG_GUI)
+      set_tests_properties(${test} PROPERTIES LABELS gui)
+    endif()
+  endforeach()
 endfunction()

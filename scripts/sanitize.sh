@@ -10,7 +10,10 @@ if [ -f build-asan/CMakeCache.txt ] &&
   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
   rm -rf build-asan
 fi
+# -O1, as the sanitizers advise: every check stays, and the engine runs several times faster
+# than at -O0.
 BUILD_DIR=build-asan CC=clang CXX=clang++ bash scripts/build.sh -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
   -DTOLVANE_SANITIZE=ON -DTOLVANE_GUI=OFF -DTOLVANE_BENCH=OFF
 built=$(date +%s)
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
