@@ -115,6 +115,9 @@ bool RoundUp(Ctx& ctx, const Node& n, Quick& out);
 bool RoundDown(Ctx& ctx, const Node& n, Quick& out);
 bool Int(Ctx& ctx, const Node& n, Quick& out);
 bool Pi(Ctx& ctx, const Node& n, Quick& out);
+// functions_aggregate.cpp
+bool Max(Ctx& ctx, const Node& n, Quick& out);
+bool Min(Ctx& ctx, const Node& n, Quick& out);
 // functions_info.cpp
 bool IsNumber(Ctx& ctx, const Node& n, Quick& out);
 bool IsText(Ctx& ctx, const Node& n, Quick& out);
@@ -232,6 +235,8 @@ inline constexpr std::array<QuickFunction, kFunctionIds> kQuickTable = [] {
   set(FuncId::RoundDown, fn::fast::RoundDown);
   set(FuncId::Int, fn::fast::Int);
   set(FuncId::Pi, fn::fast::Pi);
+  set(FuncId::Max, fn::fast::Max);
+  set(FuncId::Min, fn::fast::Min);
   set(FuncId::IsNumber, fn::fast::IsNumber);
   set(FuncId::IsText, fn::fast::IsText);
   set(FuncId::IsBlank, fn::fast::IsBlank);

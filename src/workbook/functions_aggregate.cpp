@@ -1,5 +1,6 @@
 // Aggregates: SUM, AVERAGE, MAX, MIN, COUNT, COUNTA. One pass over the arguments: numbers in
-// ranges; numbers, Booleans and number texts given directly.
+// ranges; numbers, Booleans and number texts given directly. MAX and MIN have fast forms for
+// numbers computed in the formula itself (MAX(0,B20-0.01)).
 
 #include <algorithm>
 #include <cmath>
@@ -82,5 +83,37 @@ R Max(Ctx& ctx, const Node& n) { return aggregate(ctx, n); }
 R Min(Ctx& ctx, const Node& n) { return aggregate(ctx, n); }
 R Count(Ctx& ctx, const Node& n) { return aggregate(ctx, n); }
 R CountA(Ctx& ctx, const Node& n) { return aggregate(ctx, n); }
+
+namespace fast {
+
+namespace {
+
+// MAX or MIN where every argument is a number, a Boolean or an operator's result, which the
+// general form takes directly (as a number, a Boolean as 0 or 1). A reference, a name or a
+// function's result (which may be a range, whose texts, Booleans and empty cells the general
+// form skips), a missing argument and a text are left to the general path.
+bool extreme(Ctx& ctx, const Node& n, bool max, Quick& out) {
+  if (n.args.empty()) return false;
+  double r = max ? -HUGE_VAL : HUGE_VAL;
+  for (const auto& a : n.args) {
+    const Node* p = a.get();
+    while (p->kind == NodeKind::Paren) p = p->args[0].get();
+    if (p->kind != NodeKind::Number && p->kind != NodeKind::Boolean && p->kind != NodeKind::Unary &&
+        p->kind != NodeKind::Binary)
+      return false;
+    Quick q;
+    if (!quick(ctx, *p, q) || (q.type != ValueType::Number && q.type != ValueType::Boolean))
+      return false;
+    r = max ? std::max(r, q.number) : std::min(r, q.number);
+  }
+  return quickResult(r, out);
+}
+
+}  // namespace
+
+bool Max(Ctx& ctx, const Node& n, Quick& out) { return extreme(ctx, n, true, out); }
+bool Min(Ctx& ctx, const Node& n, Quick& out) { return extreme(ctx, n, false, out); }
+
+}  // namespace fast
 
 }  // namespace tolvane::workbook::eval::fn

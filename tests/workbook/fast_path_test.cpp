@@ -343,6 +343,10 @@ TEST_P(FastPathForms, TableShapesOverEveryKindOfCellMatch) {
       "IF(A1>0,A#,A2)*A3", "IF(A1>0,A2,A#)+A13", "CHOOSE(IF(A1>0,A#+1,A#+2),1,2,3)",
       "CHOOSE((A#*1)+1,7,8)", "CHOOSE(1+A#,7,8)", "CHOOSE(A#+0.5,7,8)+1", "IF(A#>1,IF(A#>2,1,2),3)",
       "2+IF(A#>1,IF(A#>2,A1,A2),CHOOSE(A#,A3,A#))",
+      // MAX and MIN of computed numbers; of a cell, a text or a missing argument (the general
+      // path's).
+      "MAX(0,A#-0.01)", "MIN(-A#,(A#*2))", "MAX(A#>1,0.5)", "MIN(A#+0,TRUE)", "MAX(A#,1)",
+      "MIN(1,A#&\"\")", "MAX(A#+1,)", "MAX(A#*1E+308*10,1)", "MIN(-0,0)+MAX(0,-0)",
       // Sums and products out of range, then what would lose that they are not finite.
       "A#*1E+308*10-A#*1E+308*10", "A13*A#*10>0", "ISNUMBER(A13*A#*10)", "1/(A13*A#*10)",
       "NOT(A13*A#*10)", "IF(A13*A#*10,1,2)", "(A13*A#*10)^0", "1^(A13+A#*1E+308)",
