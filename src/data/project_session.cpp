@@ -8,7 +8,6 @@ ProjectSession& projectSession() {
 }
 
 void ResetProjectGlobals(ProjectSession& state) {
-  state.refreshOnActivate = true;
   state.projectModified = false;
   state.reportOutOfDate = false;
   state.pageSetup = PageSetupBlock{};

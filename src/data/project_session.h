@@ -79,9 +79,6 @@ struct ProjectSession {
   std::int16_t note5Applies = 0;
 
   // ---- the design dialogs ----
-  // Set when the design-parameters or simplified-procedure dialog closes, cleared around a
-  // child dialog (the dialogs load the project's values whenever they are shown).
-  bool refreshOnActivate = true;
   // The chimney or trussed-tower per-interval grid has stored new values since the
   // design-parameters dialog last loaded (which clears both); its OK, which refuses a changed
   // height without them, reads them. They outlive the grid's dialog, which may also be opened
@@ -102,8 +99,8 @@ struct ProjectSession {
 // the state it works on.
 ProjectSession& projectSession();
 
-// Values of a new project: refreshOnActivate set, projectModified and reportOutOfDate cleared,
-// the page-setup block at its defaults.
+// Values of a new project: projectModified and reportOutOfDate cleared, the page-setup block at
+// its defaults.
 void ResetProjectGlobals(ProjectSession& state);
 
 }  // namespace tolvane::data

@@ -245,7 +245,6 @@ bool WindPropForm::FigureHeightAllowed(bool atMost60) {
 }
 
 void WindPropForm::SelectFigureFromCaption() {
-  state_.refreshOnActivate = false;
   const FigureItem* item = findFigureItem(c_.figureItem);
   if (!item) return;
   if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) {
@@ -265,7 +264,6 @@ void WindPropForm::SelectFigureFromCaption() {
 
 bool WindPropForm::onFigureProperties() {
   const int remembered = Figure;
-  state_.refreshOnActivate = false;
   const FigureItem* item = findFigureItem(c_.figureItem);
   if (!item) return false;
   if (item->heightRange != 0 && !FigureHeightAllowed(item->heightRange < 0)) return false;
@@ -284,7 +282,6 @@ bool WindPropForm::onFigureProperties() {
 
 bool WindPropForm::onTableProperties() {
   const int remembered = Table;
-  state_.refreshOnActivate = false;
   if (c_.tableIndex < 0 || c_.tableIndex > 6) return false;
   Table = c_.tableIndex + 1;
   const bool accepted = RunCoefficientDialog(TableDialogName(Table));

@@ -141,7 +141,6 @@ void SimplifiedForm::SliderMoved(int value) {
 }
 
 void SimplifiedForm::AreaButton_Click() {
-  state_.refreshOnActivate = false;
   bool accepted = false;
   if (showAreas)
     accepted = showAreas();
@@ -151,7 +150,6 @@ void SimplifiedForm::AreaButton_Click() {
   undo_.remember(data::cells::kSystem);
   data::SetNamedInteger(wind_, data::cells::kSystem,
                         static_cast<std::int16_t>(std::max(c_.system, 0)), messages());
-  state_.refreshOnActivate = true;
   if (accepted) {
     childAccepted_ = true;
     state_.projectModified = true;
@@ -190,10 +188,7 @@ void SimplifiedForm::TopographyButton_Click() {
   }
 }
 
-void SimplifiedForm::Command4_Click() {
-  state_.refreshOnActivate = false;
-  host_->showWindSpeedMap(parentWidget);
-}
+void SimplifiedForm::Command4_Click() { host_->showWindSpeedMap(parentWidget); }
 
 // ---------------------------------------------------------------- OK, Cancel, close box
 
@@ -226,7 +221,6 @@ bool SimplifiedForm::Ok() {
     focusRequest_ = failed;
     return false;
   }
-  state_.refreshOnActivate = true;
   undo_.clear();
   Store();
   state_.projectModified = true;
@@ -272,7 +266,6 @@ void SimplifiedForm::CloseBox() {
 }
 
 void SimplifiedForm::EndShowing() {
-  state_.refreshOnActivate = true;
   undo_.restore();
   UpdateStatusBarFromProject();
   // An accepted child dialog changed the project: the report follows it.

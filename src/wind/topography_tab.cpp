@@ -18,7 +18,6 @@ void WindPropForm::onHillTypeChosen(int index) {
 
 void WindPropForm::onViewTopography() {
   CurrentTab = kTabTopography;
-  state_.refreshOnActivate = false;
   // Ridge and hill share one picture, both escarpments the other; no feature, no picture.
   if (hillType_ < 0 || hillType_ > 3) return;
   host_->showTopography(parentWidget, hillType_);

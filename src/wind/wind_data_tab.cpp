@@ -23,7 +23,6 @@ void WindPropForm::onExposureChosen(int index) {
 void WindPropForm::onKdChanged() { kd_ = c_.kd ? 1 : 0; }
 
 void WindPropForm::onViewMap() {
-  state_.refreshOnActivate = false;
   CurrentTab = kTabWindData;
   host_->showWindSpeedMap(parentWidget);
 }

@@ -375,7 +375,6 @@ bool WindPropForm::Ok() {
     BoxGotFocus(*failed);
     return false;
   }
-  state_.refreshOnActivate = true;
   state_.projectModified = true;
   Store();
   outcome_ = Outcome::Accepted;
@@ -483,7 +482,6 @@ void WindPropForm::CloseBox() {
 
 void WindPropForm::EndShowing(bool cancelled) {
   cancelled_ = cancelled;
-  state_.refreshOnActivate = true;
   // Everything the dialog wrote before OK goes back to what it was when the dialog loaded.
   undo_.restore();
   // A coefficient dialog accepted while the building was made partially enclosed for it may
@@ -519,7 +517,6 @@ void WindPropForm::WriteTable64FromEnclosure() {
 }
 
 bool WindPropForm::RunCoefficientDialog(const std::string& name) {
-  state_.refreshOnActivate = false;
   std::vector<std::string> before = undo_.entriesNow();
   CoefficientDialogRequest request{wind_, *this, parentWidget, *host_};
   const bool accepted = host_->showCoefficientDialog(name, request);

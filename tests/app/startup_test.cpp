@@ -48,7 +48,6 @@ TEST_F(Startup, FirstStartWithoutSettings) {
   for (int i = 1; i < 4; ++i)
     EXPECT_FALSE(window->action(QString("mnuFileArray%1").arg(i))->isVisible());
   EXPECT_FALSE(state().projectModified);
-  EXPECT_TRUE(state().refreshOnActivate);
   EXPECT_GT(state().reportBook->sheetCount(), 1);
   EXPECT_EQ(window->statusPanel(2)->text(), " V = 90.00 mph ");
   EXPECT_TRUE(messages.records.empty());

@@ -7,7 +7,6 @@ namespace {
 
 TEST(ProjectSessionTest, ResetProjectGlobalsGivesNewProjectValuesAndKeepsTheRest) {
   ProjectSession s;
-  s.refreshOnActivate = false;
   s.projectModified = true;
   s.reportOutOfDate = true;
   s.pageSetup.pageHeader = "Job 12";
@@ -20,7 +19,6 @@ TEST(ProjectSessionTest, ResetProjectGlobalsGivesNewProjectValuesAndKeepsTheRest
 
   ResetProjectGlobals(s);
 
-  EXPECT_TRUE(s.refreshOnActivate);
   EXPECT_FALSE(s.projectModified);
   EXPECT_FALSE(s.reportOutOfDate);
   EXPECT_EQ(s.pageSetup.pageHeader, "");

@@ -275,7 +275,6 @@ TEST_F(Simplified, CancelAndCloseBoxLeaveTheProjectAsItWas) {
     closeBox ? form.CloseBox() : form.Cancel();
     EXPECT_EQ(sheet1(), before);
     EXPECT_EQ(state.reportOutOfDate, closeBox);  // Cancel clears it, the close box leaves it
-    EXPECT_TRUE(state.refreshOnActivate);
     EXPECT_EQ(rebuilds, 0);
   }
 }
@@ -284,7 +283,6 @@ TEST_F(Simplified, AcceptedAreasAreKeptByCancelAndFollowedByTheReport) {
   set("B124", 1), set("System", 1);
   form.Load();
   form.showAreas = [this] {
-    EXPECT_FALSE(state.refreshOnActivate);  // opening a child stores nothing
     WindAreasForm areas(*book, state, messages);
     areas.Load();
     areas.SetText(1, "50");
@@ -292,7 +290,6 @@ TEST_F(Simplified, AcceptedAreasAreKeptByCancelAndFollowedByTheReport) {
   };
   state.projectModified = false;
   form.AreaButton_Click();
-  EXPECT_TRUE(state.refreshOnActivate);
   EXPECT_TRUE(state.projectModified);
   form.Cancel();
   EXPECT_EQ(number("Zone1Area"), 50);
@@ -412,7 +409,6 @@ TEST_F(Simplified, ViewMapOpensTheMapOrSaysItIsNotThereYet) {
   form.Load();
   form.Command4_Click();
   EXPECT_EQ(lastMessage(), "The basic wind speed map is not available yet.");
-  EXPECT_FALSE(state.refreshOnActivate);
   int shown = 0;
   onMap = [&](QWidget*) { ++shown; };
   form.Command4_Click();

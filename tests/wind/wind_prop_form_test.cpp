@@ -432,7 +432,6 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
     EXPECT_NEAR(f.number("Height"), 60.123, 1e-5);
     EXPECT_EQ(f.rebuilds, 0);
     EXPECT_FALSE(f.state.projectModified);
-    EXPECT_TRUE(f.state.refreshOnActivate);
     // Cancel withdraws the out-of-date mark; the close box leaves it.
     EXPECT_EQ(f.state.reportOutOfDate, closeBox);
     EXPECT_EQ(form.outcome(), closeBox ? Outcome::Closed : Outcome::Cancelled);
