@@ -1,1 +1,1 @@
-tolvane_fuzz(rules tolvane_data)
+tolvane_fuzz(rules tolvane_data tolvane_ui_core)
