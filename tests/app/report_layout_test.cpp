@@ -1,14 +1,20 @@
 // Report pages as the user reads them: every report type of File > New, built on the built-in
 // project data, is drawn with the report font: no label may be cut off by a filled cell beside
-// it (a text runs on only into empty neighbours), every heading of a column of numbers stands
-// over its values, and every number fits its own cell (the painter would set it smaller or run
-// it over the next column).
+// it (a text runs on only into neighbours that show nothing), every heading of a column of
+// numbers stands over its values, and every number fits its own cell (the painter would set it
+// smaller or run it over the next column). And on paper: every template of the catalogue
+// printed to PDF shows every text of its pages whole.
 
 #include "app/new_project.h"
+#include "data/design_parameters.h"
 #include "data/project_session.h"
 #include "data/named_cells.h"
 #include "data/wind_data_book.h"
 #include "gui_app.h"
+#include "printed_texts.h"
+#include "report/catalogue.h"
+#include "report/dispatch.h"
+#include "report/page_setup.h"
 #include "report/report.h"
 #include "ui/messages.h"
 #include "workbook/book.h"
@@ -21,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +58,12 @@ double widthPoints(const Book& b, int sheet, int col) {
   return workbook::view::columnWidthPoints(b.columnWidth(sheet, col));
 }
 
+// Whether a text runs on over the cell: it is empty or shows nothing (a formula giving "").
+bool runsOver(const Book& b, int sheet, int row, int col) {
+  const ValueType t = b.cellType(sheet, row, col);
+  return t == ValueType::Empty || (t == ValueType::Text && b.shownText(sheet, row, col).empty());
+}
+
 // Left-aligned texts of the sheet that do not fit their cell and the empty cells after it
 // before a filled cell stops them: "Page 3!B12 'Building Surface' stopped by '1'".
 std::vector<std::string> cutLabels(const Book& b, int sheet) {
@@ -70,7 +83,7 @@ std::vector<std::string> cutLabels(const Book& b, int sheet) {
       const double need = QFontMetricsF(reportFont(style)).horizontalAdvance(text) * 0.75 + 3.0;
       double room = widthPoints(b, sheet, c);
       int next = c + 1;
-      while (room < need && next <= lastCol && b.cellType(sheet, r, next) == ValueType::Empty)
+      while (room < need && next <= lastCol && runsOver(b, sheet, r, next))
         room += widthPoints(b, sheet, next++);
       if (room < need && next <= lastCol)
         cut.push_back(b.sheetName(sheet) + "!R" + std::to_string(r) + "C" + std::to_string(c) +
@@ -155,7 +168,7 @@ std::vector<Drawn> drawnTexts(const Book& b, int sheet, int row) {
   for (int c = 1; c <= lastCol; ++c)
     x[static_cast<std::size_t>(c) + 1] = x[static_cast<std::size_t>(c)] + widthPoints(b, sheet, c);
   auto X = [&](int c) { return x[static_cast<std::size_t>(c)]; };
-  auto empty = [&](int c) { return b.cellType(sheet, row, c) == ValueType::Empty; };
+  auto empty = [&](int c) { return runsOver(b, sheet, row, c); };
   const double pad = 1.5;
   for (int c = 1; c <= lastCol; ++c) {
     const ValueType type = b.cellType(sheet, row, c);
@@ -343,6 +356,74 @@ TEST_F(ReportLayout, EveryNumberFitsItsColumnInEveryReportTypeAndATallReportInPo
   Book report("Report", false);
   report::CreateReport(*wind, report, {messages, ui::noStatus(), data::projectSession()});
   EXPECT_GE(check(report, "2,000 ft report in lb-ft").size(), 16u);  // "1,234,567,890.12"
+}
+
+// The design choices that select each template of the catalogue (the first found).
+std::map<std::string, data::DesignParameters> choicesByTemplate() {
+  using namespace data;
+  std::map<std::string, DesignParameters> out;
+  for (int simplified = 0; simplified <= 1; ++simplified)
+    for (int system = 0; system <= 2; ++system)
+      for (int structure = 0; structure <= 2; ++structure)
+        for (int figure = 0; figure <= 9; ++figure)
+          for (int table = 0; table <= 7; ++table)
+            for (int gust = 0; gust <= 2; ++gust)
+              for (int roof = 1; roof <= 4; ++roof) {
+                DesignParameters d;
+                d.system = FromCode<System>(std::int16_t(system));
+                d.structure = FromCode<Structure>(std::int16_t(structure));
+                d.figure = FromCode<Figure>(std::int16_t(figure));
+                d.table = FromCode<Table>(std::int16_t(table));
+                d.gustType = FromCode<GustType>(std::int16_t(gust));
+                d.freeRoofType = std::int16_t(roof);
+                d.useSimplified = simplified != 0;
+                d.height = 10;
+                d.width = 20;
+                const report::Dispatch r = report::ChooseTemplate(d);
+                if (r.outcome == report::Dispatch::Outcome::Template)
+                  out.emplace(r.entry->key(), d);
+              }
+  return out;
+}
+
+// Every template of the catalogue printed as the program prints a report (the page setup of a
+// new project applied after the build), on the built-in project data and on an enclosed
+// building, whose internal-pressure section says why Ri is 1.0 in a long note: every text of
+// every page reaches the paper whole and no word is cut away.
+TEST_F(ReportLayout, EveryTextOfEveryTemplateIsPrintedWhole) {
+  const auto choices = choicesByTemplate();
+  int printed = 0;
+  for (const auto& entry : report::Catalogue()) {
+    if (!entry.used()) continue;
+    const auto choice = choices.find(entry.key());
+    ASSERT_NE(choice, choices.end()) << entry.key() << ": no design choice selects it";
+    for (const int enclosure : {-1, 2}) {  // -1: as the built-in data have it
+      const data::DesignParameters& d = choice->second;
+      auto wind = data::BuildWindDataBook(true);
+      data::SetNamedInteger(*wind, "System", data::CodeOf(d.system), messages);
+      data::SetNamedInteger(*wind, "Structure", data::CodeOf(d.structure), messages);
+      data::SetNamedInteger(*wind, "Figure", data::CodeOf(d.figure), messages);
+      data::SetNamedInteger(*wind, "Table", data::CodeOf(d.table), messages);
+      data::SetNamedInteger(*wind, "GustType", data::CodeOf(d.gustType), messages);
+      data::SetNamedInteger(*wind, "Table66RoofType", d.freeRoofType, messages);
+      data::SetNamedInteger(*wind, "B124", d.useSimplified, messages);
+      if (d.system == data::System::OpenOrOther) {
+        data::SetNamedSingle(*wind, "Height", d.height, messages);
+        data::SetNamedSingle(*wind, "Width", d.width, messages);
+      }
+      data::SetNamedInteger(*wind, "HasParapet", 1, messages);  // every page of the cladding
+      if (enclosure >= 0)
+        data::SetNamedInteger(*wind, "Table64", std::int16_t(enclosure), messages);
+      Book report("Report", false);
+      report::CreateReport(*wind, report, {messages, ui::noStatus(), data::projectSession()});
+      ASSERT_GT(report.sheetCount(), 0) << entry.key();
+      report::ApplyPageSetupToSheets(report, data::PageSetupBlock{}, false, true);
+      for (const auto& fault : textsNotPrintedWhole(report))
+        ADD_FAILURE() << entry.key() << (enclosure >= 0 ? " (enclosed)" : "") << ": " << fault;
+      ++printed;
+    }
+  }
+  EXPECT_EQ(printed, 2 * 55);
 }
 
 }  // namespace

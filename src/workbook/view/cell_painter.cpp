@@ -518,7 +518,12 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
            (noPixelCentre(clip.left() + toDevice.dx(), clip.right() + toDevice.dx()) ||
             noPixelCentre(clip.top() + toDevice.dy(), clip.bottom() + toDevice.dy()));
   };
-  auto emptyCell = [&](int r, int c) { return book.cellType(sheet, r, c) == ValueType::Empty; };
+  // A text that shows nothing (a formula giving "") is run over as an empty cell is: a note
+  // beside a blank result reads whole.
+  auto emptyCell = [&](int r, int c) {
+    const ValueType t = book.cellType(sheet, r, c);
+    return t == ValueType::Empty || (t == ValueType::Text && book.shownText(sheet, r, c).empty());
+  };
   for (int r = rowFrom; r <= rowTo; ++r) {
     if (hiddenRow(r)) continue;
     if (wholePixels && noPixelCentre(Y(r) + toDevice.dy(), Y(r + 1) + toDevice.dy())) continue;
