@@ -2,6 +2,8 @@
 // Printing of the report and of the project data: the program's one printer, its
 // orientation (which travels with the page-setup block), and the print commands.
 
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
@@ -43,8 +45,17 @@ int PrintReportQuick(workbook::Book& book, data::PageSetupBlock& block,
 
 // The part of the project data's first sheet that prints: its input table.
 inline constexpr const char* kProjectDataPrintArea = "A1:B109";
-// Ctrl+Alt+P: the project data with the page-setup block applied to its sheets, the first
-// sheet limited to its input table; the print dialog only when the printer writes a file.
+// The least scale the project data print at: 10 point text stays 7.5 point on paper.
+inline constexpr double kProjectDataLeastScale = 0.75;
+// The project data as Ctrl+Alt+P prints them, a copy (the project's own sheets and page setup
+// are not touched): the first sheet limited to its input table; columns whose texts or numbers
+// the cell beside them would cut widened to hold them; each sheet at full size, or smaller as
+// far as its page width asks, never below kProjectDataLeastScale; its pages run on downward
+// (and across where a sheet is still wider than the page).
+std::unique_ptr<workbook::Book> ProjectDataForPrint(const workbook::Book& wind);
+// Ctrl+Alt+P: the page-setup block applied to the project data's sheets, then the project data
+// printed as ProjectDataForPrint lays them out; the print dialog only when the printer writes a
+// file.
 int PrintProjectData(workbook::Book& wind, data::PageSetupBlock& block,
                      ui::MessageService& messages, QWidget* parent);
 

@@ -28,22 +28,18 @@ inline QString paperText(const QString& text) {
   return plain;
 }
 
-// Prints `book` (as the program prints it: every sheet with its own page setup) to a PDF and
-// returns what did not reach the paper whole: "Page 2!R45C4 'Ri = 1.0: ...' not on its page",
+// What of `book`, printed into `pdf` (as the program prints it: every sheet with its own page
+// setup), did not reach the paper whole: "Page 2!R45C4 'Ri = 1.0: ...' not on its page",
 // "Page 2: 'buildings' cut away". Empty when everything printed reads whole.
-inline std::vector<std::string> textsNotPrintedWhole(const workbook::Book& book) {
+inline std::vector<std::string> textsNotWholeOnPaper(const workbook::Book& book,
+                                                     const QString& pdf) {
   std::vector<std::string> faults;
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("book.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  const int printed = workbook::view::printBook(printer, book);
   constexpr int kDpi = 150;
   const QStringList pages = pdfPages(pdf);
   const std::vector<PdfWord> words = pdfWords(pdf);
   const std::vector<QImage> images = pdfPageImages(pdf, kDpi);
-  if (pages.size() != printed || int(images.size()) != printed) {
+  const int printed = int(pages.size());
+  if (printed == 0 || int(images.size()) != printed) {
     faults.push_back("the PDF could not be read back");
     return faults;
   }
@@ -81,6 +77,17 @@ inline std::vector<std::string> textsNotPrintedWhole(const workbook::Book& book)
   }
   if (firstPage != printed) faults.push_back("the pages printed are not the sheets' pages");
   return faults;
+}
+
+// The same for `book` printed to a PDF here.
+inline std::vector<std::string> textsNotPrintedWhole(const workbook::Book& book) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("book.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  if (workbook::view::printBook(printer, book) == 0) return {"nothing was printed"};
+  return textsNotWholeOnPaper(book, pdf);
 }
 
 }  // namespace tolvane::test

@@ -7,6 +7,7 @@
 #include "app/project_files.h"
 #include "modal_driver.h"
 #include "pdf_text.h"
+#include "printed_texts.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tolvane::test {
 namespace {
@@ -109,7 +111,9 @@ TEST_F(WindowCommands, F4AtStartOpensTheTopographyTab) {
   EXPECT_EQ(tab, 4);
 }
 
-// Ctrl+Alt+P prints the project data: the first sheet's input table A1:B109, not the whole sheet.
+// Ctrl+Alt+P prints the project data: the first sheet's input table A1:B109, not the whole sheet,
+// at a size that reads (the derived tables of thousands of rows once set every sheet at half a
+// point), with every label and value whole.
 TEST_F(WindowCommands, CtrlAltPPrintsTheInputTableOfTheProjectData) {
   QPrinter& printer = app::reportPrinter();
   const QString file = QString::fromStdString(path("data.pdf"));
@@ -146,6 +150,29 @@ TEST_F(WindowCommands, CtrlAltPPrintsTheInputTableOfTheProjectData) {
   EXPECT_GT(checked, 10);
   // The print area is the print's: the project's page setup is as it was.
   EXPECT_EQ(wind.pageSetup(sheet1).printArea, "");
+
+  // Normal size: the input table at full size (a word of 10 point text stands 11.4 points high
+  // in pdftotext's boxes, ascent to descent), no word of any page below the least scale.
+  const std::vector<PdfWord> words = pdfWords(file);
+  ASSERT_FALSE(words.empty());
+  constexpr double kFullHeight = 11.4;
+  int tableWords = 0;
+  for (const PdfWord& w : words) {
+    const double height = w.yMax - w.yMin;
+    EXPECT_GE(height, kFullHeight * app::kProjectDataLeastScale - 0.2)
+        << "page " << w.page << " '" << w.text.toStdString() << "'";
+    if (w.text == "Description" || w.text == "Engineer" || w.text == "UseMinWindPressure" ||
+        w.text == "ProjectedAreas") {
+      ++tableWords;
+      EXPECT_NEAR(height, kFullHeight, 0.4) << w.text.toStdString();
+    }
+  }
+  EXPECT_EQ(tableWords, 3) << "rows 1, 9 and 109 of the input table, nothing below it";
+  // Nothing cut: every label and value of every printed page whole on paper.
+  const auto print = app::ProjectDataForPrint(wind);
+  for (const auto& fault : textsNotWholeOnPaper(*print, file)) ADD_FAILURE() << fault;
+  // Nothing else of the project changed: the columns are the project's own.
+  EXPECT_EQ(wind.columnWidth(sheet1, 1), 9.0);
 }
 
 }  // namespace
