@@ -269,6 +269,9 @@ TEST(CurvedRoofReports, EveryTemplateWithItsGustFactor) {
     const double G = b.named("Gust");
     if (c.figure == 8) {
       ExpectNear(b.num(c.roofPage, 23, 11), kQh * G * 0.5375 - kQh * 0.18, 1e-9, "windward p+");
+      EXPECT_EQ(b.text(c.roofPage, 23, 2), "Windward Quarter");
+      EXPECT_EQ(b.text(c.roofPage, 24, 2), "Center Half");
+      EXPECT_EQ(b.text(c.roofPage, 25, 2), "Leeward Quarter");
     } else {
       const auto rows = DomeRows(b, c.roofPage, "Load Case A ");
       ASSERT_EQ(rows.size(), 19u);

@@ -88,7 +88,10 @@ TEST(CurvedRoofCladding, ArchedRoofsByRiseToSpanRatio) {
     Near(b.named("qh"), qh, "qh");
     const double cps[] = {asce7::ArchWindward(c.elevated, c.r), asce7::ArchCenter(c.r),
                           asce7::ArchLeeward()};
+    const char* const parts[] = {"Windward Quarter", "Center Half", "Leeward Quarter"};
     for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(b.report.value(3, 14 + i, 2), Value(parts[i]));
+      EXPECT_EQ(b.report.value(3, 33 + i, 2), Value(parts[i]));
       Near(b.num(14 + i, 5), cps[i], "Cp row " + std::to_string(i));
       Near(b.num(14 + i, 6), 0.87 * cps[i], "GCp row " + std::to_string(i));
       Near(b.num(33 + i, 10), qh * 0.87 * cps[i] - qh * 0.18, "p+ row " + std::to_string(i));

@@ -420,6 +420,10 @@ TEST(Figure610Report, LowRisePressuresWithThe30FtFloorInExposureB) {
   b.wind.setMinimum(false);
   b.build();
   ASSERT_EQ(b.report.sheetCount(), 3);
+  // Only load case A is computed, and the page says so beside the coefficients.
+  EXPECT_EQ(b.report.shownText(3, 9, 2),
+            "Load case A only: the longitudinal and torsional load cases of the figure's notes "
+            "are not computed");
   const double kh = asce7::Kz(20, asce7::B, 30);
   EXPECT_NEAR(kh, 0.70, 0.005);  // Table 6-3, Case 1, exposure B, 0-30 ft
   ExpectNear(b.named("Kh"), kh, 1e-9, "Kh");

@@ -93,16 +93,15 @@ std::string ArchedCoefficients(const CatalogueEntry& e, TemplateDoc& doc, int pa
 }
 
 // Rows 18 to 31: the pressures across the arch, the alternate row shown where it applies.
-void AcrossArchPressures(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::string& eq,
+void AcrossArchPressures(TemplateDoc& doc, int page, const std::string& eq,
                          const std::string& alternate) {
   auto& p = doc.page(page);
   p.text("B18", "Design Wind Pressure, p, " + eq, true);
   MinimumLoadCaseLine(doc, page, 19, "MinP");
   PressureHeadings(p, 21, "Surface", "q = qh");
-  const bool complete = e.container == "ContainerF";
-  PressureRow(p, 23, complete ? "Windward Quater" : "Windward Quarter", "$G$13", "qh");
+  PressureRow(p, 23, "Windward Quarter", "$G$13", "qh");
   PressureRow(p, 24, "Center Half", "$G$14", "qh");
-  PressureRow(p, 25, complete ? "Leward Quater" : "Leward Quarter", "$G$15", "qh");
+  PressureRow(p, 25, "Leeward Quarter", "$G$15", "qh");
   PressureRow(p, 26, "Alternate Windward", "$G$16", "qh", alternate + "<>\"\"");
   Footnotes(p, 28);
 }
@@ -160,7 +159,7 @@ void ArchedOverhang(TemplatePage& p, const std::string& eq) {
 void ArchedRoofPage(const CatalogueEntry& e, TemplateDoc& doc, int page, const std::string& eq) {
   Heading(doc.page(page));
   const std::string alternate = ArchedCoefficients(e, doc, page);
-  AcrossArchPressures(e, doc, page, eq, alternate);
+  AcrossArchPressures(doc, page, eq, alternate);
   ParallelToAxisPressures(doc.page(page));
   ArchedOverhang(doc.page(page), eq);
 }

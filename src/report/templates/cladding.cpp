@@ -757,7 +757,7 @@ void ArchedRoofPressures(TemplateDoc& doc, const std::string& use, const std::st
   Headings(p, 31, {"Roof Area", "", "q = qh", "", "q- = qh", "GCp", "GCpi+", "GCpi-", "p+", "p-"});
   p.formula("E31", "=IF(" + use + ",\"qi+ = qz *\",\"qi+ = qh\")");
   Units(p, 32, {"D", "E", "F", "J", "K"});
-  const char* labels[] = {"Windward Quarter", "Center Half", "Leward Quarter"};
+  const char* labels[] = {"Windward Quarter", "Center Half", "Leeward Quarter"};
   for (int i = 0; i < 4; ++i) {
     const std::string q = R(33 + i), src = R(14 + i);
     const std::string shown = i == 3 ? alternate : "TRUE";

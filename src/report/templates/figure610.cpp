@@ -16,9 +16,13 @@ const char* const kSurfaceGCpf[kSurfaces] = {"C134", "D134", "E134", "F134",  "G
                                              "H134", "I134", "J134", nullptr, nullptr};
 constexpr int kFirstPressureRow = 22;
 
-// Rows 8 to 13: the roof angle and GCpf of each surface.
+// Rows 8 to 13: the load case shown, the roof angle and GCpf of each surface.
 void Coefficients(TemplatePage& p) {
   p.text("B8", "External Pressure Coefficient, Cp, Figure 6-10", true);
+  // The figure's other load cases are not computed: the page says so where it is read.
+  p.text("B9",
+         "Load case A only: the longitudinal and torsional load cases of the figure's notes are "
+         "not computed");
   p.line(10, "Roof Angle", "=" + S1("Figure64Angle"), {}, "0.00\\°");
   p.text("B12", "Building Surface", true);
   p.columnWidths[2] = 16;  // the bold label ends before the surface numbers begin
