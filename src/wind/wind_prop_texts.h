@@ -88,7 +88,7 @@ inline const std::array<const char*, 3> kHillLabels = {
 
 // Internal pressure.
 inline constexpr const char* kEnclosureFrame = "Enclosure Classification";
-inline constexpr const char* kGCpiColumn = "+GCpi, GCpi";
+inline constexpr const char* kGCpiColumn = "+GCpi, -GCpi";
 extern const std::array<std::string, 3> kEnclosureCaptions;
 inline constexpr const char* kRiFrame = "Reduction Factor for Large Volume Buildings, Ri";
 inline const std::array<const char*, 2> kRiCaptions = {"Ri =1.0 ", "Compute Ri "};

@@ -80,6 +80,14 @@ TEST_F(Dialog, ControlsCarryTheirNamesAndCaptions) {
   EXPECT_EQ(dialog.findChild<QRadioButton*>("Option1_1")->text(),
             "Enclosed and Partially Enclosed  Components && Cladding (6.5.12.4)");
   EXPECT_EQ(dialog.findChild<QPushButton*>("Command7")->text(), "&View map...");
+  // The internal-pressure tab writes its signs and units as the report does.
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label21", "+GCpi, -GCpi"}, {"Label15", "Aog (sq ft):"}, {"Label16", "Vi (cu ft):"}};
+  for (const auto& [name, text] : captions) {
+    auto* label = dialog.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text().toStdString(), text);
+  }
 }
 
 TEST_F(Dialog, FocusSelectsTheWholeTextAndBringsItsTabForward) {

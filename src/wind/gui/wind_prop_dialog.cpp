@@ -400,38 +400,20 @@ QWidget* WindPropDialog::buildInternalPressureTab() {
   auto* rl = new QGridLayout(ri);
   rl->addWidget(riOptions_->button(0), 0, 0);
   rl->addWidget(riOptions_->button(1), 1, 0);
-  // "Aog (ft²):" and "Vi (ft³):" with the exponent raised.
-  auto unitLabel = [&](const char* name, const char* text, QWidget* parent, bool exponent) {
-    auto* label = new QLabel(q(text), parent);
-    label->setObjectName(name);
-    if (exponent) {
-      QFont f = label->font();
-      f.setPointSizeF(f.pointSizeF() * 0.7);
-      label->setFont(f);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    riLabels_.push_back(label);
-    return label;
-  };
-  auto addRow = [&](int row, Box b, const char* n1, const char* t1, const char* n2, const char* t2,
-                    const char* n3) {
-    auto* line = new QHBoxLayout;
-    line->setSpacing(0);
-    auto* first = unitLabel(n1, t1, ri, false);
-    line->addWidget(first);
-    line->addWidget(unitLabel(n2, t2, ri, true));
-    line->addWidget(unitLabel(n3, "):", ri, false));
+  // The captions name the units as the report does ("sq ft", "cu ft"); a click on one chooses
+  // enclosed buildings.
+  auto addRow = [&](int row, Box b, const char* name, const char* text) {
+    auto* caption = new QLabel(q(text), ri);
+    caption->setObjectName(name);
+    caption->installEventFilter(this);
+    riLabels_.push_back(caption);
     auto* box = makeBox(b, ri);
     box->setMaximumWidth(110);
-    first->installEventFilter(this);
-    line->addStretch(1);
-    rl->addLayout(line, row, 1);
+    rl->addWidget(caption, row, 1);
     rl->addWidget(box, row, 2);
   };
-  addRow(0, Box::OpeningArea, names::kOpeningAreaCaption, "Aog (ft", names::kOpeningAreaExponent,
-         "2", names::kOpeningAreaClose);
-  addRow(1, Box::InternalVolume, names::kInternalVolumeCaption, "Vi (ft",
-         names::kInternalVolumeExponent, "3", names::kInternalVolumeClose);
+  addRow(0, Box::OpeningArea, names::kOpeningAreaCaption, "Aog (sq ft):");
+  addRow(1, Box::InternalVolume, names::kInternalVolumeCaption, "Vi (cu ft):");
   rl->setColumnStretch(3, 1);
 
   auto* layout = new QVBoxLayout(page);

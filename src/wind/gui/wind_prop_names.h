@@ -57,10 +57,6 @@ inline constexpr const char* kEnclosureOptions = "Option7";
 inline constexpr const char* kGCpiColumn = "Label21";
 inline constexpr const char* kRiOptions = "Option8";
 inline constexpr const char* kOpeningAreaCaption = "Label15";
-inline constexpr const char* kOpeningAreaExponent = "Label19";
-inline constexpr const char* kOpeningAreaClose = "Label20";
 inline constexpr const char* kInternalVolumeCaption = "Label16";
-inline constexpr const char* kInternalVolumeExponent = "Label22";
-inline constexpr const char* kInternalVolumeClose = "Label23";
 
 }  // namespace tolvane::wind::names
