@@ -464,7 +464,7 @@ void MainWindow::openRecentFile(int index) {
   }
   // Changes to the open project are not thrown away without asking.
   if (state_.projectModified) {
-    ui::Answer answer = messages().show("Save  " + state_.projectPath + "?", "Save",
+    ui::Answer answer = messages().show("Save " + state_.projectPath + "?", "Save",
                                         ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (answer == ui::Answer::Cancel) return;
     if (answer == ui::Answer::Yes && (!hooks_.saveProject || !hooks_.saveProject())) return;

@@ -228,7 +228,7 @@ void AfterProjectOpened(Project& project) {
 bool OpenProject(Project& project) {
   auto& s = project.state();
   if (s.projectModified) {
-    const ui::Answer a = project.messages().show("Save  " + s.projectPath + "?", "Save",
+    const ui::Answer a = project.messages().show("Save " + s.projectPath + "?", "Save",
                                                  ui::Icon::Exclamation, ui::Buttons::YesNoCancel);
     if (a == ui::Answer::Cancel) return false;
     // Changes are not thrown away because their save did not happen.
@@ -335,8 +335,10 @@ bool SaveProjectAs(Project& project) {
         return true;
       case kTypeTemplate:
         writeProjectData(project, path);
+        // The project keeps its data under the template's name as a project file still to be
+        // saved; the caption names the file just written, as it does after a template is opened.
         s.projectPath = GetUpperBaseName(path) + ".VXP";
-        SetMainCaption(project, s.projectPath);
+        SetMainCaption(project, GetFileNameFromPath(path));
         s.projectModified = false;
         return true;
       case kTypeText:

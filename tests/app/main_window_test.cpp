@@ -379,7 +379,7 @@ TEST(RecentFileMenu, AModifiedProjectIsSavedOrKeptBeforeAnotherOpens) {
   f.w.openRecentFile(0);  // Cancel: nothing happens
   EXPECT_TRUE(f.take().empty());
   ASSERT_EQ(messages.records.size(), 1u);
-  EXPECT_EQ(messages.records[0].text, "Save  /p/now.VXP?");
+  EXPECT_EQ(messages.records[0].text, "Save /p/now.VXP?");
   f.saveSucceeds = false;  // Yes, but the save did not happen: stop
   f.w.openRecentFile(0);
   EXPECT_EQ(f.take(), (std::vector<std::string>{"save"}));

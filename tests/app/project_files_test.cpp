@@ -112,8 +112,9 @@ TEST_F(ProjectFiles, SaveAsTemplateNamesTheProjectAfterItAndKeepsTheActiveTempla
   answerSave(path("Office.vxt"), 3);
   EXPECT_TRUE(app::SaveProjectAs(*project));
   EXPECT_TRUE(app::FileExists(path("Office.vxt")));
+  // The project is still to be saved as OFFICE.VXP; the caption names the file written.
   EXPECT_EQ(state().projectPath, "OFFICE.VXP");
-  EXPECT_EQ(caption, " Vorlund Tolvane - [OFFICE.VXP]");
+  EXPECT_EQ(caption, " Vorlund Tolvane - [OFFICE.VXT]");
   EXPECT_EQ(state().templatePath, active);
   EXPECT_FALSE(state().projectModified);
 }
@@ -655,6 +656,9 @@ TEST_F(ProjectFiles, ACancelledOrFailedSaveStopsTheCommandThatAskedForIt) {
     EXPECT_FALSE(quit);
     EXPECT_EQ(dialogs.records.size(), 1u);  // only the save dialog
     EXPECT_EQ(messages.records.front().title, "Save");
+    if (cmd == "open" || cmd == "recent") {
+      EXPECT_EQ(messages.records.front().text, "Save " + projectPath + "?");
+    }
   }
 }
 
