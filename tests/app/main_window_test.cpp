@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -585,6 +586,41 @@ TEST(PreviewMode, EnteringAndLeavingSwitchesTheMenus) {
   EXPECT_TRUE(f.w.menuBar()->isVisible());
   EXPECT_TRUE(f.w.mainToolBar()->isVisible());
   EXPECT_FALSE(f.w.menu("mnuTools")->menuAction()->isVisible());
+}
+
+// The preview shows the status bar whatever View > Statusbar says and hides the toolbar; back in
+// the grid, by Close or View > Normal, both bars are again as their check marks say, so a bar
+// and its check mark never disagree and one click of the item always shows or hides it.
+TEST(PreviewMode, LeavingGivesTheBarsBackToTheirCheckMarks) {
+  Fixture f;
+  f.w.show();
+  f.w.action("mnuViewToolBar")->trigger();
+  f.w.action("mnuViewStatus")->trigger();
+  auto* close = f.w.preview()->findChild<QPushButton*>("cmdClose");
+  ASSERT_NE(close, nullptr);
+  for (const bool shown : {false, true}) {
+    for (const char* leave : {"cmdClose", "mnuViewNormal"}) {
+      SCOPED_TRACE(std::string(leave) + (shown ? ", bars on" : ", bars off"));
+      f.w.runCommand("mnuFilePrintPreview");
+      EXPECT_FALSE(f.w.mainToolBar()->isVisible());
+      EXPECT_TRUE(f.w.statusBar()->isVisible());
+      if (std::string(leave) == "cmdClose")
+        close->click();
+      else
+        f.w.runCommand(leave);
+      EXPECT_EQ(f.w.view().mode, tolvane::app::ViewMode::Grid);
+      EXPECT_EQ(f.w.action("mnuViewToolBar")->isChecked(), shown);
+      EXPECT_EQ(f.w.action("mnuViewStatus")->isChecked(), shown);
+      EXPECT_EQ(f.w.mainToolBar()->isVisible(), shown);
+      EXPECT_EQ(f.w.statusBar()->isVisible(), shown);
+    }
+    if (shown) break;
+    // One click of each item shows its bar again.
+    f.w.action("mnuViewToolBar")->trigger();
+    f.w.action("mnuViewStatus")->trigger();
+    EXPECT_TRUE(f.w.mainToolBar()->isVisible());
+    EXPECT_TRUE(f.w.statusBar()->isVisible());
+  }
 }
 
 TEST(PreviewMode, ToggleScreenSwitchesBetweenTheTwoPreviews) {
