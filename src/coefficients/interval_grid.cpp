@@ -89,12 +89,19 @@ std::string GridEntry(std::string_view typed) {
 
 std::optional<std::string> GridEntryRefusal(const workbook::Book& grid, int row, int col,
                                             std::string_view typed) {
-  const std::string entry(data::TrimBlanks(GridEntry(data::TrimBlanks(typed))));
+  const std::string_view shown = data::TrimBlanks(typed);
+  const std::string entry(data::TrimBlanks(GridEntry(shown)));
   std::string prompt;
-  if (!grid.entryAllowed(kSheet, row, col, entry, &prompt))
-    return prompt.empty() ? std::string(kEnterNumberMessage) : prompt;
+  const bool allowed = grid.entryAllowed(kSheet, row, col, entry, &prompt);
+  // A text that is not a number is named as such, as the text boxes name it, before what the
+  // column takes: its rule's prompt speaks of values only.
   const auto number = data::ParseNumber(entry);
-  if (!number || !std::isfinite(*number)) return std::string(kEnterNumberMessage);
+  if (!number || !std::isfinite(*number)) {
+    const std::string what = shown.empty() ? std::string(kEmptyEntryMessage)
+                                           : "\"" + std::string(shown) + "\"" + kNotANumberMessage;
+    return prompt.empty() ? what : what + "\n" + prompt;
+  }
+  if (!allowed) return prompt.empty() ? std::string(kNoEntryMessage) : prompt;
   return std::nullopt;
 }
 

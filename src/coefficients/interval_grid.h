@@ -21,7 +21,11 @@ class Book;
 namespace tolvane::coefficients {
 
 inline constexpr const char* kValueRangeMessage = "  Value in cell not with in range.  ";
-inline constexpr const char* kEnterNumberMessage = "Enter a number.";
+// A typed entry that is not a number: "\"abc\" is not a number.", or the empty entry.
+inline constexpr const char* kNotANumberMessage = " is not a number.";
+inline constexpr const char* kEmptyEntryMessage = "The cell is empty.";
+// A cell that takes no entry (the interval bounds).
+inline constexpr const char* kNoEntryMessage = "This cell takes no entry.";
 
 // A value column of a grid: its number format and the rule a typed entry must meet.
 struct GridColumnSpec {
@@ -54,8 +58,9 @@ int LoadIntervalGrid(workbook::Book& grid, workbook::Book& wind, const std::vect
 std::string GridEntry(std::string_view typed);
 
 // Why a typed entry may not go into a cell of the grid, or nothing when it may: a value column
-// takes numbers only (thousands separators allowed), each meeting its column's entry rule (the
-// refusal is the rule's prompt). Every typed entry of the three grids passes this one check.
+// takes numbers only (thousands separators allowed; a text that is not a number is refused as
+// such, followed by the column's prompt), each meeting its column's entry rule (the refusal is
+// the rule's prompt). Every typed entry of the three grids passes this one check.
 std::optional<std::string> GridEntryRefusal(const workbook::Book& grid, int row, int col,
                                             std::string_view typed);
 

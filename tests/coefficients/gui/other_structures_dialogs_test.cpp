@@ -194,7 +194,8 @@ TEST(TableSpecialDialog, EditMenuSparesTheIntervalsAndCancelStoresNothing) {
 }
 
 // Typed entries meet their column's rule as they are typed: a refused entry shows the column's
-// prompt and stays in the editor, the cell keeps its value. The grids show the interval rows and
+// prompt (a text that is not a number is first named as such) and stays in the editor, the cell
+// keeps its value. The grids show the interval rows and
 // the captioned columns only, the bounds as plain numbers.
 TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
   Project p(60);  // three 20 ft intervals, top first
@@ -211,13 +212,13 @@ TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
   };
   const Case cases[] = {
       {&chimney, 3, "0", "Value must be greater than 0.00"},
-      {&chimney, 3, "abc", "Value must be greater than 0.00"},
+      {&chimney, 3, "abc", "\"abc\" is not a number.\nValue must be greater than 0.00"},
       {&chimney, 3, "-4", "Value must be greater than 0.00"},
       {&chimney, 3, "1,500", nullptr},
       {&tower, 3, "0", "Enter value greater than zero."},
       {&tower, 3, "0.15", nullptr},
       {&special, 3, "0", "Enter value greater than zero."},
-      {&special, 4, "x", "Enter a number."},
+      {&special, 4, "x", "\"x\" is not a number."},
       {&special, 4, "-0.8", nullptr},
   };
   for (IntervalGridDialog* d :
