@@ -1,5 +1,6 @@
 #include "coefficients/cladding_curved_models.h"
 
+#include "data/validation.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/text_utils.h"
@@ -52,8 +53,10 @@ Fig616State LoadFig616(workbook::Book& wind, ui::MessageService& messages) {
 }
 
 std::string ValidateFig616(const Fig616State& s, ui::MessageService& messages) {
-  const std::string box =
-      CheckBoxes({{"Text1", s.f, ">0"}, {"Text2", s.hD, ""}, {"Text3", s.D, ">0"}}, messages);
+  const std::string box = CheckBoxes({{"Text1", s.f, data::kPositiveDimensionRule},
+                                      {"Text2", s.hD, data::kNonNegativeDimensionRule},
+                                      {"Text3", s.D, data::kPositiveDimensionRule}},
+                                     messages);
   if (!box.empty()) return box;
   const double f = data::LeadingNumber(s.f), hD = data::LeadingNumber(s.hD),
                D = data::LeadingNumber(s.D);

@@ -1,5 +1,6 @@
 #include "coefficients/curved_roof_models.h"
 
+#include "data/validation.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "ui/messages.h"
@@ -52,8 +53,9 @@ Figure67State LoadFigure67(workbook::Book& wind, ui::MessageService& messages) {
 }
 
 std::string ValidateFigure67(const Figure67State& s, ui::MessageService& messages) {
-  const std::vector<BoxCheck> dimensions = {
-      {"Text1", s.f, ">0"}, {"Text2", s.hD, ">=0"}, {"Text3", s.d, ">0"}};
+  const std::vector<BoxCheck> dimensions = {{"Text1", s.f, data::kPositiveDimensionRule},
+                                            {"Text2", s.hD, data::kNonNegativeDimensionRule},
+                                            {"Text3", s.d, data::kPositiveDimensionRule}};
   if (std::string failed = CheckBoxes(dimensions, messages); !failed.empty()) return failed;
   // The ratio of the numbers as typed, as the cells will hold them.
   const double r = data::AsTyped(double(BoxSingle(s.f)) / double(BoxSingle(s.d)));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/validation.h"
 #include "ui/messages.h"
 
 namespace tolvane::workbook {
@@ -127,12 +128,14 @@ void StoreParapetGCpi(int option, workbook::Book& book, ui::MessageService& mess
 // ---- the cladding dialogs' effective wind areas ----
 
 // The checks of the wall boxes of zones 4 and 5 (Text1, Text2) and the roof boxes of zones 1
-// to 3 (Text3 to Text5) of a cladding dialog's state: each area is at least 1 sq ft.
+// to 3 (Text3 to Text5) of a cladding dialog's state: each area is at least 1 sq ft and within
+// the sizes the project takes.
 template <class State>
 std::vector<BoxCheck> CladdingAreaChecks(const State& s) {
   return {
-      {"Text1", s.wall4, ">=1"}, {"Text2", s.wall5, ">=1"}, {"Text3", s.zone1, ">=1"},
-      {"Text4", s.zone2, ">=1"}, {"Text5", s.zone3, ">=1"},
+      {"Text1", s.wall4, data::kEffectiveAreaRule}, {"Text2", s.wall5, data::kEffectiveAreaRule},
+      {"Text3", s.zone1, data::kEffectiveAreaRule}, {"Text4", s.zone2, data::kEffectiveAreaRule},
+      {"Text5", s.zone3, data::kEffectiveAreaRule},
   };
 }
 

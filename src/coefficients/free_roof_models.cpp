@@ -1,5 +1,6 @@
 #include "coefficients/free_roof_models.h"
 
+#include "data/validation.h"
 #include "data/project_session.h"
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
@@ -89,9 +90,9 @@ std::vector<BoxCheck> Figure619Boxes(const Figure619State& s) {
   return {{"RoofAngleEditBox", s.angle, ">=0,<=45"},
           // a is computed, shown in a disabled box and never typed.
           {"Dimension_a_EditBox", s.a, ">=0", false},
-          {"Zone1EditBox", s.zone1, ">0"},
-          {"Zone2EditBox", s.zone2, ">0"},
-          {"Zone3EditBox", s.zone3, ">0"}};
+          {"Zone1EditBox", s.zone1, data::kEffectiveAreaRule},
+          {"Zone2EditBox", s.zone2, data::kEffectiveAreaRule},
+          {"Zone3EditBox", s.zone3, data::kEffectiveAreaRule}};
 }
 
 std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messages) {

@@ -1,5 +1,6 @@
 #include "coefficients/interval_grid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -37,8 +38,13 @@ std::unique_ptr<workbook::Book> MakeIntervalGrid(const std::string& title,
     const int col = 3 + static_cast<int>(i);
     grid->setNumberFormat(kSheet, 1, col, last, col, columns[i].format);
     grid->modifyStyle(kSheet, 1, col, last, col, [](workbook::Style& s) { s.locked = false; });
-    if (!columns[i].rule.empty())
-      grid->setEntryRule(kSheet, 1, col, last, col, columns[i].rule, columns[i].prompt);
+    if (!columns[i].rule.empty()) {
+      // A rule string lists its rules as a box's does (">0,<=5000"); a cell's rule joins them
+      // with ';'.
+      std::string rule = columns[i].rule;
+      std::replace(rule.begin(), rule.end(), ',', ';');
+      grid->setEntryRule(kSheet, 1, col, last, col, rule, columns[i].prompt);
+    }
   }
   grid->setColumnWidth(kSheet, 1, 2 + static_cast<int>(columns.size()), 11);
   // The interval bounds come from the project's intervals; only the value columns take entries.

@@ -26,7 +26,8 @@ int OptionOf(workbook::Book& wind, const char* name, int count, ui::MessageServi
 // ---- chimneys and tanks ----
 
 std::unique_ptr<workbook::Book> MakeChimneysGrid() {
-  return MakeIntervalGrid("F1Chimney", {{"#,##0.00", ">0", "Value must be greater than 0.00"}});
+  return MakeIntervalGrid("F1Chimney", {{"#,##0.00", data::kPositiveDimensionRule,
+                                         "Value must be greater than 0.00 and at most 5,000.00"}});
 }
 
 ChimneysState LoadChimneys(workbook::Book& wind, workbook::Book& grid,
@@ -48,7 +49,8 @@ std::string ValidateChimneys(const ChimneysState& s, workbook::Book& grid,
   if (CheckGridNotBlank(grid, 1, s.rows, kValueCol, kValueCol, false, messages))
     return kGridControl;
   if (CheckGridNumbers(
-          grid, s.rows, kValueCol, [](double d) { return data::NumberMeetsRules(">0", d); },
+          grid, s.rows, kValueCol,
+          [](double d) { return data::NumberMeetsRules(data::kPositiveDimensionRule, d); },
           messages))
     return kGridControl;
   // The Af/Bh box is open only while the box is ticked.
@@ -113,8 +115,9 @@ void StoreTrussedTowers(const TrussedTowersState& s, const workbook::Book& grid,
 // ---- the special case ----
 
 std::unique_ptr<workbook::Book> MakeTableSpecialGrid() {
-  return MakeIntervalGrid("F1Special",
-                          {{"#,##0.00", ">0", "Enter value greater than zero."}, {"0.00", "", ""}});
+  return MakeIntervalGrid("F1Special", {{"#,##0.00", data::kProjectedAreaRule,
+                                         "Enter value greater than zero and at most 25,000,000."},
+                                        {"0.00", "", ""}});
 }
 
 TableSpecialState LoadTableSpecial(workbook::Book& wind, workbook::Book& grid,
@@ -136,8 +139,8 @@ std::string ValidateTableSpecial(const TableSpecialState& s, workbook::Book& gri
   for (int col : {kValueCol, kValueCol + 1})
     if (CheckGridNotBlank(grid, 1, s.rows, col, col, true, messages)) return kGridControl;
   if (CheckGridNumbers(
-          grid, s.rows, kValueCol, [](double a) { return data::NumberMeetsRules(">0", a); },
-          messages))
+          grid, s.rows, kValueCol,
+          [](double a) { return data::NumberMeetsRules(data::kProjectedAreaRule, a); }, messages))
     return kGridControl;
   if (CheckGridNumbers(
           grid, s.rows, kValueCol + 1, [](double cf) { return data::NumberMeetsRules("", cf); },

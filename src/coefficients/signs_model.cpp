@@ -23,11 +23,11 @@ Figure620State LoadFigure620(workbook::Book& wind, ui::MessageService& messages)
 
 std::vector<BoxCheck> Figure620Boxes(const Figure620State& s) {
   return {
-      {"HorzDimEditBox", s.horizontal, ">0"},
-      {"VertDimEditBox", s.vertical, ">0"},
-      {"HeightEditBox", s.height, ">0"},
+      {"HorzDimEditBox", s.horizontal, data::kPositiveDimensionRule},
+      {"VertDimEditBox", s.vertical, data::kPositiveDimensionRule},
+      {"HeightEditBox", s.height, data::kPositiveHeightRule},
       {"RatioOfSolidAreaToGrossAreaEditBox", s.solidity, ">=0.7,<=1"},
-      {"HorzDimOfReturnCornerEditBox", s.corner, ">=0"},
+      {"HorzDimOfReturnCornerEditBox", s.corner, data::kNonNegativeDimensionRule},
   };
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "data/number_to_text.h"
 #include "data/wind_data_layout.h"
 #include "workbook/current_sheet_calls.h"
 
@@ -21,11 +22,7 @@ void ShowInvalid(ErrorSink& errors, const std::string& name, const std::exceptio
   errors.error(text + ")", "Error");
 }
 
-std::string NumberText(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
-}
+std::string NumberText(double v) { return MessageNumber(v); }
 
 int FirstSheet(const workbook::Book& book) {
   const int s = book.sheetIndex("Sheet1");

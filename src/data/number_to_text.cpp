@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "workbook/cell_number_format.h"
 #include "workbook/value.h"
@@ -19,6 +21,29 @@ std::string ShortestSingleText(float value) {
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, r.ptr);
+}
+
+std::string MessageNumber(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0) return "0";
+  char buf[48];
+  const double size = std::fabs(value);
+  if (size >= 1e15 || size < 1e-4) {
+    // Six significant digits, trailing zeros of the mantissa and of the exponent dropped.
+    std::snprintf(buf, sizeof buf, "%.5E", value);
+    std::string text(buf);
+    const std::size_t e = text.find('E');
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.find('.') != std::string::npos) {
+      while (mantissa.back() == '0') mantissa.pop_back();
+      if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
+  }
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return buf;
 }
 
 }  // namespace tolvane::data

@@ -16,4 +16,9 @@ std::string FormatNumber(double value, std::string_view pattern);
 // "10"); doubles have workbook::formatNumberShortest.
 std::string ShortestSingleText(float value);
 
+// A number as a message names it: plainly up to 15 significant digits ("12.5", "0.00025",
+// "2000"), in short scientific form when it is very large or very small ("1E+308", "3.5E-07"
+// gives "3.5E-7"), so that no value runs past its message box.
+std::string MessageNumber(double value);
+
 }  // namespace tolvane::data

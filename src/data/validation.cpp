@@ -77,33 +77,51 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 namespace {
 
-// What a rule list accepts, in the words of the range messages; empty when the list cannot be
-// read (its own message says so).
-std::string Accepts(std::string_view rules) {
-  const auto tokens = TokenizeToCollection(rules);
-  if (tokens.empty()) return "Valid values are numbers";
-  if (tokens.size() > 2) return {};
-  double bounds[2] = {0.0, 0.0};
-  std::string op, limitText;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    op = GetRuleOperator(tokens[i]);
-    if (op.empty()) return {};
-    limitText = tokens[i];
-    ReplaceAll(limitText, op, " ");
-    limitText = std::string(TrimSpaces(limitText));
-    const auto limit = ParseNumber(limitText);
-    if (!limit) return {};
-    bounds[i] = *limit;
-  }
-  if (tokens.size() == 1) return "Valid value must be " + std::string(word(op)) + limitText;
-  return "Valid values are numbers from " + FormatNumber(bounds[0], "0.000") + " to " +
-         FormatNumber(bounds[1], "0.000");
+// A rule's limit as a closed range shows it: with three decimals, unless they would change it
+// (0.0001 is not 0.000), then as written.
+std::string BoundText(double limit, const std::string& written) {
+  const std::string shown = FormatNumber(limit, "0.000");
+  const auto back = ParseNumber(shown);
+  return back && *back == limit ? shown : written;
+}
+
+// A typed text as a message quotes it: as typed, or, when that would run past the message
+// box, the number in short form (a text that is no number is cut short).
+std::string TypedText(std::string_view typed, const std::optional<double>& value) {
+  constexpr std::size_t kLongest = 24;
+  if (typed.size() <= kLongest) return std::string(typed);
+  if (value) return MessageNumber(*value);
+  return std::string(typed.substr(0, kLongest - 4)) + "...";
 }
 
 // A number the project would store as a single 0 although it is not 0.
 bool UnderflowsAsSingle(double value) { return value != 0 && static_cast<float>(value) == 0.0f; }
 
 }  // namespace
+
+std::string RulesText(std::string_view rules) {
+  const auto tokens = TokenizeToCollection(rules);
+  if (tokens.empty()) return "Valid values are numbers";
+  if (tokens.size() > 2) return {};
+  double bounds[2] = {0.0, 0.0};
+  std::string ops[2], written[2];
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    ops[i] = GetRuleOperator(tokens[i]);
+    if (ops[i].empty()) return {};
+    written[i] = tokens[i];
+    ReplaceAll(written[i], ops[i], " ");
+    written[i] = std::string(TrimSpaces(written[i]));
+    const auto limit = ParseNumber(written[i]);
+    if (!limit) return {};
+    bounds[i] = *limit;
+  }
+  if (tokens.size() == 1) return "Valid value must be " + std::string(word(ops[0])) + written[0];
+  if (ops[0] == ">=" && ops[1] == "<=")
+    return "Valid values are numbers from " + BoundText(bounds[0], written[0]) + " to " +
+           BoundText(bounds[1], written[1]);
+  return "Valid values are numbers " + std::string(word(ops[0])) + written[0] + " and " +
+         std::string(word(ops[1])) + written[1];
+}
 
 bool NumberMeetsRules(std::string_view rules, double value) {
   if (!(std::fabs(value) <= FLT_MAX)) return false;
@@ -132,26 +150,18 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text, Error
   const auto value = ParseNumber(text);
   if (!value) {
     if (name.empty()) return typeMismatch(messages);
-    const std::string accepts = Accepts(rules);
+    const std::string accepts = RulesText(rules);
     const std::string_view typed = TrimBlanks(text);
     critical(messages,
              name +
                  (typed.empty() ? "the box is empty."
-                                : "\"" + std::string(typed) + "\" is not a number.") +
+                                : "\"" + TypedText(typed, value) + "\" is not a number.") +
                  (accepts.empty() ? std::string() : "\n" + accepts + "."),
              "Error");
     return false;
   }
-  // Inputs are stored as singles: a larger number would become infinite in the project.
-  if (!(std::fabs(*value) <= FLT_MAX)) {
-    critical(messages, name + "Valid values are numbers up to 3.4E+38", kRangeTitle);
-    return false;
-  }
-
   const auto tokens = TokenizeToCollection(rules);
   bool result = true;
-  double bounds[2] = {0.0, 0.0};
-  std::string lastOp, lastLimitText;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string op = GetRuleOperator(tokens[i]);
     if (op.empty()) {
@@ -163,25 +173,20 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text, Error
     limitText = std::string(TrimSpaces(limitText));
     const auto limit = ParseNumber(limitText);
     if (!limit || i >= 2) return typeMismatch(messages);
-    bounds[i] = *limit;
     // "> 0" refuses what the project would store as 0.
     result = result && compare(op, *value, *limit) &&
              (!UnderflowsAsSingle(*value) || compare(op, 0.0, *limit));
-    lastOp = op;
-    lastLimitText = limitText;
   }
-  if (result) return true;
+  if (result) {
+    // Inputs are stored as singles: a larger number would become infinite in the project.
+    if (std::fabs(*value) <= FLT_MAX) return true;
+    critical(messages, name + "Valid values are numbers up to 3.4E+38", kRangeTitle);
+    return false;
+  }
   const std::string refused =
-      name.empty() ? std::string() : name + std::string(TrimBlanks(text)) + " is out of range.\n";
-  if (tokens.size() == 1) {
-    critical(messages, refused + "Valid value must be " + std::string(word(lastOp)) + lastLimitText,
-             kRangeTitle);
-  } else {
-    critical(messages,
-             refused + "Valid values are numbers from " + FormatNumber(bounds[0], "0.000") +
-                 " to " + FormatNumber(bounds[1], "0.000"),
-             kRangeTitle);
-  }
+      name.empty() ? std::string()
+                   : name + TypedText(TrimBlanks(text), value) + " is out of range.\n";
+  critical(messages, refused + RulesText(rules), kRangeTitle);
   return false;
 }
 
@@ -210,8 +215,11 @@ bool CheckNumericRange(double limit1, double limit2, std::string& text, ErrorSin
     if (!((c >= '0' && c <= '9') || c == '.')) return numericFormatError(messages);
   }
   if (*value < limit1 || *value > limit2) {
+    // A sum of many digits is named in short form rather than run past the message box.
+    std::string shown = FormatNumber(*value, "0.00");
+    if (shown.size() > 24) shown = MessageNumber(*value);
     critical(messages,
-             "      Value   : " + FormatNumber(*value, "0.00") + "\r\r" +
+             "      Value   : " + shown + "\r\r" +
                  "      Limit1   : " + FormatNumber(limit1, "0.000") + "\r" +
                  "      Limit2   : " + FormatNumber(limit2, "0.000"),
              kRangeTitle);

@@ -1,5 +1,6 @@
 #include "geometry/dxf.h"
 
+#include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "geometry/geometry_text.h"
@@ -27,11 +28,14 @@ class LineReader {
       text_.remove_prefix(3);  // byte-order mark of a UTF-8 file
   }
   bool atEnd() const { return pos_ >= text_.size(); }
+  // The number of the line next() returned last, from 1.
+  std::size_t lineNumber() const { return line_; }
   // True when only line breaks and blanks are left.
   bool onlyBlankLeft() const {
     return text_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos;
   }
   std::string_view next() {
+    ++line_;
     const std::size_t start = pos_;
     std::size_t end = text_.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
@@ -51,7 +55,18 @@ class LineReader {
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t line_ = 0;
 };
+
+// A line of the file as a message quotes it: as written, or cut short when it would run past
+// the message box (a long number in short form).
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 24;
+  text = data::TrimBlanks(text);
+  if (text.size() <= kLongest) return std::string(text);
+  if (const auto v = data::ParseNumber(text)) return data::MessageNumber(*v);
+  return std::string(text.substr(0, kLongest - 4)) + "...";
+}
 
 bool parseCode(std::string_view line, int& code) {
   line = data::TrimBlanks(line);
@@ -170,10 +185,17 @@ DxfContents ReadDxfText(std::string_view text) {
     out.segments.push_back({{entity.value[0], entity.value[1], entity.text[0], entity.text[1]},
                             {entity.value[2], entity.value[3], entity.text[2], entity.text[3]}});
   };
+  auto bad = [&](std::string_view line, const char* reason) {
+    out.badLine = reader.lineNumber();
+    out.badText = Quoted(line);
+    out.badReason = reason;
+    return out;
+  };
   while (!reader.atEnd() && !reader.onlyBlankLeft()) {
     int code = 0;
-    if (!parseCode(reader.next(), code)) return out;  // not a group code where one must stand
-    if (reader.atEnd()) return out;                   // a group code without its value
+    const std::string_view codeLine = reader.next();
+    if (!parseCode(codeLine, code)) return bad(codeLine, "is not a group code");
+    if (reader.atEnd()) return bad(codeLine, "is a group code without its value");
     const std::string_view value = reader.next();
     if (code == 0) {
       finishEntity();
@@ -189,8 +211,11 @@ DxfContents ReadDxfText(std::string_view text) {
     const int slot = coordinateSlot(code);
     if (slot < 0) continue;  // Z (30, 31), layer, colour and the rest
     const std::optional<double> v = data::ParseNumber(value);
-    if (!v) return out;
-    if (!data::NumberMeetsRules("", *v)) ++out.coordinatesOutOfRange;
+    if (!v) return bad(value, "is not a number");
+    if (!data::NumberMeetsRules(data::kCoordinateRule, *v) && out.coordinatesOutOfRange++ == 0) {
+      out.outOfRangeLine = reader.lineNumber();
+      out.outOfRangeText = Quoted(value);
+    }
     if (entity.seen[slot]) entity.repeated = true;
     entity.seen[slot] = true;
     entity.value[slot] = *v;
@@ -296,7 +321,11 @@ DxfImport ImportDxfGeometryText(std::string_view text, const std::string& path,
   const DxfContents contents = ReadDxfText(text);
   // A file that cannot be read, or that holds no more than one LINE, gives no outline.
   if (!contents.readable || contents.segments.size() + contents.incompleteLines < 2) {
-    fileError(messages, "Unable to Read DXF File : " + path, "Error");
+    std::string text = "Unable to Read DXF File : " + path;
+    if (!contents.readable && contents.badLine > 0)  // the line and what it holds
+      text += "\r\nLine " + std::to_string(contents.badLine) + ": \"" + contents.badText + "\" " +
+              contents.badReason + ".";
+    fileError(messages, text, "Error");
     return import;
   }
   if (contents.incompleteLines > 0) {
@@ -305,7 +334,9 @@ DxfImport ImportDxfGeometryText(std::string_view text, const std::string& path,
   }
   if (contents.coordinatesOutOfRange > 0) {
     fileError(messages,
-              "The DXF file holds coordinates beyond 3.4E+38 in size.\r\nNo outline was read.",
+              "Line " + std::to_string(contents.outOfRangeLine) + " of the DXF file holds the " +
+                  "coordinate " + contents.outOfRangeText + ", out of range.\r\n" +
+                  data::RulesText(data::kCoordinateRule) + " (ft).\r\nNo outline was read.",
               "File Error");
     return import;
   }

@@ -35,8 +35,15 @@ struct DxfContents {
   bool readable = false;
   std::vector<DxfSegment> segments;
   std::size_t incompleteLines = 0;
-  // Coordinates beyond a single's range (3.4E+38): the project stores none such.
+  // Where an unreadable file stops making sense: the line (counted from 1), what it holds and
+  // what is wrong with it ("is not a number"); line 0 when the file ends too early.
+  std::size_t badLine = 0;
+  std::string badText;
+  std::string badReason;
+  // Coordinates beyond the sizes an outline takes, and the first of them with its line.
   std::size_t coordinatesOutOfRange = 0;
+  std::size_t outOfRangeLine = 0;
+  std::string outOfRangeText;
 };
 DxfContents ReadDxfText(std::string_view text);
 

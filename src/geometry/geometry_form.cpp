@@ -186,6 +186,8 @@ bool ValidateGeometryForm(const GeometryFormState& state, Book& grid,
   std::string sum = data::FormatNumber(SumIntervalLengths(grid), "0.00");
   if (!data::CheckNumericRange(1, 2000, sum, ui::silentMessages())) {
     // One message that says which sum and what it may be.
+    const float total = SumIntervalLengths(grid);
+    if (sum.size() > 24) sum = data::MessageNumber(total);  // a short form of a huge sum
     messages.show(std::string(kSumMessage) + "\nThe interval lengths add up to " + sum +
                       " ft; they must add up to 1 to 2,000 ft.",
                   "Range Error", ui::Icon::Critical, ui::Buttons::Ok);
@@ -199,11 +201,12 @@ bool ValidateOutlineGrid(Book& outlineGrid, ui::MessageService& messages) {
   for (int r = 1; r <= last; ++r)
     for (int c = 1; c <= 2; ++c) {
       const workbook::Value v = outlineGrid.value(1, r, c);
-      if (!v.isNumber() || data::NumberMeetsRules("", v.asNumber())) continue;
+      if (!v.isNumber() || data::NumberMeetsRules(data::kCoordinateRule, v.asNumber())) continue;
       outlineGrid.setSelection(1, r, c, r, c);
       outlineGrid.setActiveCell(1, r, c);
       messages.show(std::string(c == 1 ? "X" : "Y") + " of point " + std::to_string(r) +
-                        " of the outline: a coordinate may be at most 3.4E+38 in size.",
+                        " of the outline: " + data::MessageNumber(v.asNumber()) +
+                        " ft is out of range.\n" + data::RulesText(data::kCoordinateRule) + " ft.",
                     "Range Error", ui::Icon::Critical, ui::Buttons::Ok);
       return false;
     }

@@ -155,7 +155,7 @@ constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, 
 // negative values or 0 keep them.
 constexpr InputRule kRules[] = {
     // Wind data.
-    N("WindSpeed", "Basic wind speed V (mph)", kAnalytical, ">0,<=500"),
+    N("WindSpeed", "Basic wind speed V (mph)", kAnalytical, data::kWindSpeedRule),
     N("WindSpeed", "Basic wind speed V (mph)", kSimplified, ">=85,<=170"),
     N("MeanSeaLevel", "Mean sea level (ft)", kAnalytical, ">=0,<=10000"),
     C("Category", "Occupancy category code", kAll, 0, 4),
@@ -175,18 +175,20 @@ constexpr InputRule kRules[] = {
     N("HillX", "Distance from crest x (ft)", kAll, ">=0", When::Hill),
     // The structure.
     N("Height", "Height h (ft)", kAll, ">=1,<=2000"),
-    N("Width", "Width B (ft)", kAnalytical, ">=1"),
+    N("Width", "Width B (ft)", kAnalytical, data::kDimensionRule),
     C("OKPressedOnGeometryForm", "Outline confirmed switch", kAnalytical, 0, 1),
-    N("Depth", "Depth L (ft)", kAnalytical & ~kSigns, ">=1"),
+    N("Depth", "Depth L (ft)", kAnalytical & ~kSigns, data::kDimensionRule),
     // A sign's or wall's depth may be below 1 ft.
-    N("Depth", "Depth L of the wall or sign (ft)", kSigns, ">0"),
+    N("Depth", "Depth L of the wall or sign (ft)", kSigns, data::kPositiveDimensionRule),
     C("GustType", "Gust effect factor method code", kAll, 0, 3),
     // gR = sqrt(2 ln(3600 n1)) + 0.577 / sqrt(2 ln(3600 n1)) needs 3600 n1 > 1.
-    N("Frequency", "Natural frequency n1 (Hz)", kAnalytical, ">0.00027778,<=100", When::Flexible),
+    N("Frequency", "Natural frequency n1 (Hz)", kAnalytical, data::kFlexibleFrequencyRule,
+      When::Flexible),
     N("Damping", "Damping ratio", kAnalytical, ">=0.000001,<=0.5", When::Flexible),
     C("Interval", "Height interval scheme code", kAll, 0, 5),
     C("Order", "Height interval order code", kAll, 0, 1),
-    L("UserIntervals", "Height interval lengths (ft)", kAll, ">0", When::UserIntervals),
+    L("UserIntervals", "Height interval lengths (ft)", kAll, data::kIntervalLengthRule,
+      When::UserIntervals),
     // Internal pressure.
     C("Table64", "Enclosure classification code", kBuildings | kSimplified, 0, 3),
     C("Table64Exp", "Exposure B siting code", kBuildings | kSimplified, 0, 1),
@@ -207,8 +209,10 @@ constexpr InputRule kRules[] = {
     // Fig. 6-10.
     N("Figure64Angle", "Roof angle (deg)", kLowRise, ">=0,<=90"),
     // Cladding of buildings: wall zones, then the roofs of each figure.
-    N("Figure65AZone4", "Effective area of wall zone 4 (sq ft)", kRoofCladding, ">=1"),
-    N("Figure65AZone5", "Effective area of wall zone 5 (sq ft)", kRoofCladding, ">=1"),
+    N("Figure65AZone4", "Effective area of wall zone 4 (sq ft)", kRoofCladding,
+      data::kEffectiveAreaRule),
+    N("Figure65AZone5", "Effective area of wall zone 5 (sq ft)", kRoofCladding,
+      data::kEffectiveAreaRule),
     N("Figure65BZone1", "Effective area of roof zone 1 (sq ft)", kCladding611 | kArchedCladding,
       ">=1,<=1000"),
     N("Figure65BZone2", "Effective area of roof zone 2 (sq ft)", kCladding611 | kArchedCladding,
@@ -217,10 +221,10 @@ constexpr InputRule kRules[] = {
       ">=1,<=1000"),
     N("Figure65BAngle", "Roof angle (deg)", kCladding611 | kArchedCladding, ">=0,<=45"),
     C("Fig611Note5Applies", "Note 5 switch", kCladding611, 0, 1),
-    N("Fig611BZone4", "Effective area of wall zone 4, note 5 (sq ft)", kCladding611, ">=1",
-      When::Note5),
-    N("Fig611BZone5", "Effective area of wall zone 5, note 5 (sq ft)", kCladding611, ">=1",
-      When::Note5),
+    N("Fig611BZone4", "Effective area of wall zone 4, note 5 (sq ft)", kCladding611,
+      data::kEffectiveAreaRule, When::Note5),
+    N("Fig611BZone5", "Effective area of wall zone 5, note 5 (sq ft)", kCladding611,
+      data::kEffectiveAreaRule, When::Note5),
     N("Figure66Angle", "Roof angle (deg)", kCladding613, ">=0,<=45"),
     N("Figure66Zone1", "Effective area of roof zone 1 (sq ft)", kCladding613, ">=1,<=1000"),
     N("Figure66Zone2", "Effective area of roof zone 2 (sq ft)", kCladding613, ">=1,<=1000"),
@@ -236,11 +240,11 @@ constexpr InputRule kRules[] = {
     N("Figure67BZone2", "Effective area of roof zone 2 (sq ft)", kCladding615, ">=1,<=1000"),
     N("Figure67BZone3", "Effective area of roof zone 3 (sq ft)", kCladding615, ">=1,<=1000"),
     N("Figure68Angle", "Roof angle (deg)", kCladding617, ">=0,<=45"),
-    N("Figure68Zone1", "Effective area of zone 1 (sq ft)", kCladding617, ">=1"),
-    N("Figure68Zone2", "Effective area of zone 2 (sq ft)", kCladding617, ">=1"),
-    N("Figure68Zone3", "Effective area of zone 3 (sq ft)", kCladding617, ">=1"),
-    N("Figure68Zone4", "Effective area of zone 4 (sq ft)", kCladding617, ">=1"),
-    N("Figure68Zone5", "Effective area of zone 5 (sq ft)", kCladding617, ">=1"),
+    N("Figure68Zone1", "Effective area of zone 1 (sq ft)", kCladding617, data::kEffectiveAreaRule),
+    N("Figure68Zone2", "Effective area of zone 2 (sq ft)", kCladding617, data::kEffectiveAreaRule),
+    N("Figure68Zone3", "Effective area of zone 3 (sq ft)", kCladding617, data::kEffectiveAreaRule),
+    N("Figure68Zone4", "Effective area of zone 4 (sq ft)", kCladding617, data::kEffectiveAreaRule),
+    N("Figure68Zone5", "Effective area of zone 5 (sq ft)", kCladding617, data::kEffectiveAreaRule),
     // Parapets.
     C("HasParapet", "Parapet switch", kLowRise | kAllHeights | kBuildingCladding, 0, 1),
     N("ParapetHeight", "Parapet height (ft)", kLowRise | kAllHeights | kBuildingCladding,
@@ -253,32 +257,35 @@ constexpr InputRule kRules[] = {
     N("Table65Ratio", "Rise to span ratio r of the arched roof", kArchedMwfrs, ">=0,<=0.6"),
     N("T65Ratio", "Rise to span ratio r of the arched roof", kArchedCladding, ">=0,<=0.6"),
     // Domed roofs: a rise f and a diameter D above 0.
-    N("DomeF", "Rise of the dome f (ft)", kDomed, ">0"),
-    N("DomehD", "Height of the dome's base hD (ft)", kDomed, ">=0"),
-    N("DomeD", "Diameter of the dome D (ft)", kDomed, ">0"),
+    N("DomeF", "Rise of the dome f (ft)", kDomed, data::kPositiveDimensionRule),
+    N("DomehD", "Height of the dome's base hD (ft)", kDomed, data::kNonNegativeDimensionRule),
+    N("DomeD", "Diameter of the dome D (ft)", kDomed, data::kPositiveDimensionRule),
     // Simplified procedure.
     N("SimplifiedAngle", "Roof angle (deg)", kSimplified, ">=0,<=45"),
     C("EncClassSim", "Enclosure classification code", kSimplified, 0, 1),
     N("Zone1Area", "Effective area of zone 1 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
-      ">=1"),
+      data::kEffectiveAreaRule),
     N("Zone2Area", "Effective area of zone 2 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
-      ">=1"),
+      data::kEffectiveAreaRule),
     N("Zone3Area", "Effective area of zone 3 (sq ft)", kSimplifiedCladding | kFreeRoofCladding,
-      ">=1"),
-    N("Zone4Area", "Effective area of zone 4 (sq ft)", kSimplifiedCladding, ">=1"),
-    N("Zone5Area", "Effective area of zone 5 (sq ft)", kSimplifiedCladding, ">=1"),
+      data::kEffectiveAreaRule),
+    N("Zone4Area", "Effective area of zone 4 (sq ft)", kSimplifiedCladding,
+      data::kEffectiveAreaRule),
+    N("Zone5Area", "Effective area of zone 5 (sq ft)", kSimplifiedCladding,
+      data::kEffectiveAreaRule),
     // Free roofs.
     N("Table66Angle", "Roof angle (deg)", kFreeRoofs, ">=0,<=45"),
     N("Dimension_a", "Zone dimension a (ft)", kFreeRoofCladding, ">0"),
     // Walls and signs.
-    N("SignHorzDim", "Horizontal dimension of the sign B (ft)", kSigns, ">0"),
-    N("SignHeight", "Height to top of the sign h (ft)", kSigns, ">0"),
-    N("SignVertDim", "Vertical dimension of the sign s (ft)", kSigns, ">0"),
+    N("SignHorzDim", "Horizontal dimension of the sign B (ft)", kSigns,
+      data::kPositiveDimensionRule),
+    N("SignHeight", "Height to top of the sign h (ft)", kSigns, data::kPositiveHeightRule),
+    N("SignVertDim", "Vertical dimension of the sign s (ft)", kSigns, data::kPositiveDimensionRule),
     N("RatioOfSolidAreaToGrossArea", "Solidity ratio of the sign", kSigns, ">0,<=1"),
-    N("HorzDimOfReturnCorner", "Return corner Lr (ft)", kSigns, ">=0"),
+    N("HorzDimOfReturnCorner", "Return corner Lr (ft)", kSigns, data::kNonNegativeDimensionRule),
     // Chimneys and tanks.
     C("Table67", "Cross-section code", kChimneys, 0, 6),
-    L("Table67Dia", "Diameters D (ft)", kChimneys, ">0"),
+    L("Table67Dia", "Diameters D (ft)", kChimneys, data::kPositiveDimensionRule),
     C("Use_6_5_15_1", "Rooftop structure switch", kChimneys, 0, 1),
     N("AfBhRatio", "Af/Bh ratio", kChimneys, ">=0,<=1"),
     // Open signs and lattice frameworks; trussed towers.
@@ -295,11 +302,11 @@ constexpr InputRule kRules[] = {
     C("Table610Dir", "Wind direction code", kTowers, 0, 1),
     L("Table610Ratios", "Solidity ratios e", kTowers, ">0,<=1"),
     // The special case: any force coefficient, positive areas.
-    L("TableSpecialProjAreas", "Projected areas (sq ft)", kSpecial, ">0"),
+    L("TableSpecialProjAreas", "Projected areas (sq ft)", kSpecial, data::kProjectedAreaRule),
     L("TableSpecialCoefficients", "Force coefficients Cf", kSpecial, ""),
 };
 
-std::string Number(double v) { return data::FormatNumber(v, "0.######"); }
+std::string Number(double v) { return data::MessageNumber(v); }
 
 // The named input cell; false when the book lacks the name.
 bool ReadInput(const workbook::Book& wind, const char* name, workbook::Value& out) {
@@ -412,15 +419,18 @@ std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
     if (!ReadInput(wind, rule.name, v)) continue;  // a missing name is reported where it is read
     if (std::string p = Problem(rule, v); !p.empty()) problems.push_back(std::move(p));
   }
-  // The structure's outline, where a confirmed one gives the areas: numbers a single holds.
+  // The structure's outline, where a confirmed one gives the areas: coordinates within the
+  // sizes the project takes.
   const int outline = wind.sheetIndex("Sheet2");
   if ((kind & kAnalytical) && outline && InputNumber(wind, "OKPressedOnGeometryForm") != 0) {
     for (int r = 1; r <= wind.lastUsedRow(outline); ++r)
       for (int c = 1; c <= 2; ++c) {
         const workbook::Value v = wind.value(outline, r, c);
-        if (v.isError() || (v.isNumber() && !data::NumberMeetsRules("", v.asNumber()))) {
+        if (v.isError() ||
+            (v.isNumber() && !data::NumberMeetsRules(data::kCoordinateRule, v.asNumber()))) {
           problems.push_back("Outline point " + std::to_string(r) + (c == 1 ? " X" : " Y") +
-                             " (ft) = " + Shown(v) + " (must be " + RuleWords("") + ")");
+                             " (ft) = " + Shown(v) + " (must be " +
+                             RuleWords(data::kCoordinateRule) + ")");
           return problems;
         }
       }

@@ -31,9 +31,9 @@ struct BoxInfo {
 
 constexpr BoxInfo kBoxes[kBoxCount] = {
     {"Text1", ">=1.00,<=2000.00", kTabBuilding, "Height (ft)"},
-    {"Text2", ">=1.0", kTabBuilding, "Width (ft)"},
-    {"Text3", ">=1.0", kTabBuilding, "Depth (ft)"},
-    {"Text4", ">=0,<=100.00", kTabBuilding, "Natural Frequency (Hz)"},
+    {"Text2", data::kDimensionRule, kTabBuilding, "Width (ft)"},
+    {"Text3", data::kDimensionRule, kTabBuilding, "Depth (ft)"},
+    {"Text4", data::kFrequencyRule, kTabBuilding, "Natural Frequency (Hz)"},
     {"Text5", ">=0.0001,<=50.0", kTabBuilding, "Damping Ratio (%)"},
     {"Text6", ">=0.0,<=500.00", kTabWindData, "Wind Speed (mph)"},
     {"Text7", ">=0.0,<=10000", kTabWindData, "Elevation (ft above sea level)"},
@@ -326,23 +326,31 @@ void WindPropForm::Load() {
 
 // ---------------------------------------------------------------- checks and storing
 
+std::string WindPropForm::RulesNow(Box box) const {
+  switch (box) {
+    case Box::Depth:
+      // A freestanding wall or sign may be thinner than a foot: its depth only has to be
+      // positive.
+      return c_.system == 2 && Table == 3 ? data::kPositiveDimensionRule : BoxRules(box);
+    case Box::Frequency:
+      // A flexible structure's peak factor gR takes the logarithm of 3600 n1, which must
+      // exceed 1.
+      return gustType_ == 2 ? data::kFlexibleFrequencyRule : BoxRules(box);
+    case Box::WindSpeed:
+      return data::kWindSpeedRule;  // no wind gives no load
+    case Box::OpeningArea:
+    case Box::InternalVolume:
+      return ">0";  // the reduction factor needs openings and a volume
+    default:
+      return BoxRules(box);
+  }
+}
+
 bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
-  const std::string& text = c_.box(box).text;
-  // A freestanding wall or sign may be thinner than a foot: its depth only has to be positive.
-  const bool signDepth = box == Box::Depth && c_.system == 2 && Table == 3;
-  const std::string rules = signDepth ? ">0" : BoxRules(box);
-  const char* caption = kBoxes[static_cast<int>(box)].caption;
-  if (!rules.empty() && !data::CheckValueAgainstRules(rules, text, messages, caption)) return false;
-  // Values that would make the report's formulas fail: no wind, a flexible structure without
-  // a frequency, a reduction factor without openings or volume.
-  const bool positive = box == Box::WindSpeed || box == Box::OpeningArea ||
-                        box == Box::InternalVolume || (box == Box::Frequency && gustType_ == 2);
-  if (!positive) return true;
   // The speed and the frequency are stored as singles: a number too small for one would be
-  // stored as 0, and the rule check refuses it as 0. A flexible structure's peak factor gR
-  // takes the logarithm of 3600 n1, which must exceed 1.
-  const char* lowest = box == Box::Frequency ? ">0.00027778" : ">0";
-  return data::CheckValueAgainstRules(lowest, text, messages, caption);
+  // stored as 0, and the rule check refuses it as 0.
+  return data::CheckValueAgainstRules(RulesNow(box), c_.box(box).text, messages,
+                                      kBoxes[static_cast<int>(box)].caption);
 }
 
 bool WindPropForm::KeepsProjectValue(Box box) const {

@@ -202,6 +202,11 @@ class WindPropForm {
   // Tab strip enabled (the hand-off disables it for one showing).
   void setTabsEnabled(bool enabled) { c_.tabsEnabled = enabled; }
 
+  // The rule string a box is checked by on OK now, which its messages state: the width and depth
+  // within the sizes the project takes (a wall's or sign's depth may be below 1 ft), the wind
+  // speed above 0, the frequency of a flexible structure above 1/3600 Hz, Aog and Vi above 0.
+  std::string RulesNow(Box box) const;
+
   // ---- fields (read by tests and the binder) ----
   int systemChoice() const { return system_; }
   int structureChoice() const { return structure_; }

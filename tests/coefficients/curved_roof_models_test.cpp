@@ -128,18 +128,23 @@ TEST(Figure67Model, ChecksTheDimensionsThenTheRatioThenZ) {
   };
   const char* low = kDomeRatioLowMessage;
   const char* high = kDomeRatioHighMessage;
+  const char* kPositive = "Valid values are numbers greater than 0 and less or equal to 5000";
   const Case cases[] = {
       {"20", "40", "80", "", nullptr, nullptr},  // r 0.25
       {"4", "0", "80", "", nullptr, nullptr},    // r 0.05 exactly, hD 0
       {"40", "40", "80", "", nullptr, nullptr},  // r 0.5 exactly
       {"2", "40", "80", "Text1", low, "Error"},
       {"45", "40", "80", "Text1", high, "Error"},
-      {"20", "40", "0", "Text3", "Valid value must be greater than 0", kRange},
-      {"20", "40", "-80", "Text3", "Valid value must be greater than 0", kRange},
-      {"0", "40", "80", "Text1", "Valid value must be greater than 0", kRange},
+      {"20", "40", "0", "Text3", kPositive, kRange},
+      {"20", "40", "-80", "Text3", kPositive, kRange},
+      {"0", "40", "80", "Text1", kPositive, kRange},
+      // The sizes the project takes: a dome up to 5,000 ft across.
+      {"1000", "40", "5000", "", nullptr, nullptr},
+      {"20", "40", "5000.5", "Text3", kPositive, kRange},
+      {"20", "5001", "80", "Text2", "Valid values are numbers from 0.000 to 5000.000", kRange},
       {"twenty", "40", "80", "Text1", "  Type mismatch  ", "Error"},
       {"20", "", "80", "Text2", "  Type mismatch  ", "Error"},
-      {"20", "-1", "80", "Text2", "Valid value must be greater or equal to 0", kRange},
+      {"20", "-1", "80", "Text2", "Valid values are numbers from 0.000 to 5000.000", kRange},
       {"20", "40", "eighty", "Text3", "  Type mismatch  ", "Error"},
   };
   for (const Case& c : cases) {

@@ -21,3 +21,17 @@ TEST(NumberFormat, ShortestSingleTextReadsBackAsTheSameSingle) {
   EXPECT_EQ(ShortestSingleText(10.0f), "10");  // never "1e+01"
   EXPECT_EQ(ShortestSingleText(0.0f), "0");
 }
+
+// A value a message names stays short whatever its size: plain up to 15 digits, else in
+// scientific form with six significant digits at most.
+TEST(NumberFormat, MessagesNameNumbersInShortForm) {
+  using tolvane::data::MessageNumber;
+  const std::pair<double, const char*> cases[] = {
+      {1e308, "1E+308"},   {-3.4028234663852886e38, "-3.40282E+38"},
+      {2.5e15, "2.5E+15"}, {123456789012345.0, "123456789012345"},
+      {12.5, "12.5"},      {0.00025, "0.00025"},
+      {3.5e-7, "3.5E-7"},  {0.0, "0"},
+      {2000.0, "2000"},    {std::numeric_limits<double>::infinity(), "Infinity"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(MessageNumber(value), text) << value;
+}

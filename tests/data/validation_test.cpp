@@ -15,7 +15,7 @@ const std::string kMismatch = "  Type mismatch  ";
 
 struct RuleCase {
   const char* rules;
-  const char* text;
+  std::string text;
   bool ok;
   std::string message;  // empty when no message is expected
   std::string title;
@@ -25,14 +25,21 @@ struct RuleCase {
 
 TEST(Validation, CheckValueAgainstRules) {
   const RuleCase cases[] = {
-      // Two rules: one message whatever the operators, bounds shown with three decimals.
+      // Two rules: a closed range shows its bounds with three decimals, unless they would change
+      // a bound; other pairs say their operators, so that the message never claims a value the
+      // rules refuse.
       {">=0,<=45", "50", false, "Valid values are numbers from 0.000 to 45.000", kRange},
       {">=0,<=45", "-1", false, "Valid values are numbers from 0.000 to 45.000", kRange},
       {">=0,<=45", "45", true, "", ""},
       {">=0,<=45", "0", true, "", ""},
-      {">=0.0001,<=50.0", "0", false, "Valid values are numbers from 0.000 to 50.000", kRange},
+      {">=0.0001,<=50.0", "0", false, "Valid values are numbers from 0.0001 to 50.000", kRange},
+      {">0.00027778,<=100", "0.0001", false,
+       "Valid values are numbers greater than 0.00027778 and less or equal to 100", kRange},
+      {">0,<=5000", "5000.01", false,
+       "Valid values are numbers greater than 0 and less or equal to 5000", kRange},
       {">=10.00,<=100.00", "5", false, "Valid values are numbers from 10.000 to 100.000", kRange},
-      {"<>1 <>2", "2", false, "Valid values are numbers from 1.000 to 2.000", kRange},
+      {"<>1 <>2", "2", false, "Valid values are numbers different than 1 and different than 2",
+       kRange},
       {">=0\r\n<=10", "11", false, "Valid values are numbers from 0.000 to 10.000", kRange},
       // One rule: the operator's word and the limit as written.
       {">=1.0", "0.5", false, "Valid value must be greater or equal to 1.0", kRange},
@@ -60,6 +67,8 @@ TEST(Validation, CheckValueAgainstRules) {
       {">=1", "1e300", false, "Valid values are numbers up to 3.4E+38", kRange},
       {"", "-1e39", false, "Valid values are numbers up to 3.4E+38", kRange},
       {">=1", "3.4e38", true, "", ""},
+      // A rule's own limit is reported before the single's range.
+      {">=1,<=5000", "1e308", false, "Valid values are numbers from 1.000 to 5000.000", kRange},
       {">=0", " 12 ", true, "", ""},
       {">=0", "+1.5e1", true, "", ""},
       {"", "7", true, "", ""},  // no rule: any number passes
@@ -102,6 +111,14 @@ TEST(Validation, NamedBoxesSayWhichBoxAndWhatItTakes) {
        "Error"},
       {">=1", "1e300", false, "Wind Speed (mph): Valid values are numbers up to 3.4E+38", kRange},
       {">=85.00,<=170.00", "90", true, "", ""},
+      // A number typed with hundreds of digits is named in short form, not run past the box.
+      {">=85.00,<=170.00", "1" + std::string(308, '0'), false,
+       "Wind Speed (mph): 1E+308 is out of range.\nValid values are numbers from 85.000 to 170.000",
+       kRange},
+      {">=85.00,<=170.00", "1" + std::string(40, '0') + "x", false,
+       "Wind Speed (mph): \"10000000000000000000...\" is not a number.\n"
+       "Valid values are numbers from 85.000 to 170.000.",
+       "Error"},
   };
   for (const auto& c : cases) {
     RecordingMessages messages;
@@ -142,6 +159,8 @@ TEST(Validation, CheckNumericRangeTakesDigitsAndPointsOnly) {
        "      Value   : 100.00\r\r      Limit1   : 0.000\r      Limit2   : 100.000", kRange},
       {nullptr, "250.456", false,
        "      Value   : 250.46\r\r      Limit1   : 0.000\r      Limit2   : 100.000", kRange},
+      {nullptr, "1" + std::string(308, '0'), false,
+       "      Value   : 1E+308\r\r      Limit1   : 0.000\r      Limit2   : 100.000", kRange},
   };
   for (const auto& c : cases) {
     RecordingMessages messages;

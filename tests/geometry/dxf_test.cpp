@@ -101,24 +101,48 @@ TEST(Dxf, TableOfFiles) {
        kIncomplete},
       {"truncated entity: the file stops after a group code",
        file(kRectangle).substr(0, file(kRectangle).size() - 40) + " 10\r\n", "", "Error",
-       "Unable to Read DXF File : drawing.dxf"},
+       "Unable to Read DXF File : drawing.dxf\r\nLine 83: \"2 10\" is not a group code."},
+      {"a group code on the last line", "  0\r\nLINE\r\n 10\r\n", "", "Error",
+       "Unable to Read DXF File : drawing.dxf\r\nLine 3: \"10\" is a group code without its "
+       "value."},
       {"truncated file: stops inside a LINE",
        kRectangle + "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\n1\r\n", "", "File Error", kIncomplete},
       {"a value where a group code belongs", "  0\r\nLINE\r\n 10\r\n1\r\n 20\r\nLINE\r\n", "",
-       "Error", "Unable to Read DXF File : drawing.dxf"},
+       "Error", "Unable to Read DXF File : drawing.dxf\r\nLine 6: \"LINE\" is not a number."},
+      // A coordinate that is no number names its line and what it holds.
       {"a coordinate that is not a number", file(line("0", "0", "1x", "0") + kRectangle), "",
-       "Error", "Unable to Read DXF File : drawing.dxf"},
+       "Error", "Unable to Read DXF File : drawing.dxf\r\nLine 28: \"1x\" is not a number."},
+      {"a NaN coordinate", file(line("0", "nan", "1", "0") + kRectangle), "", "Error",
+       "Unable to Read DXF File : drawing.dxf\r\nLine 24: \"nan\" is not a number."},
+      {"an infinite coordinate", file(line("0", "0", "1", "-inf") + kRectangle), "", "Error",
+       "Unable to Read DXF File : drawing.dxf\r\nLine 30: \"-inf\" is not a number."},
+      {"a coordinate beyond a double", file(line("0", "0", "1e999", "0") + kRectangle), "", "Error",
+       "Unable to Read DXF File : drawing.dxf\r\nLine 28: \"1e999\" is not a number."},
+      // Coordinates beyond the sizes an outline takes (5,000 ft either way) are refused by
+      // their first line; the largest are read.
       {"coordinates too large for the project (1E+308)",
        file(line("0", "0", "1e308", "0") + line("1e308", "0", "1e308", "20") +
             line("1e308", "20", "0", "0")),
        "", "File Error",
-       "The DXF file holds coordinates beyond 3.4E+38 in size.\r\nNo outline was read."},
+       "Line 28 of the DXF file holds the coordinate 1e308, out of range.\r\n"
+       "Valid values are numbers from -5000.000 to 5000.000 (ft).\r\nNo outline was read."},
+      {"a coordinate just beyond the largest",
+       file(line("-5000", "0", "5000", "0") + line("5000", "0", "5000", "5000.5") +
+            line("5000", "5000.5", "-5000", "0")),
+       "", "File Error",
+       "Line 48 of the DXF file holds the coordinate 5000.5, out of range.\r\n"
+       "Valid values are numbers from -5000.000 to 5000.000 (ft).\r\nNo outline was read."},
+      {"the largest coordinates",
+       file(line("-5000", "-5000", "5000", "-5000") + line("5000", "-5000", "5000", "5000") +
+            line("5000", "5000", "-5000", "-5000")),
+       "-5000,-5000 5000,-5000 5000,5000 -5000,-5000 ", "", ""},
       {"a single LINE", file(line("0", "0", "1", "0")), "", "Error",
        "Unable to Read DXF File : drawing.dxf"},
       {"no LINE at all", file(polyline), "", "Error", "Unable to Read DXF File : drawing.dxf"},
       {"empty file", "", "", "Error", "Unable to Read DXF File : drawing.dxf"},
       {"binary DXF", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "\x01\x02", "", "Error",
-       "Unable to Read DXF File : drawing.dxf"},
+       "Unable to Read DXF File : drawing.dxf\r\nLine 1: \"AutoCAD Binary DXF\" is not a group "
+       "code."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

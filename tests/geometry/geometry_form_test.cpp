@@ -185,6 +185,11 @@ TEST(GeometryForm, OkRefusesUserLengthsThatCannotFormBands) {
        " Sum of lengths error.\nThe interval lengths add up to 2100.00 ft; they must add up to 1 "
        "to 2,000 ft.",
        0},
+      {"a length of hundreds of digits, named in short form",
+       {"1e30"},
+       " Sum of lengths error.\nThe interval lengths add up to 1E+30 ft; "
+       "they must add up to 1 to 2,000 ft.",
+       0},
       {"less than 1 ft",
        {"0.5"},
        " Sum of lengths error.\nThe interval lengths add up to 0.50 ft; "
@@ -310,20 +315,27 @@ TEST(ChartSeries, PolylinesOfTheOutlineGrid) {
   EXPECT_EQ((*series)[1].size(), 4u);
 }
 
-TEST(GeometryForm, OutlineCoordinatesBeyondASinglesRangeAreRefusedAtOk) {
+TEST(GeometryForm, OutlineCoordinatesBeyondTheLargestAreRefusedAtOk) {
   Form f;
   f.load();
+  RecordingMessages messages;
+  // The first coordinate out of range is named with its value, in short form, and selected.
   PasteOutlineRows(f.outline,
                    {{"0", "0"}, {"0", "40"}, {"1e308", "40"}, {"1e308", "0"}, {"0", "0"}});
-  RecordingMessages messages;
   EXPECT_FALSE(ValidateOutlineGrid(f.outline, messages));
-  ASSERT_EQ(messages.records.size(), 1u);
-  EXPECT_EQ(messages.records.back().text,
-            "X of point 3 of the outline: a coordinate may be at most 3.4E+38 in size.");
-  EXPECT_EQ(f.outline.activeRow(1), 3);
-  EXPECT_EQ(f.outline.activeCol(1), 1);
+  PasteOutlineRows(f.outline, {{"0", "0"}, {"0", "-5000.01"}, {"10", "0"}, {"0", "0"}});
+  EXPECT_FALSE(ValidateOutlineGrid(f.outline, messages));
+  ASSERT_EQ(messages.records.size(), 2u);
+  EXPECT_EQ(messages.records[0].text,
+            "X of point 3 of the outline: 1E+308 ft is out of range.\n"
+            "Valid values are numbers from -5000.000 to 5000.000 ft.");
+  EXPECT_EQ(messages.records[1].text,
+            "Y of point 2 of the outline: -5000.01 ft is out of range.\n"
+            "Valid values are numbers from -5000.000 to 5000.000 ft.");
+  EXPECT_EQ(f.outline.activeRow(1), 2);
+  EXPECT_EQ(f.outline.activeCol(1), 2);
 
-  // The largest a single holds, negative values and texts left to the later checks pass here.
-  PasteOutlineRows(f.outline, {{"0", "0"}, {"-3.4e38", "40"}, {"3.4e38", "40"}, {"x", "0"}});
+  // The largest coordinates, negative values and texts left to the later checks pass here.
+  PasteOutlineRows(f.outline, {{"0", "0"}, {"-5000", "40"}, {"5000", "5000"}, {"x", "0"}});
   EXPECT_TRUE(ValidateOutlineGrid(f.outline, tolvane::ui::silentMessages()));
 }

@@ -69,7 +69,8 @@ TEST_F(Dialog, ControlsCarryTheirNamesAndCaptions) {
     const auto b = static_cast<Box>(i);
     auto* box = dialog.findChild<ui::RuleLineEdit*>(BoxName(b));
     ASSERT_NE(box, nullptr) << BoxName(b);
-    EXPECT_EQ(box->rules().toStdString(), BoxRules(b));
+    // Each box carries the rule its OK check applies now, which its messages state.
+    EXPECT_EQ(box->rules().toStdString(), dialog.form().RulesNow(b));
   }
   const char* names[] = {
       "Option1_0", "Option1_2", "Option2_2", "Option3_3",    "Option4_1", "Option4_3", "Option5_3",
@@ -119,9 +120,9 @@ TEST_F(Dialog, FailedRuleBringsItsTabForwardAndFocusesTheBox) {
   const auto before = f.sheet1();
   QTest::mouseClick(button("Command1"), Qt::LeftButton);
   ASSERT_EQ(f.messages.records.size(), 1u);
-  EXPECT_EQ(
-      f.messages.records[0].text,
-      "Wind Speed (mph): 600 is out of range.\nValid values are numbers from 0.000 to 500.000");
+  EXPECT_EQ(f.messages.records[0].text,
+            "Wind Speed (mph): 600 is out of range.\n"
+            "Valid values are numbers greater than 0 and less or equal to 500.00");
   EXPECT_EQ(tabs()->currentIndex(), kTabWindData);
   EXPECT_TRUE(text6->hasFocus());
   EXPECT_EQ(text6->selectedText(), "600");

@@ -279,32 +279,41 @@ TEST_F(Form, OkChecksTheBoxesInOrderAndBringsTheFailingTabForward) {
       {Box::HillHeight, "10", "Error",
        "Height of Hill or Escarpment, H (ft): \"x\" is not a number.\n"
        "Valid value must be greater or equal to 1.0."},
+      // Width and depth within the sizes the project takes.
+      {Box::Depth, "1e308", range,
+       "Depth (ft): 0 is out of range.\nValid values are numbers from 1.000 to 5000.000"},
       {Box::Depth, "10", range,
-       "Depth (ft): 0 is out of range.\nValid value must be greater or equal to 1.0"},
-      {Box::Width, "10", range,
-       "Width (ft): 0.9 is out of range.\nValid value must be greater or equal to 1.0"},
+       "Depth (ft): 1e308 is out of range.\nValid values are numbers from 1.000 to 5000.000"},
+      {Box::Width, "5000.01", range,
+       "Width (ft): 0.9 is out of range.\nValid values are numbers from 1.000 to 5000.000"},
+      {Box::Width, "5000", range,
+       "Width (ft): 5000.01 is out of range.\nValid values are numbers from 1.000 to 5000.000"},
       {Box::Height, "50", range,
        "Height (ft): 2000.01 is out of range.\nValid values are numbers from 1.000 to 2000.000"},
       {Box::Damping, "2", range,
-       "Damping Ratio (%): 0 is out of range.\nValid values are numbers from 0.000 to 50.000"},
+       "Damping Ratio (%): 0 is out of range.\nValid values are numbers from 0.0001 to 50.000"},
+      // A flexible structure's frequency leaves a peak factor gR only above 1/3600 Hz (and a
+      // frequency too small for the stored single would be stored as 0): the box says so
+      // whatever the value it refuses.
       {Box::Frequency, "1e-50", range,
        "Natural Frequency (Hz): 101 is out of range.\n"
-       "Valid values are numbers from 0.000 to 100.000"},
-      // A flexible structure's frequency leaves a peak factor gR only above 1/3600 Hz (and a
-      // frequency too small for the stored single would be stored as 0).
+       "Valid values are numbers greater than 0.00027778 and less or equal to 100"},
       {Box::Frequency, "1", range,
-       "Natural Frequency (Hz): 1e-50 is out of range.\nValid value must be greater than "
-       "0.00027778"},
+       "Natural Frequency (Hz): 1e-50 is out of range.\n"
+       "Valid values are numbers greater than 0.00027778 and less or equal to 100"},
       {Box::Elevation, "0", range,
        "Elevation (ft above sea level): 10001 is out of range.\n"
        "Valid values are numbers from 0.000 to 10000.000"},
+      // No wind gives no load: the box takes speeds above 0.
       {Box::WindSpeed, "0", range,
-       "Wind Speed (mph): 600 is out of range.\nValid values are numbers from 0.000 to 500.000"},
-      // No wind: the rule allows 0, the report cannot use it.
+       "Wind Speed (mph): 600 is out of range.\n"
+       "Valid values are numbers greater than 0 and less or equal to 500.00"},
       {Box::WindSpeed, "1e-46", range,
-       "Wind Speed (mph): 0 is out of range.\nValid value must be greater than 0"},
+       "Wind Speed (mph): 0 is out of range.\n"
+       "Valid values are numbers greater than 0 and less or equal to 500.00"},
       {Box::WindSpeed, "90", range,
-       "Wind Speed (mph): 1e-46 is out of range.\nValid value must be greater than 0"},
+       "Wind Speed (mph): 1e-46 is out of range.\n"
+       "Valid values are numbers greater than 0 and less or equal to 500.00"},
       {Box::OpeningArea, "100", "Error",
        "Aog (sq ft): the box is empty.\nValid value must be greater than 0."},
       {Box::InternalVolume, "1000", "Error",

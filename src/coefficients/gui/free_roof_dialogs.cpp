@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/project_session.h"
+#include "data/validation.h"
 #include "ui/messages.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
@@ -171,7 +172,7 @@ Figure619Dialog::Figure619Dialog(workbook::Book& wind, wind::DesignHost& host, f
   areaGrid->addWidget(new QLabel(tr("Area (sq ft)"), areas), 0, 1);
   for (int z = 0; z < 3; ++z) {
     const QString name = QString("Zone%1EditBox").arg(z + 1);
-    zones_[z] = NumberBox(name, ">0", areas);
+    zones_[z] = NumberBox(name, data::kEffectiveAreaRule, areas);
     areaGrid->addWidget(new QLabel(QString::number(z + 1), areas), z + 1, 0, Qt::AlignCenter);
     areaGrid->addWidget(zones_[z], z + 1, 1);
   }

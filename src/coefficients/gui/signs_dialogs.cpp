@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "data/validation.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/rule_line_edit.h"
 
@@ -33,13 +34,15 @@ Figure620Dialog::Figure620Dialog(workbook::Book& wind, wind::DesignHost& host, Q
     ui::RuleLineEdit** box;
   };
   const Row rows[] = {
-      {"HorzDimEditBox", tr("Horizontal Dimension, B:"), ">0", true, &horizontal_},
-      {"HeightEditBox", tr("Height to top, h:"), ">0", true, &height_},
-      {"VertDimEditBox", tr("Vertical Dimension, s:"), ">0", true, &vertical_},
+      {"HorzDimEditBox", tr("Horizontal Dimension, B:"), data::kPositiveDimensionRule, true,
+       &horizontal_},
+      {"HeightEditBox", tr("Height to top, h:"), data::kPositiveHeightRule, true, &height_},
+      {"VertDimEditBox", tr("Vertical Dimension, s:"), data::kPositiveDimensionRule, true,
+       &vertical_},
       {"RatioOfSolidAreaToGrossAreaEditBox", tr("Ratio of solid area to gross area, epsilon:"),
        ">=0.7,<=1", false, &solidity_},
-      {"HorzDimOfReturnCornerEditBox", tr("Horizontal Dimension of return corner, Lr:"), ">=0",
-       true, &corner_},
+      {"HorzDimOfReturnCornerEditBox", tr("Horizontal Dimension of return corner, Lr:"),
+       data::kNonNegativeDimensionRule, true, &corner_},
   };
   int r = 0;
   for (const Row& row : rows) {

@@ -503,6 +503,7 @@ void WindPropDialog::syncFromForm() {
     ui::RuleLineEdit* edit = box(b);
     const QString text = q(c.box(b).text);
     if (edit->text() != text) edit->setText(text);
+    edit->setRules(q(form_.RulesNow(b)));
     // Frames switch their boxes with them; the box's own state comes from the model.
     ui::showBoxEnabled(edit, c.box(b).enabled);
     if (auto it = boxLabels_.find(b); it != boxLabels_.end())

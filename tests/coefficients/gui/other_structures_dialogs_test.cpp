@@ -210,14 +210,24 @@ TEST(IntervalGrids, TypedEntriesMeetTheirColumnsRuleAndOnlyTheIntervalsShow) {
     const char* typed;
     const char* refusal;  // nullptr: taken
   };
+  const char* kDiameter = "Value must be greater than 0.00 and at most 5,000.00";
+  const char* kArea = "Enter value greater than zero and at most 25,000,000.";
   const Case cases[] = {
-      {&chimney, 3, "0", "Value must be greater than 0.00"},
-      {&chimney, 3, "abc", "\"abc\" is not a number.\nValue must be greater than 0.00"},
-      {&chimney, 3, "-4", "Value must be greater than 0.00"},
+      {&chimney, 3, "0", kDiameter},
+      {&chimney, 3, "abc",
+       "\"abc\" is not a number.\nValue must be greater than 0.00 and at most "
+       "5,000.00"},
+      {&chimney, 3, "-4", kDiameter},
       {&chimney, 3, "1,500", nullptr},
+      // Diameters and areas within the sizes the project takes.
+      {&chimney, 3, "5,000", nullptr},
+      {&chimney, 3, "5000.01", kDiameter},
+      {&chimney, 3, "1e308", kDiameter},
       {&tower, 3, "0", "Enter value greater than zero."},
       {&tower, 3, "0.15", nullptr},
-      {&special, 3, "0", "Enter value greater than zero."},
+      {&special, 3, "0", kArea},
+      {&special, 3, "12345678", nullptr},
+      {&special, 3, "25000001", kArea},
       {&special, 4, "x", "\"x\" is not a number."},
       {&special, 4, "-0.8", nullptr},
   };
