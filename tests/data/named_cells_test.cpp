@@ -94,6 +94,18 @@ TEST(NamedCells, IntegerRoundsHalvesToEvenWithin16Bits) {
   }
 }
 
+// A value no single holds is named in short form, not in its 309 digits.
+TEST(NamedCells, AValueBeyondASingleIsNamedInShortForm) {
+  auto book = BuildWindDataBook(false);
+  const auto r = book->nameRange("Width");
+  book->setNumber(r.sheet, r.row1, r.col1, 1e308);
+  ui::RecordingMessages msgs;
+  ReadNamedSingle(*book, "Width", msgs);
+  ASSERT_EQ(msgs.records.size(), 1u);
+  EXPECT_EQ(msgs.records[0].text,
+            "Invalid defined name: Width (its value 1E+308 is beyond 3.4E+38)");
+}
+
 // A single-precision input is stored and read back as the number typed (six significant digits),
 // so that typed 0.7 meets a limit of 0.7; a project written with the singles' own values is read
 // the same way, and numbers that are not singles stay as they are.
