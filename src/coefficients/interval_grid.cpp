@@ -103,8 +103,9 @@ std::optional<std::string> GridEntryRefusal(const workbook::Book& grid, int row,
   // column takes: its rule's prompt speaks of values only.
   const auto number = data::ParseNumber(entry);
   if (!number || !std::isfinite(*number)) {
-    const std::string what = shown.empty() ? std::string(kEmptyEntryMessage)
-                                           : "\"" + std::string(shown) + "\"" + kNotANumberMessage;
+    const std::string what = shown.empty()
+                                 ? std::string(kEmptyEntryMessage)
+                                 : "\"" + data::ShownEntry(shown) + "\"" + kNotANumberMessage;
     return prompt.empty() ? what : what + "\n" + prompt;
   }
   if (!allowed) return prompt.empty() ? std::string(kNoEntryMessage) : prompt;

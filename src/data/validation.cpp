@@ -85,15 +85,6 @@ std::string BoundText(double limit, const std::string& written) {
   return back && *back == limit ? shown : written;
 }
 
-// A typed text as a message quotes it: as typed, or, when that would run past the message
-// box, the number in short form (a text that is no number is cut short).
-std::string TypedText(std::string_view typed, const std::optional<double>& value) {
-  constexpr std::size_t kLongest = 24;
-  if (typed.size() <= kLongest) return std::string(typed);
-  if (value) return MessageNumber(*value);
-  return std::string(typed.substr(0, kLongest - 4)) + "...";
-}
-
 // A number the project would store as a single 0 although it is not 0.
 bool UnderflowsAsSingle(double value) { return value != 0 && static_cast<float>(value) == 0.0f; }
 
@@ -155,7 +146,7 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text, Error
     critical(messages,
              name +
                  (typed.empty() ? "the box is empty."
-                                : "\"" + TypedText(typed, value) + "\" is not a number.") +
+                                : "\"" + ShownEntry(typed) + "\" is not a number.") +
                  (accepts.empty() ? std::string() : "\n" + accepts + "."),
              "Error");
     return false;
@@ -184,10 +175,17 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text, Error
     return false;
   }
   const std::string refused =
-      name.empty() ? std::string()
-                   : name + TypedText(TrimBlanks(text), value) + " is out of range.\n";
+      name.empty() ? std::string() : name + ShownEntry(TrimBlanks(text)) + " is out of range.\n";
   critical(messages, refused + RulesText(rules), kRangeTitle);
   return false;
+}
+
+std::string ShownEntry(std::string_view typed) {
+  constexpr std::size_t kLongest = 24;
+  typed = TrimBlanks(typed);
+  if (typed.size() <= kLongest) return std::string(typed);
+  if (const auto value = ParseNumber(typed)) return MessageNumber(*value);
+  return std::string(typed.substr(0, kLongest - 4)) + "...";
 }
 
 std::string FieldName(std::string_view caption) {

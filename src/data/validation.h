@@ -79,6 +79,11 @@ bool CheckValueAgainstRules(std::string_view rules, std::string_view text, Error
 // empty when the rules cannot be read.
 std::string RulesText(std::string_view rules);
 
+// A typed text as a message quotes it: as typed, or, when that would run past the message box,
+// a number in short form (1E+308) and any other text cut short ("1000000000000000000x..." gives
+// its first 20 characters and "...").
+std::string ShownEntry(std::string_view typed);
+
 // A caption as a message names its box: access-key ampersands dropped ("&&" stays one "&"),
 // blanks and a trailing colon trimmed ("&Height :" gives "Height").
 std::string FieldName(std::string_view caption);

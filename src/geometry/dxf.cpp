@@ -58,16 +58,6 @@ class LineReader {
   std::size_t line_ = 0;
 };
 
-// A line of the file as a message quotes it: as written, or cut short when it would run past
-// the message box (a long number in short form).
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 24;
-  text = data::TrimBlanks(text);
-  if (text.size() <= kLongest) return std::string(text);
-  if (const auto v = data::ParseNumber(text)) return data::MessageNumber(*v);
-  return std::string(text.substr(0, kLongest - 4)) + "...";
-}
-
 bool parseCode(std::string_view line, int& code) {
   line = data::TrimBlanks(line);
   if (line.empty()) return false;
@@ -187,7 +177,7 @@ DxfContents ReadDxfText(std::string_view text) {
   };
   auto bad = [&](std::string_view line, const char* reason) {
     out.badLine = reader.lineNumber();
-    out.badText = Quoted(line);
+    out.badText = data::ShownEntry(line);
     out.badReason = reason;
     return out;
   };
@@ -214,7 +204,7 @@ DxfContents ReadDxfText(std::string_view text) {
     if (!v) return bad(value, "is not a number");
     if (!data::NumberMeetsRules(data::kCoordinateRule, *v) && out.coordinatesOutOfRange++ == 0) {
       out.outOfRangeLine = reader.lineNumber();
-      out.outOfRangeText = Quoted(value);
+      out.outOfRangeText = data::ShownEntry(value);
     }
     if (entity.seen[slot]) entity.repeated = true;
     entity.seen[slot] = true;
