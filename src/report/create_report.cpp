@@ -133,6 +133,28 @@ std::vector<std::string> IntervalList(const std::string& text, int n, const std:
 
 namespace {
 
+// Messages of a reading held back until the caller knows whether they are worth showing.
+class DeferredErrors : public data::ErrorSink {
+ public:
+  void error(const std::string& text, const std::string& title) override {
+    held_.push_back({text, title, true});
+  }
+  void warning(const std::string& text, const std::string& title) override {
+    held_.push_back({text, title, false});
+  }
+  void replay(data::ErrorSink& to) const {
+    for (const auto& m : held_)
+      m.critical ? to.error(m.text, m.title) : to.warning(m.text, m.title);
+  }
+
+ private:
+  struct Held {
+    std::string text, title;
+    bool critical;
+  };
+  std::vector<Held> held_;
+};
+
 // The program's error message: "Tolvane error : ", line feed and carriage return, the cause.
 void ShowErrorText(const std::string& text, ui::MessageService& messages) {
   messages.show("Tolvane error : \n\r" + text, "Error", ui::Icon::Critical, ui::Buttons::Ok);
@@ -272,20 +294,25 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
                         BuildResult& result) {
   auto& messages = context.messages;
   auto& status = context.status;
-  const data::DesignParameters choice = data::ReadDesignParameters(wind, messages);
+  // The one reading of the design parameters; what it cannot read is said after the check,
+  // which names a design input holding no usable code more plainly.
+  DeferredErrors readErrors;
+  const data::DesignParameters choice = data::ReadDesignParameters(wind, readErrors);
   result.freeRoofType = choice.freeRoofType;
   result.note5 = choice.note5Applies;
   status.setPanelText(1, "Creating report...");
-  // Inputs no dialog would accept build no report that looks right.
-  if (const auto problems = InputsOutOfRange(wind); !problems.empty()) {
+  const Dispatch d = ChooseTemplate(choice);
+  // Inputs no dialog would accept build no report that looks right: those the choice was made
+  // from, and those the chosen report reads.
+  if (const auto problems = InputsOutOfRange(wind, choice, d); !problems.empty()) {
     report.clear();
     messages.show(InputsOutOfRangeMessage(problems), "Warning", ui::Icon::Exclamation,
                   ui::Buttons::Ok);
     status.setPanelText(1, " Press F1 for Help");
     return BuildEnd::Refused;
   }
+  readErrors.replay(messages);
 
-  const Dispatch d = ChooseTemplate(choice);
   switch (d.outcome) {
     case Dispatch::Outcome::Template:
       try {

@@ -20,6 +20,12 @@ Dispatch Found(const char* container, const char* control) {
 
 Dispatch None() { return Dispatch{}; }
 
+// Notes each design input as the choice consults it.
+struct Read {
+  std::vector<const char*>& names;
+  void operator()(const char* name) const { names.push_back(name); }
+};
+
 // The name of the rigid (G = 0.85), complete-analysis or flexible variant; nullptr for another
 // method.
 const char* ByGust(GustType gust, const char* a, const char* f, const char* b) {
@@ -35,12 +41,16 @@ const char* ByGust(GustType gust, const char* a, const char* f, const char* b) {
   }
 }
 
-Dispatch OpenStructures(const DesignParameters& c) {
+Dispatch OpenStructures(const DesignParameters& c, Read& read) {
+  namespace cells = data::cells;
   const Table table = c.table;
+  read(cells::kTable);
   const bool mwfrs = data::IsFreeRoofMwfrs(table);
   if (mwfrs || table == Table::FreeRoofCladding) {
     // Height-to-width ratio, formed and compared in single precision; a zero width cannot form
     // it and counts as out of range.
+    if (mwfrs) read(cells::kNote5Applies);
+    read(cells::kHeight), read(cells::kWidth);
     const bool note5 = mwfrs && c.note5Applies != 0;
     const float lo = note5 ? 0.05f : 0.25f, hi = note5 ? 0.25f : 1.0f;
     bool ok = c.width != 0.0f;
@@ -55,6 +65,7 @@ Dispatch OpenStructures(const DesignParameters& c) {
       d.icon = note5 ? ui::Icon::Exclamation : ui::Icon::Critical;
       return d;
     }
+    read(cells::kFreeRoofType);
     const int maxType = mwfrs ? 4 : 3;
     if (c.freeRoofType < 1 || c.freeRoofType > maxType) {
       Dispatch d;
@@ -62,6 +73,7 @@ Dispatch OpenStructures(const DesignParameters& c) {
       d.message = kInvalidRoofTypeMessage;
       return d;
     }
+    read(cells::kGustType);
     const char* container = ByGust(c.gustType, "ContainerA", "ContainerF", "ContainerB");
     if (!container) return None();
     const char letter = static_cast<char>('A' + c.freeRoofType - 1);
@@ -72,6 +84,7 @@ Dispatch OpenStructures(const DesignParameters& c) {
       control = std::string(c.gustType == GustType::Rigid ? "Figure618" : "Fig618") + letter;
     return Found(container, control.c_str());
   }
+  read(cells::kGustType);
   const char* container = ByGust(c.gustType, "ContainerA", "ContainerF", "ContainerB");
   if (!container) return None();
   switch (table) {
@@ -91,13 +104,16 @@ Dispatch OpenStructures(const DesignParameters& c) {
   }
 }
 
-Dispatch BuildingMwfrs(const DesignParameters& c) {
+Dispatch BuildingMwfrs(const DesignParameters& c, Read& read) {
+  read(data::cells::kStructure);
   switch (c.structure) {
     case Structure::LowRise:
       return Found("ContainerD", "Figure610");
     case Structure::RigidAllHeights: {
+      read(data::cells::kGustType);
       if (c.gustType != GustType::Rigid && c.gustType != GustType::RigidComplete) return None();
       const bool rigid = c.gustType == GustType::Rigid;
+      read(data::cells::kFigure);
       switch (c.figure) {
         case Figure::AllHeights:
           return rigid ? Found("ContainerD", "Figure66A") : Found("ContainerF", "Figure66C");
@@ -110,6 +126,7 @@ Dispatch BuildingMwfrs(const DesignParameters& c) {
       }
     }
     case Structure::FlexibleBuilding:
+      read(data::cells::kFigure);
       switch (c.figure) {
         case Figure::AllHeights:
           return Found("ContainerD", "Figure66B");
@@ -125,9 +142,11 @@ Dispatch BuildingMwfrs(const DesignParameters& c) {
   }
 }
 
-Dispatch BuildingCladding(const DesignParameters& c) {
+Dispatch BuildingCladding(const DesignParameters& c, Read& read) {
+  read(data::cells::kStructure);
   switch (c.structure) {
     case Structure::CladdingLowRise:
+      read(data::cells::kFigure);
       switch (c.figure) {
         case Figure::GableHipped:
           return Found("ContainerD", "Figure611B");
@@ -143,6 +162,7 @@ Dispatch BuildingCladding(const DesignParameters& c) {
     case Structure::CladdingTall:
       return Found("ContainerD", "Figure617");
     case Structure::CladdingCurved:
+      read(data::cells::kFigure);
       return c.figure == Figure::Arched ? Found("ContainerF", "Figure68B")
                                         : Found("ContainerG", "figure616A");
     default:
@@ -153,19 +173,26 @@ Dispatch BuildingCladding(const DesignParameters& c) {
 }  // namespace
 
 Dispatch ChooseTemplate(const DesignParameters& c) {
-  if (c.useSimplified)
-    return c.system == System::Mwfrs ? Found("ContainerF", "SimpMFWRS")
-                                     : Found("ContainerF", "SimpCompAndClad");
-  switch (c.system) {
-    case System::Mwfrs:
-      return BuildingMwfrs(c);
-    case System::Cladding:
-      return BuildingCladding(c);
-    case System::OpenOrOther:
-      return OpenStructures(c);
-    default:
-      return None();
-  }
+  std::vector<const char*> names;
+  Read read{names};
+  Dispatch d = [&] {
+    read(data::cells::kUseSimplified), read(data::cells::kSystem);
+    if (c.useSimplified)
+      return c.system == System::Mwfrs ? Found("ContainerF", "SimpMFWRS")
+                                       : Found("ContainerF", "SimpCompAndClad");
+    switch (c.system) {
+      case System::Mwfrs:
+        return BuildingMwfrs(c, read);
+      case System::Cladding:
+        return BuildingCladding(c, read);
+      case System::OpenOrOther:
+        return OpenStructures(c, read);
+      default:
+        return None();
+    }
+  }();
+  d.read = std::move(names);
+  return d;
 }
 
 }  // namespace tolvane::report

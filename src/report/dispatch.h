@@ -2,6 +2,7 @@
 // Choosing the report template from the design choices of the project.
 
 #include <string>
+#include <vector>
 
 #include "data/design_parameters.h"
 #include "report/catalogue.h"
@@ -20,6 +21,9 @@ struct Dispatch {
   const CatalogueEntry* entry = nullptr;
   std::string message;
   ui::Icon icon = ui::Icon::None;
+  // The named design inputs the choice was made from, in the order it consulted them: the input
+  // check asks for these before it trusts the choice.
+  std::vector<const char*> read;
 };
 
 // The template the design choices select (the project data's one reading, ReadDesignParameters;

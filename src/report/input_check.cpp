@@ -1,14 +1,17 @@
 #include "report/input_check.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "data/design_parameters.h"
 #include "data/named_cells.h"
 #include "data/number_to_text.h"
 #include "data/text_utils.h"
 #include "data/validation.h"
+#include "report/catalogue.h"
 #include "workbook/book.h"
 
 namespace tolvane::report {
@@ -51,56 +54,50 @@ constexpr std::uint32_t kOtherStructures = kSigns | kChimneys | kLattice | kTowe
 constexpr std::uint32_t kOpen = kFreeRoofs | kOtherStructures;
 constexpr std::uint32_t kArched = kArchedMwfrs | kArchedCladding;
 constexpr std::uint32_t kDomed = kDomedMwfrs | kDomedCladding;
+// Not a report: the design inputs the dispatch reads to choose one. Such a row is checked
+// whenever the dispatch consulted its input, before the choice made from it is trusted (an
+// error value would otherwise choose a report as if it were 0).
+constexpr std::uint32_t kChoosing = 1u << 20;
 
-// The report the design choices select (as the dispatch does), 0 for none.
-std::uint32_t KindOf(const data::DesignParameters& p) {
-  using data::Figure;
-  using data::Structure;
-  using data::Table;
-  if (p.useSimplified)
-    return p.system == data::System::Mwfrs ? kSimplifiedMwfrs : kSimplifiedCladding;
-  switch (p.system) {
-    case data::System::Mwfrs:
-      if (p.structure == Structure::LowRise) return kLowRise;
-      if (p.structure != Structure::RigidAllHeights && p.structure != Structure::FlexibleBuilding)
-        return 0;
-      return p.figure == Figure::AllHeights ? kAllHeights
-             : p.figure == Figure::Arched   ? kArchedMwfrs
-             : p.figure == Figure::Domed    ? kDomedMwfrs
-                                            : 0;
-    case data::System::Cladding:
-      if (p.structure == Structure::CladdingTall) return kCladding617;
-      if (p.structure == Structure::CladdingCurved)
-        return p.figure == Figure::Arched ? kArchedCladding : kDomedCladding;
-      if (p.structure != Structure::CladdingLowRise) return 0;
-      return p.figure == Figure::GableHipped      ? kCladding611
-             : p.figure == Figure::MultispanGable ? kCladding613
-             : p.figure == Figure::Monoslope      ? kCladding614
-             : p.figure == Figure::Sawtooth       ? kCladding615
-                                                  : 0;
-    case data::System::OpenOrOther:
-      switch (p.table) {
-        case Table::Unset:
-        case Table::FreeRoofMwfrs:
-          return kFreeRoofMwfrs;
-        case Table::FreeRoofCladding:
-          return kFreeRoofCladding;
-        case Table::SolidWallsSigns:
-          return kSigns;
-        case Table::ChimneysTanks:
-          return kChimneys;
-        case Table::OpenSignsLattice:
-          return kLattice;
-        case Table::TrussedTowers:
-          return kTowers;
-        case Table::SpecialCase:
-          return kSpecial;
-        default:
-          return 0;
-      }
-    default:
-      return 0;
+// Which function bits the report named by its template reads: the template (with its builder)
+// the dispatch chose, so that the check follows the very choice that builds the report.
+std::uint32_t KindOf(const CatalogueEntry& e) {
+  const auto is = [&](const char* figure) { return e.title.rfind(figure, 0) == 0; };
+  switch (e.builder) {
+    case BuilderKind::Figure610:
+      return kLowRise;
+    case BuilderKind::Figure66:
+      return is("Figure66") ? kAllHeights : is("Figure68") ? kArchedMwfrs : kDomedMwfrs;
+    case BuilderKind::Figure611:
+      return is("Figure611")   ? kCladding611
+             : is("Figure613") ? kCladding613
+             : is("Figure614") ? kCladding614
+                               : kCladding615;
+    case BuilderKind::Figure617:
+      return kCladding617;
+    case BuilderKind::PlainFigure:
+      return is("Figure618")   ? kFreeRoofMwfrs
+             : is("Figure619") ? kFreeRoofCladding
+             : is("Figure68")  ? kArchedCladding
+                               : kDomedCladding;
+    case BuilderKind::SimplifiedMwfrs:
+      return kSimplifiedMwfrs;
+    case BuilderKind::SimplifiedCandC:
+      return kSimplifiedCladding;
+    case BuilderKind::Fig620:
+      return kSigns;
+    case BuilderKind::Figure619:
+      return kChimneys;
+    case BuilderKind::Figure621:
+      return kLattice;
+    case BuilderKind::Figure622:
+      return kTowers;
+    case BuilderKind::TableSpecial:
+      return kSpecial;
+    case BuilderKind::None:
+      break;
   }
+  return 0;
 }
 
 // ---- the rules ----
@@ -113,14 +110,20 @@ enum class When {
   Fig63Qi,   // qi = qz at the height of the highest opening, per figure family
   Fig68Qi,
   T65Qi,
-  Parapet,        // the project has a parapet
-  UserIntervals,  // the user's own interval lengths
-  Note5,          // note 5 of Fig. 6-11 (the walls' own effective areas)
-  SpecialKd       // the special case's own Kd, once one is typed
+  Parapet,         // the project has a parapet
+  UserIntervals,   // the user's own interval lengths
+  Note5,           // note 5 of Fig. 6-11 (the walls' own effective areas)
+  SpecialKd,       // the special case's own Kd, once one is typed
+  FourRoofTypes,   // the free roofs of Fig. 6-18 (monoslope, pitched, troughed, free)
+  ThreeRoofTypes,  // those of Fig. 6-19 (no free roof)
+  AllShapes,       // Fig. 6-18's free roof of all shapes, the one Note 5 applies to
+  ShapedRoof,      // Fig. 6-18's monoslope, pitched and troughed roofs
+  ComputedRi       // a partially enclosed building's reduction factor Ri from Aog and Vi
 };
 
 enum class Shape {
   Number,  // one number, checked against the rule string
+  Typed,   // one number kept as the text typed, checked against the rule string
   Code,    // a whole number from `low` to `high`
   List,    // a per-interval list: every value checked against the rule string
 };
@@ -140,8 +143,9 @@ constexpr InputRule N(const char* name, const char* label, std::uint32_t kinds, 
                       When when = When::Always) {
   return {name, label, kinds, Shape::Number, rules, 0, 0, when};
 }
-constexpr InputRule C(const char* name, const char* label, std::uint32_t kinds, int low, int high) {
-  return {name, label, kinds, Shape::Code, "", low, high, When::Always};
+constexpr InputRule C(const char* name, const char* label, std::uint32_t kinds, int low, int high,
+                      When when = When::Always) {
+  return {name, label, kinds, Shape::Code, "", low, high, when};
 }
 constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, const char* rules,
                       When when = When::Always) {
@@ -154,6 +158,20 @@ constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, 
 // 1 sq ft has no coefficient). Angles, coefficients and other inputs where the standard allows
 // negative values or 0 keep them.
 constexpr InputRule kRules[] = {
+    // The design choice: what the report is for, in the order the dispatch reads it.
+    N("B124", "Simplified procedure switch", kAll | kChoosing, ""),
+    C("System", "Design system code", kAll | kChoosing, 0, 2),
+    C("Structure", "Structure type code", kChoosing, 0, 2),
+    C("Figure", "Figure code", kAllHeights | kChoosing, 0, 9),
+    C("Table", "Structure type code of open buildings and other structures", kChoosing, 0, 7),
+    C("Note5Applies", "Note 5 switch of the free roof", kFreeRoofMwfrs | kChoosing, 0, 1,
+      When::AllShapes),
+    // Note 5 (h/L from 0.05 to 0.25) holds for the free roof of all shapes alone; the other
+    // roofs' coefficients hold for h/L from 0.25 to 1.
+    {"Note5Applies", "Note 5 switch of the free roof", kFreeRoofMwfrs | kChoosing, Shape::Code, "",
+     0, 0, When::ShapedRoof, "Note 5 applies to the free roof of all shapes (roof type code 4)"},
+    C("Table66RoofType", "Free roof type code", kFreeRoofs | kChoosing, 1, 4, When::FourRoofTypes),
+    C("Table66RoofType", "Free roof type code", kFreeRoofs | kChoosing, 1, 3, When::ThreeRoofTypes),
     // Wind data.
     N("WindSpeed", "Basic wind speed V (mph)", kAnalytical, data::kWindSpeedRule),
     N("WindSpeed", "Basic wind speed V (mph)", kSimplified, ">=85,<=170"),
@@ -174,13 +192,13 @@ constexpr InputRule kRules[] = {
     N("HillLh", "Distance upwind of crest Lh (ft)", kAll, ">=1", When::Hill),
     N("HillX", "Distance from crest x (ft)", kAll, ">=0", When::Hill),
     // The structure.
-    N("Height", "Height h (ft)", kAll, ">=1,<=2000"),
-    N("Width", "Width B (ft)", kAnalytical, data::kDimensionRule),
+    N("Height", "Height h (ft)", kAll | kChoosing, ">=1,<=2000"),
+    N("Width", "Width B (ft)", kAnalytical | kChoosing, data::kDimensionRule),
     C("OKPressedOnGeometryForm", "Outline confirmed switch", kAnalytical, 0, 1),
     N("Depth", "Depth L (ft)", kAnalytical & ~kSigns, data::kDimensionRule),
     // A sign's or wall's depth may be below 1 ft.
     N("Depth", "Depth L of the wall or sign (ft)", kSigns, data::kPositiveDimensionRule),
-    C("GustType", "Gust effect factor method code", kAll, 0, 3),
+    C("GustType", "Gust effect factor method code", kAll | kChoosing, 0, 3),
     // gR = sqrt(2 ln(3600 n1)) + 0.577 / sqrt(2 ln(3600 n1)) needs 3600 n1 > 1.
     N("Frequency", "Natural frequency n1 (Hz)", kAnalytical, data::kFlexibleFrequencyRule,
       When::Flexible),
@@ -192,6 +210,11 @@ constexpr InputRule kRules[] = {
     // Internal pressure.
     C("Table64", "Enclosure classification code", kBuildings | kSimplified, 0, 3),
     C("Table64Exp", "Exposure B siting code", kBuildings | kSimplified, 0, 1),
+    C("B148", "Reduction factor Ri switch", kBuildings, 0, 1),
+    {"Aog", "Total area of openings Aog (sq ft)", kBuildings, Shape::Typed, ">0", 0, 0,
+     When::ComputedRi},
+    {"Vi", "Unpartitioned internal volume Vi (cu ft)", kBuildings, Shape::Typed, ">0", 0, 0,
+     When::ComputedRi},
     C("Fig63UseQi", "qi = qz switch", kAllHeights | kArchedMwfrs | kDomedMwfrs, 0, 1),
     N("Fig63Z", "Height of the highest opening z (ft)", kAllHeights | kArchedMwfrs | kDomedMwfrs,
       ">=0,<=2000", When::Fig63Qi),
@@ -322,14 +345,25 @@ double InputNumber(const workbook::Book& wind, const char* name) {
   return ReadInput(wind, name, v) && v.isNumber() ? v.asNumber() : 0.0;
 }
 
-bool Applies(When when, const workbook::Book& wind) {
+// The build's design choice: the one reading of the design parameters, the template chosen from
+// it (nullptr for none) and the project data.
+struct Choice {
+  const workbook::Book& wind;
+  const data::DesignParameters& design;
+  const Dispatch& dispatch;
+  const CatalogueEntry* entry;
+};
+
+bool Applies(When when, const Choice& c) {
+  const workbook::Book& wind = c.wind;
   switch (when) {
     case When::Always:
       return true;
     case When::Hill:
       return InputNumber(wind, data::cells::kHillType) != 4;
     case When::Flexible:
-      return InputNumber(wind, data::cells::kGustType) == 2;
+      // Whatever the gust method says, a template that computes Gf reads n1 and the damping.
+      return c.entry && c.entry->gust() == GustKind::Flexible;
     case When::Fig63Qi:
       return InputNumber(wind, data::cells::kUseQiAtZ) != 0;
     case When::Fig68Qi:
@@ -347,8 +381,28 @@ bool Applies(When when, const workbook::Book& wind) {
       return InputNumber(wind, "Kd") == 1 && ReadInput(wind, "B115", kd) &&
              !(kd.isEmpty() || (kd.isText() && kd.asText().empty()));
     }
+    case When::FourRoofTypes:
+      return data::IsFreeRoofMwfrs(c.design.table);
+    case When::ThreeRoofTypes:
+      return c.design.table == data::Table::FreeRoofCladding;
+    case When::AllShapes:
+      return data::IsFreeRoofMwfrs(c.design.table) && c.design.freeRoofType == 4;
+    case When::ShapedRoof:
+      return data::IsFreeRoofMwfrs(c.design.table) && c.design.freeRoofType != 4;
+    case When::ComputedRi:
+      return InputNumber(wind, data::cells::kEnclosure) == 1 &&
+             InputNumber(wind, data::cells::kComputeRi) == 1;
   }
   return true;
+}
+
+// Whether the row is asked for: a design input the dispatch consulted, or an input of the
+// chosen report, under its condition.
+bool Asked(const InputRule& rule, const Choice& c, std::uint32_t kind) {
+  bool asked = rule.kinds & kind;
+  if (!asked && (rule.kinds & kChoosing))
+    for (const char* name : c.dispatch.read) asked = asked || std::string_view(name) == rule.name;
+  return asked && Applies(rule.when, c);
 }
 
 // "greater than 0 and at most 500" for ">0,<=500"; "a number" for no rule.
@@ -396,41 +450,58 @@ std::string Problem(const InputRule& rule, const workbook::Value& v) {
   // An empty cell reads as 0 in every formula.
   const bool number = v.isNumber() || v.isEmpty();
   const double x = v.isNumber() ? v.asNumber() : 0.0;
+  const std::string hint = rule.hint ? std::string("; ") + rule.hint : std::string();
   if (rule.shape == Shape::Code) {
     if (number && x == std::floor(x) && x >= rule.low && x <= rule.high) return {};
-    return label + Shown(v) + " (must be one of the codes " + std::to_string(rule.low) + " to " +
-           std::to_string(rule.high) + ")";
+    return label + Shown(v) +
+           (rule.low == rule.high ? " (must be " + std::to_string(rule.low)
+                                  : " (must be one of the codes " + std::to_string(rule.low) +
+                                        " to " + std::to_string(rule.high)) +
+           hint + ")";
+  }
+  if (rule.shape == Shape::Typed && v.isText()) {
+    // The text as typed is the number the formulas take.
+    const auto typed = data::ParseNumber(v.asText());
+    if (typed && data::NumberMeetsRules(rule.rules, *typed)) return {};
+    return label + Shown(v) + " (must be " + RuleWords(rule.rules) + hint + ")";
   }
   // A stored single is compared with the limits as the number typed (0.6 typed is 0.6).
   if (number && data::NumberMeetsRules(rule.rules, data::AsTyped(x))) return {};
-  return label + Shown(v) + " (must be " + RuleWords(rule.rules) +
-         (rule.hint ? std::string("; ") + rule.hint : std::string()) + ")";
+  return label + Shown(v) + " (must be " + RuleWords(rule.rules) + hint + ")";
 }
 
 }  // namespace
 
-std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
-  std::vector<std::string> problems;
-  const std::uint32_t kind = KindOf(data::ReadDesignParametersQuietly(wind));
-  if (kind == 0) return problems;  // no report: the dispatch says why
+std::vector<InputProblem> InputsOutOfRange(const workbook::Book& wind,
+                                           const data::DesignParameters& design,
+                                           const Dispatch& chosen) {
+  std::vector<InputProblem> problems;
+  const Choice c{wind, design, chosen,
+                 chosen.outcome == Dispatch::Outcome::Template ? chosen.entry : nullptr};
+  const std::uint32_t kind = c.entry ? KindOf(*c.entry) : 0;
+  const auto named = [&](const char* name) {
+    for (const auto& p : problems)
+      if (p.name == name) return true;
+    return false;
+  };
   for (const InputRule& rule : kRules) {
-    if (!(rule.kinds & kind) || !Applies(rule.when, wind)) continue;
+    if (!Asked(rule, c, kind) || named(rule.name)) continue;
     workbook::Value v;
     if (!ReadInput(wind, rule.name, v)) continue;  // a missing name is reported where it is read
-    if (std::string p = Problem(rule, v); !p.empty()) problems.push_back(std::move(p));
+    if (std::string p = Problem(rule, v); !p.empty()) problems.push_back({rule.name, std::move(p)});
   }
   // The structure's outline, where a confirmed one gives the areas: coordinates within the
   // sizes the project takes.
   const int outline = wind.sheetIndex("Sheet2");
   if ((kind & kAnalytical) && outline && InputNumber(wind, "OKPressedOnGeometryForm") != 0) {
     for (int r = 1; r <= wind.lastUsedRow(outline); ++r)
-      for (int c = 1; c <= 2; ++c) {
-        const workbook::Value v = wind.value(outline, r, c);
+      for (int col = 1; col <= 2; ++col) {
+        const workbook::Value v = wind.value(outline, r, col);
         if (v.isError() ||
             (v.isNumber() && !data::NumberMeetsRules(data::kCoordinateRule, v.asNumber()))) {
-          problems.push_back("Outline point " + std::to_string(r) + (c == 1 ? " X" : " Y") +
-                             " (ft) = " + Shown(v) + " (must be " +
-                             RuleWords(data::kCoordinateRule) + ")");
+          problems.push_back({"Sheet2", "Outline point " + std::to_string(r) +
+                                            (col == 1 ? " X" : " Y") + " (ft) = " + Shown(v) +
+                                            " (must be " + RuleWords(data::kCoordinateRule) + ")"});
           return problems;
         }
       }
@@ -438,19 +509,22 @@ std::vector<std::string> InputsOutOfRange(const workbook::Book& wind) {
   return problems;
 }
 
-std::vector<std::string> CheckedInputs(const workbook::Book& wind) {
+std::vector<std::string> CheckedInputs(const workbook::Book& wind,
+                                       const data::DesignParameters& design,
+                                       const Dispatch& chosen) {
   std::vector<std::string> names;
-  const std::uint32_t kind = KindOf(data::ReadDesignParametersQuietly(wind));
-  for (const InputRule& rule : kRules) {
-    if (!(rule.kinds & kind) || !Applies(rule.when, wind)) continue;
-    if (names.empty() || names.back() != rule.name) names.emplace_back(rule.name);
-  }
+  const Choice c{wind, design, chosen,
+                 chosen.outcome == Dispatch::Outcome::Template ? chosen.entry : nullptr};
+  const std::uint32_t kind = c.entry ? KindOf(*c.entry) : 0;
+  for (const InputRule& rule : kRules)
+    if (Asked(rule, c, kind) && std::find(names.begin(), names.end(), rule.name) == names.end())
+      names.emplace_back(rule.name);
   return names;
 }
 
-std::string InputsOutOfRangeMessage(const std::vector<std::string>& problems) {
+std::string InputsOutOfRangeMessage(const std::vector<InputProblem>& problems) {
   std::string text = "The project holds inputs that this report does not accept:\n";
-  for (const auto& p : problems) text += "    " + p + "\n";
+  for (const auto& p : problems) text += "    " + p.text + "\n";
   text += "The report has been cleared. Correct these inputs in the dialogs that set them.";
   return text;
 }

@@ -13,6 +13,7 @@
 #include "data/text_utils.h"
 #include "data/validation.h"
 #include "ui/messages.h"
+#include "ui/services.h"
 #include "wind/wind_formulas.h"
 #include "wind/design_host.h"
 #include "wind/wind_prop_texts.h"
@@ -282,9 +283,14 @@ void WindPropForm::Load() {
       data::GetNamedInteger(wind_, data::cells::kInterval, messages()) != 5;
 
   hillType_ = data::GetNamedInteger(wind_, data::cells::kHillType, messages());
-  hillHeight_ = data::GetNamedSingle(wind_, data::cells::kHillHeight, messages());
-  hillLh_ = data::GetNamedSingle(wind_, data::cells::kHillLh, messages());
-  hillX_ = data::GetNamedSingle(wind_, data::cells::kHillX, messages());
+  // The dimensions of a hill the project does not have are used nowhere: one that no box would
+  // take (a file may hold anything) is not worth a message. Its box stays closed, and OK keeps
+  // the project's value unless the box holds a valid one.
+  ui::MessageService& hillMessages =
+      hillType_ >= 0 && hillType_ <= 3 ? messages() : ui::silentMessages();
+  hillHeight_ = data::GetNamedSingle(wind_, data::cells::kHillHeight, hillMessages);
+  hillLh_ = data::GetNamedSingle(wind_, data::cells::kHillLh, hillMessages);
+  hillX_ = data::GetNamedSingle(wind_, data::cells::kHillX, hillMessages);
   chooseHillType(hillType_);
   SetText(Box::HillHeight, data::FormatNumber(hillHeight_, "0.00"));
   SetText(Box::HillLh, data::FormatNumber(hillLh_, "0.00"));

@@ -432,6 +432,19 @@ TEST_F(ProjectFiles, InputsOutOfRangeClearTheReportAndAreNamed) {
   app::RebuildReport(*project);
   EXPECT_TRUE(messages.records.empty());
   EXPECT_GT(state().reportBook->lastUsedRow(1), 0);
+
+  // A flexible building's report computes Gf whatever gust method the project names: its
+  // frequency is asked for with the method of rigid structures too.
+  messages.records.clear();
+  const std::string flexible = writeProject(
+      "Flexible.vxp",
+      {{"System", 0}, {"Structure", 2}, {"Figure", 1}, {"GustType", 0}, {"Frequency", -1}});
+  answerOpen(flexible);
+  EXPECT_TRUE(app::OpenProject(*project));
+  ASSERT_EQ(messages.records.size(), 1u);
+  EXPECT_NE(messages.records[0].text.find("Natural frequency n1 (Hz) = -1"), std::string::npos)
+      << messages.records[0].text;
+  EXPECT_EQ(state().reportBook->lastUsedRow(1), 0);
 }
 
 // An arched roof's rise-to-span ratio r outside what the arched-roof dialogs take (0 to 0.6;

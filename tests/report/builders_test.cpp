@@ -263,12 +263,13 @@ TEST(CreateReport, RefusalsClearTheReportAndSayWhy) {
          w.set("System", 2), w.set("Table", 1), w.set("Height", 10), w.set("Width", 100);
        },
        "Error"},
+      // A code outside its list is refused by its name.
       {"roof type",
        [](WindFixture& w) {
          w.set("System", 2), w.set("Table", 1), w.set("Height", 50), w.set("Width", 100),
              w.set("Table66RoofType", 5);
        },
-       "Tolvane"},
+       "Warning"},
       {"too many intervals",
        [](WindFixture& w) {
          Figure66(w);

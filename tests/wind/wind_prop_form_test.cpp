@@ -376,6 +376,19 @@ TEST_F(Form, DisabledBoxesAreNotChecked) {
   EXPECT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
   EXPECT_TRUE(messages.records.empty()) << "a closed box says nothing";
   EXPECT_EQ(number("Height"), 30);
+
+  // The dimensions of a hill the project does not have are not read for use: whatever they
+  // hold (a file may hold 1E+308), loading and OK say nothing of them and leave them as they are.
+  project();
+  set("HillType", 4);
+  const auto hill = wind().nameRange("HillHeight");
+  wind().setNumber(hill.sheet, hill.row1, hill.col1, 1e308);
+  messages.records.clear();
+  form.Load();
+  EXPECT_FALSE(c().box(Box::HillHeight).enabled);
+  EXPECT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
+  EXPECT_TRUE(messages.records.empty()) << testing::PrintToString(messageTexts());
+  EXPECT_EQ(number("HillHeight"), 1e308);
 }
 
 TEST_F(Form, FlexibleStructureNeedsAFrequency) {

@@ -396,7 +396,9 @@ void FlexibleGustLines(Context& c, TemplatePage& p, int r, const GustInputs& in,
   const std::string gr = "G" + R(r);
   p.line(r++, "gR", "=" + ResonantPeakFactor(in.n1), "(Eq. 6-9)", "0.000");
   p.line(r, "Gf", "=" + FlexibleGustFactor(bg.iz, gq, bg.q, gr, resonant, gv), {}, "0.000");
-  p.formula("K" + R(r), "=" + FlexibleGustEquation());
+  // Gf is Eq. 6-8's whatever gust method the project names: a flexible structure's report
+  // computes it for every one.
+  p.text("K" + R(r), "(Eq. 6-8)");
   c.doc.define("Gust", 3, "G" + R(r));
 }
 

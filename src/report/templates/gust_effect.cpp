@@ -81,8 +81,4 @@ std::string FlexibleGustFactor(const std::string& iz, const std::string& gq, con
          "^2))/(1+1.7*" + gv + "*" + iz + "))";
 }
 
-std::string FlexibleGustEquation() {
-  return "CHOOSE(" + S1("GustType") + "+1,\"(Eq. 6-8)\",\"(Eq. 6-4)\",\"(Eq. 6-8)\")";
-}
-
 }  // namespace tolvane::report::templates

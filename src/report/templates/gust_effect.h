@@ -53,7 +53,5 @@ std::string ResonantPeakFactor(const std::string& n1);
 // Gf = 0.925 (1 + 1.7 Iz √(gq² Q² + gR² R²)) / (1 + 1.7 gv Iz) (Eq. 6-8).
 std::string FlexibleGustFactor(const std::string& iz, const std::string& gq, const std::string& q,
                                const std::string& gr, const std::string& r, const std::string& gv);
-// The equation Gf was found by, by the project's gust type.
-std::string FlexibleGustEquation();
 
 }  // namespace tolvane::report::templates
