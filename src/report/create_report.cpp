@@ -295,7 +295,8 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
   auto& messages = context.messages;
   auto& status = context.status;
   // The one reading of the design parameters; what it cannot read is said after the check,
-  // which names a design input holding no usable code more plainly.
+  // which names a design input holding no usable code more plainly, and only for the inputs the
+  // choice consulted.
   DeferredErrors readErrors;
   const data::DesignParameters choice = data::ReadDesignParameters(wind, readErrors);
   result.freeRoofType = choice.freeRoofType;
@@ -311,7 +312,13 @@ BuildEnd BuildAndFinish(Book& wind, Book& report, const ReportContext& context,
     status.setPanelText(1, " Press F1 for Help");
     return BuildEnd::Refused;
   }
-  readErrors.replay(messages);
+  // The check has passed every design input the choice consulted; what is left to say is a
+  // consulted name the project data lack. The other design inputs choose nothing here.
+  const bool lacksName = std::any_of(d.read.begin(), d.read.end(), [&](const char* name) {
+    int sheet = 0, row = 0, col = 0;
+    return !data::ResolveNamedCell(wind, name, sheet, row, col);
+  });
+  if (lacksName) readErrors.replay(messages);
 
   switch (d.outcome) {
     case Dispatch::Outcome::Template:

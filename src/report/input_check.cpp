@@ -159,7 +159,7 @@ constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, 
 // negative values or 0 keep them.
 constexpr InputRule kRules[] = {
     // The design choice: what the report is for, in the order the dispatch reads it.
-    N("B124", "Simplified procedure switch", kAll | kChoosing, ""),
+    C("B124", "Simplified procedure switch", kAll | kChoosing, 0, 1),
     C("System", "Design system code", kAll | kChoosing, 0, 2),
     C("Structure", "Structure type code", kChoosing, 0, 2),
     C("Figure", "Figure code", kAllHeights | kChoosing, 0, 9),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -148,9 +149,9 @@ const Bad kBadValues[] = {
     {"1e-46", Value(1e-46)},
     {"\"abc\"", Value(std::string("abc"))},
 };
-// An input the check leaves alone must leave the report as it is: an error value and a number
-// show whether the report reads it.
-const Bad kChanges[] = {{"=NA()", Value(), "=NA()"}, {"-1", Value(-1.0)}};
+// An input the check leaves alone must leave the report as it is, and unnamed: an error value
+// and a number no input takes show whether the report reads it.
+const Bad kChanges[] = {{"=NA()", Value(), "=NA()"}, {"1E+308", Value(1e308)}};
 
 struct Cell {
   int sheet = 0, row = 0, col = 0;
@@ -268,6 +269,10 @@ TEST_P(EveryReport, OneBadInputIsRefusedByNameOrPrintsNoErrorValue) {
           fault = "a refused report is not cleared";
       } else if (const std::string errors = ErrorsOn(built); !errors.empty()) {
         fault = "an error value printed as a result: " + errors;
+      } else if (const std::string invalid = "Invalid defined name: " + name + " (";
+                 std::any_of(messages.records.begin(), messages.records.end(),
+                             [&](const auto& m) { return m.text.find(invalid) == 0; })) {
+        fault = "built, yet the input is named as an invalid defined name";
       } else if (isChecked && (bad.formula || !bad.value.isNumber())) {
         fault = "a text or error value taken as the input";
       } else if (!isChecked && Cells(built) != asBuilt) {
