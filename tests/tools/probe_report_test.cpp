@@ -75,4 +75,14 @@ TEST(ProbeReport, ARefusedBuildPrintsNoReportAndFails) {
   EXPECT_EQ(out.str(), "");
   EXPECT_NE(err.str().find("Basic wind speed V (mph) = 0"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("no report was built"), std::string::npos) << err.str();
+
+  // A flexible building holding the gust method of rigid structures: its report computes Gf
+  // all the same, so a frequency it cannot take is named, not printed as #NUM!.
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunProbe({"--set", "System=0", "--set", "Structure=2", "--set", "Figure=1", "--set",
+                      "GustType=0", "--set", "Frequency=-1", "report"},
+                     out2, err2),
+            1);
+  EXPECT_EQ(out2.str(), "");
+  EXPECT_NE(err2.str().find("Natural frequency n1 (Hz) = -1"), std::string::npos) << err2.str();
 }
