@@ -31,6 +31,15 @@ void CellUndo::restore() {
   entries_.clear();
 }
 
+void CellUndo::restore(const std::string& name) {
+  for (const auto& [kept, entry] : entries_) {
+    int sheet = 0, row = 0, col = 0;
+    if (kept == name && data::ResolveNamedCell(wind_, name, sheet, row, col) &&
+        wind_.entryText(sheet, row, col) != entry)
+      wind_.setEntry(sheet, row, col, entry);
+  }
+}
+
 std::string CellUndo::entryNow(const std::string& name) const {
   int sheet = 0, row = 0, col = 0;
   return data::ResolveNamedCell(wind_, name, sheet, row, col) ? wind_.entryText(sheet, row, col)

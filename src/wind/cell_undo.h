@@ -20,6 +20,8 @@ class CellUndo {
   void clear() { entries_.clear(); }
   // Puts every kept entry back (a cell that holds it already is not written) and keeps none.
   void restore();
+  // Puts the kept entry of one cell back; it stays kept.
+  void restore(const std::string& name);
 
   // What the kept cells hold now, in the order they were kept ("" for a name that does not
   // resolve): taken before a coefficient dialog runs, for forgetChanged after it.

@@ -40,15 +40,14 @@ void WindPropForm::onEnclosureChosen(int index) {
 }
 
 void WindPropForm::onRiMethodChosen(int index) {
+  if (index == 1)
+    EnableRiInputs();
+  else
+    DisableRiInputs();
+  if (loading_) return;  // showing the project's choice writes nothing
   // The Ri choice is written at once; Cancel puts the loaded one back.
   undo_.remember(data::cells::kComputeRi);
-  if (index == 1) {
-    EnableRiInputs();
-    data::SetNamedInteger(wind_, data::cells::kComputeRi, 1, messages());
-  } else {
-    DisableRiInputs();
-    data::SetNamedInteger(wind_, data::cells::kComputeRi, 0, messages());
-  }
+  data::SetNamedInteger(wind_, data::cells::kComputeRi, index == 1 ? 1 : 0, messages());
 }
 
 void WindPropForm::onOpeningAreaCaption() { chooseEnclosure(2); }

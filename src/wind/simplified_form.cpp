@@ -173,7 +173,6 @@ void SimplifiedForm::TopographyButton_Click() {
   for (const char* cell : kStoredCells) undo_.remember(cell);
   handOff_ = true;
   Store();
-  state_.projectModified = true;
   Outcome shown = Outcome::Cancelled;
   if (showTopography)
     shown = showTopography();

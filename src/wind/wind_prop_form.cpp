@@ -138,15 +138,23 @@ void WindPropForm::SetText(Box box, const std::string& text) {
 }
 
 void WindPropForm::TextChanged(Box box) {
-  const double n = data::LeadingNumber(c_.box(box).text);
+  // A box that shows what loading put into it stands for the project's value, not for the
+  // rounded text: 60.123 shown as "60.12" stays 60.123 until the user types another number.
+  const auto i = static_cast<std::size_t>(box);
+  const bool asLoaded = c_.box(box).text == loadedText_[i];
+  const double n = asLoaded ? loadedValue_[i] : data::LeadingNumber(c_.box(box).text);
   switch (box) {
     case Box::Height: {
       BuildingHeight = static_cast<float>(n);
+      ShowStatus(5, " Height = " + data::FormatNumber(BuildingHeight, "0.00 ft "));
+      if (loading_) break;  // the project holds it already
       // The coefficient dialogs opened from here and the equation tab read the height from
       // the project data, so it follows every keystroke (Cancel puts the loaded one back).
       undo_.remember(data::cells::kHeight);
-      data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
-      ShowStatus(5, " Height = " + data::FormatNumber(BuildingHeight, "0.00 ft "));
+      if (asLoaded)
+        undo_.restore(data::cells::kHeight);
+      else
+        data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
       state_.reportOutOfDate = true;
       break;
     }
@@ -160,7 +168,7 @@ void WindPropForm::TextChanged(Box box) {
       frequency_ = n;
       break;
     case Box::Damping:
-      damping_ = static_cast<float>(n / 100.0);
+      damping_ = static_cast<float>(asLoaded ? n : n / 100.0);  // the box shows percent
       break;
     case Box::WindSpeed:
       windSpeed_ = n;
@@ -187,6 +195,13 @@ void WindPropForm::TextChanged(Box box) {
     case Box::InternalVolume:
       break;  // stored as typed
   }
+}
+
+void WindPropForm::LoadBox(Box box, double value, const std::string& text) {
+  const auto i = static_cast<std::size_t>(box);
+  loadedValue_[i] = value;
+  loadedText_[i] = text;
+  SetText(box, text);
 }
 
 void WindPropForm::BoxGotFocus(Box box) { TabSelect(BoxTab(box)); }
@@ -222,6 +237,9 @@ void WindPropForm::onTabChosen(int tab) {
 // ---------------------------------------------------------------- loading
 
 void WindPropForm::Load() {
+  // Loading reads the project and writes nothing to it: only OK stores, and the writes made
+  // for the coefficient dialogs come later, from the user's actions.
+  loading_ = true;
   cancelled_ = false;
   outcome_ = Outcome::Open;
   focusRequest_.reset();
@@ -254,8 +272,8 @@ void WindPropForm::Load() {
                   data::FormatNumber(GetAirDensity(elevation), "0.00000");
   c_.velocityConstant = std::string(texts::kConstantPrefix) +
                         data::FormatNumber(GetVelocityPressureConstant(elevation), "0.00000");
-  SetText(Box::Elevation, data::FormatNumber(elevation, "0.00"));
-  SetText(Box::WindSpeed, data::ShortestSingleText(speed));
+  LoadBox(Box::Elevation, elevation_, data::FormatNumber(elevation, "0.00"));
+  LoadBox(Box::WindSpeed, windSpeed_, data::ShortestSingleText(speed));
 
   if (category_ == 4) {
     chooseCategory(0);
@@ -273,11 +291,11 @@ void WindPropForm::Load() {
   frequency_ = data::GetNamedSingle(wind_, data::cells::kFrequency, messages());
   damping_ = data::GetNamedSingle(wind_, data::cells::kDamping, messages());
 
-  SetText(Box::Height, data::FormatNumber(BuildingHeight, "0.00"));
-  SetText(Box::Width, data::FormatNumber(BuildingWidth, "0.00"));
-  SetText(Box::Depth, data::FormatNumber(BuildingDepth, "0.00"));
-  SetText(Box::Frequency, data::FormatNumber(frequency_, "0.000"));
-  SetText(Box::Damping, data::FormatNumber(damping_ * 100.0f, "0.000"));
+  LoadBox(Box::Height, BuildingHeight, data::FormatNumber(BuildingHeight, "0.00"));
+  LoadBox(Box::Width, BuildingWidth, data::FormatNumber(BuildingWidth, "0.00"));
+  LoadBox(Box::Depth, BuildingDepth, data::FormatNumber(BuildingDepth, "0.00"));
+  LoadBox(Box::Frequency, frequency_, data::FormatNumber(frequency_, "0.000"));
+  LoadBox(Box::Damping, damping_, data::FormatNumber(damping_ * 100.0f, "0.000"));
 
   c_.box(Box::Height).enabled =
       data::GetNamedInteger(wind_, data::cells::kInterval, messages()) != 5;
@@ -292,9 +310,9 @@ void WindPropForm::Load() {
   hillLh_ = data::GetNamedSingle(wind_, data::cells::kHillLh, hillMessages);
   hillX_ = data::GetNamedSingle(wind_, data::cells::kHillX, hillMessages);
   chooseHillType(hillType_);
-  SetText(Box::HillHeight, data::FormatNumber(hillHeight_, "0.00"));
-  SetText(Box::HillLh, data::FormatNumber(hillLh_, "0.00"));
-  SetText(Box::HillX, data::FormatNumber(hillX_, "0.00"));
+  LoadBox(Box::HillHeight, hillHeight_, data::FormatNumber(hillHeight_, "0.00"));
+  LoadBox(Box::HillLh, hillLh_, data::FormatNumber(hillLh_, "0.00"));
+  LoadBox(Box::HillX, hillX_, data::FormatNumber(hillX_, "0.00"));
 
   gustType_ = data::GetNamedInteger(wind_, data::cells::kGustType, messages());
   chooseGustType(gustType_);
@@ -321,13 +339,15 @@ void WindPropForm::Load() {
   }
   // Filled for every enclosure: choosing "partially enclosed" later in this showing must show
   // this project's texts, not those an earlier showing left in the boxes.
-  SetText(Box::OpeningArea, data::GetNamedText(wind_, data::cells::kOpeningArea, messages()));
-  SetText(Box::InternalVolume, data::GetNamedText(wind_, data::cells::kInternalVolume, messages()));
+  LoadBox(Box::OpeningArea, 0, data::GetNamedText(wind_, data::cells::kOpeningArea, messages()));
+  LoadBox(Box::InternalVolume, 0,
+          data::GetNamedText(wind_, data::cells::kInternalVolume, messages()));
 
   state_.chimneyValuesStored = false;
   state_.towerValuesStored = false;
   TabSelect(CurrentTab);
   state_.reportOutOfDate = false;
+  loading_ = false;
 }
 
 // ---------------------------------------------------------------- checks and storing
@@ -357,6 +377,10 @@ bool WindPropForm::BoxPasses(Box box, ui::MessageService& messages) const {
   // stored as 0, and the rule check refuses it as 0.
   return data::CheckValueAgainstRules(RulesNow(box), c_.box(box).text, messages,
                                       kBoxes[static_cast<int>(box)].caption);
+}
+
+bool WindPropForm::ShowsAsLoaded(Box box) const {
+  return c_.box(box).text == loadedText_[static_cast<std::size_t>(box)];
 }
 
 bool WindPropForm::KeepsProjectValue(Box box) const {
@@ -400,7 +424,9 @@ void WindPropForm::Store() {
                         messages());
   data::SetNamedInteger(wind_, data::cells::kStructure, static_cast<std::int16_t>(structure_),
                         messages());
-  data::SetNamedSingle(wind_, data::cells::kWindSpeed, static_cast<float>(windSpeed_), messages());
+  if (!ShowsAsLoaded(Box::WindSpeed))
+    data::SetNamedSingle(wind_, data::cells::kWindSpeed, static_cast<float>(windSpeed_),
+                         messages());
   int category = category_;
   if (category == 0 && c_.hurricane)
     category = 4;
@@ -413,16 +439,22 @@ void WindPropForm::Store() {
                         messages());
   data::SetNamedInteger(wind_, data::cells::kExposure, static_cast<std::int16_t>(exposure_),
                         messages());
-  data::SetNamedSingle(wind_, data::cells::kMeanSeaLevel, static_cast<float>(elevation_),
-                       messages());
+  if (!ShowsAsLoaded(Box::Elevation))
+    data::SetNamedSingle(wind_, data::cells::kMeanSeaLevel, static_cast<float>(elevation_),
+                         messages());
   data::SetNamedInteger(wind_, data::cells::kKd, static_cast<std::int16_t>(kd_), messages());
-  // A closed box holding what OK would refuse leaves its cell as the project has it.
+  // A box the user left as loaded leaves its cell as the project has it (never rounded to the
+  // digits the box shows), and so does a closed box holding what OK would refuse.
   const auto storeBox = [this](Box box, const char* cell, float value) {
-    if (!KeepsProjectValue(box)) data::SetNamedSingle(wind_, cell, value, messages());
+    if (!ShowsAsLoaded(box) && !KeepsProjectValue(box))
+      data::SetNamedSingle(wind_, cell, value, messages());
   };
-  if (KeepsProjectValue(Box::Height))
-    BuildingHeight = loadedHeight_;  // the keystrokes wrote it; the loaded one goes back
-  data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
+  if (ShowsAsLoaded(Box::Height) || KeepsProjectValue(Box::Height)) {
+    BuildingHeight = loadedHeight_;
+    undo_.restore(data::cells::kHeight);  // the keystrokes may have written it
+  } else {
+    data::SetNamedSingle(wind_, data::cells::kHeight, BuildingHeight, messages());
+  }
   storeBox(Box::Width, data::cells::kWidth, static_cast<float>(BuildingWidth));
   storeBox(Box::Depth, data::cells::kDepth, static_cast<float>(BuildingDepth));
   storeBox(Box::Frequency, data::cells::kFrequency, static_cast<float>(frequency_));
@@ -526,6 +558,7 @@ float WindPropForm::EnclosureCode() const {
 }
 
 void WindPropForm::WriteTable64FromEnclosure() {
+  if (loading_) return;  // the project holds the enclosure the dialog loaded
   undo_.remember(data::cells::kEnclosure);
   data::SetNamedSingle(wind_, data::cells::kEnclosure, EnclosureCode(), messages());
 }

@@ -262,6 +262,10 @@ class WindPropForm {
   bool BoxPasses(Box box, ui::MessageService& messages) const;
   // A closed box whose text OK would refuse: its cell keeps the project's value.
   bool KeepsProjectValue(Box box) const;
+  // The box still shows the text loading gave it: it stands for the project's value.
+  bool ShowsAsLoaded(Box box) const;
+  // Loading's text of a box and the field's value it stands for.
+  void LoadBox(Box box, double value, const std::string& text);
   void WriteTable64FromEnclosure();
   // Fig63UseQi 0 and Fig63Z at the height: what a building that is not partially enclosed keeps.
   void TakeQiAtRoofHeight();
@@ -289,6 +293,10 @@ class WindPropForm {
   bool cancelled_ = false;
   Outcome outcome_ = Outcome::Open;
   std::optional<Box> focusRequest_;
+
+  bool loading_ = false;  // Load is running: the handlers show, they do not write
+  std::array<std::string, kBoxCount> loadedText_;
+  std::array<double, kBoxCount> loadedValue_{};
 
   // Cells as they were when the dialog loaded, put back by Cancel.
   CellUndo undo_{wind_};

@@ -152,6 +152,50 @@ TEST_F(Form, OkStoresEveryControlInItsCell) {
   EXPECT_EQ(form.outcome(), Outcome::Accepted);
 }
 
+TEST_F(Form, BoxesLeftAsLoadedKeepEveryDigitOfTheProject) {
+  // Values typed with more digits than the boxes show. Loading writes nothing, and OK stores a
+  // box the user did not change (or typed back to what it showed) as the project holds it, never
+  // as the rounded text.
+  project();
+  set("Structure", 2);  // flexible: frequency and damping open
+  set("GustType", 2);
+  set("Height", 60.123);
+  set("Width", 80.456);
+  set("Depth", 120.789);
+  set("Frequency", 1.23456);
+  set("Damping", 0.0123456);
+  set("MeanSeaLevel", 1000.126);
+  set("HillHeight", 50.555);
+  set("HillLh", 75.125);
+  set("HillX", 20.004);
+  set("WindSpeed", 120.25);
+  set("Table64", 1);
+  set("B148", 2);  // no option: loading shows "Ri = 1.0" and leaves the cell
+  const char* typed[] = {"Height",       "Width",      "Depth",  "Frequency", "Damping",
+                         "MeanSeaLevel", "HillHeight", "HillLh", "HillX",     "WindSpeed"};
+  std::vector<std::string> entries;
+  for (const char* cell : typed) entries.push_back(text(cell));
+  const auto before = sheet1();
+  load(6);  // the internal-pressure tab refreshes the Ri choice
+  EXPECT_EQ(sheet1(), before);
+  ASSERT_EQ(box(Box::Height), "60.12");
+  form.SetText(Box::Width, "81");
+  form.SetText(Box::Width, "80.46");  // typed back to what it showed
+  EXPECT_EQ(form.BuildingWidth, 80.456f);
+  form.SetText(Box::Height, "61");
+  EXPECT_EQ(number("Height"), 61);  // each keystroke reaches the project
+  form.SetText(Box::Height, "60.12");
+  EXPECT_EQ(text("Height"), "60.123");
+  ASSERT_TRUE(form.Ok()) << testing::PrintToString(messageTexts());
+  for (std::size_t i = 0; i < std::size(typed); ++i) EXPECT_EQ(text(typed[i]), entries[i]);
+  EXPECT_EQ(text("Height"), "60.123");
+  // A changed box stores what the user typed.
+  load();
+  form.SetText(Box::Depth, "100.5");
+  ASSERT_TRUE(form.Ok());
+  EXPECT_EQ(text("Depth"), "100.5");
+}
+
 TEST_F(Form, EnclosedBuildingTakesInternalPressureAtTheRoofHeight) {
   project();
   set("Fig63UseQi", 1);
@@ -435,7 +479,7 @@ TEST_F(Form, CancelAndCloseBoxLeaveTheProjectAsLoaded) {
     WindPropForm form(f.wind(), f);
     form.Load();
     EXPECT_EQ(form.controls().box(Box::Height).text, "60.12");
-    EXPECT_NEAR(f.number("Height"), 60.12, 1e-5);  // the box writes what it shows
+    EXPECT_EQ(f.sheet1(), before);  // loading writes nothing
     form.SetText(Box::Height, "75");
     form.SetText(Box::WindSpeed, "150");
     form.chooseEnclosure(1);  // partially enclosed, Ri computed from B148
