@@ -38,7 +38,7 @@ void StoreFigure68Comp(const Figure68CompState& s, workbook::Book& wind,
   using data::SetNamedSingle;
   data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<std::int16_t>(s.condition),
                         messages);
-  SetNamedSingle(wind, "Figure65BAngle", BoxSingle(s.angle), messages);
+  StoreBox(wind, "Figure65BAngle", s.angle, "0.00", messages);
   SetNamedSingle(wind, "T65Ratio", BoxSingle(s.ratio), messages);
   SetNamedSingle(wind, "Figure65BZone1", BoxSingle(s.zone1), messages);
   SetNamedSingle(wind, "Figure65BZone2", BoxSingle(s.zone2), messages);

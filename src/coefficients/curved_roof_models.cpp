@@ -36,11 +36,11 @@ std::string ValidateFigure68(const Figure68State& s, ui::MessageService& message
 void StoreFigure68(const Figure68State& s, workbook::Book& wind, ui::MessageService& messages) {
   data::SetNamedInteger(wind, data::cells::kArchCondition, static_cast<short>(s.condition),
                         messages);
-  data::SetNamedSingle(wind, "Table65Ratio", BoxSingle(s.ratio), messages);
+  StoreBox(wind, "Table65Ratio", s.ratio, "0.00", messages);
   StoreQi(s.qi, wind, kFig63Qi, messages);
   data::SetNamedSingle(wind, "Figure68LB", BoxSingle(s.lb), messages);
-  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl), messages);
-  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area), messages);
+  StoreBox(wind, data::cells::kRoofHeightToLength, s.hl, "0.000", messages);
+  StoreBox(wind, data::cells::kRoofArea, s.area, "0.00", messages);
 }
 
 Figure67State LoadFigure67(workbook::Book& wind, ui::MessageService& messages) {

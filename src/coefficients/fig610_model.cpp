@@ -23,7 +23,7 @@ std::string ValidateFig610(const Fig610State& s, ui::MessageService& messages) {
 }
 
 void StoreFig610(const Fig610State& s, workbook::Book& wind, ui::MessageService& messages) {
-  data::SetNamedSingle(wind, "Figure64Angle", BoxSingle(s.angle), messages);
+  StoreBox(wind, "Figure64Angle", s.angle, "0.00", messages);
   StoreParapet(s.parapet, wind, messages);
 }
 

@@ -81,8 +81,8 @@ bool Fig611Note5Applies(bool hasParapet, float angle, float elevation, float hei
 
 void StoreFig611(const Fig611State& s, workbook::Book& wind, ui::MessageService& messages) {
   using data::SetNamedSingle;
-  SetNamedSingle(wind, "Figure65AZone4", BoxSingle(s.wall4), messages);
-  SetNamedSingle(wind, "Figure65AZone5", BoxSingle(s.wall5), messages);
+  StoreBox(wind, "Figure65AZone4", s.wall4, "0.00", messages);
+  StoreBox(wind, "Figure65AZone5", s.wall5, "0.00", messages);
 
   const float height = data::GetNamedSingle(wind, data::cells::kHeight, messages);
   const float elevation = BoxSingle(s.parapet.elevation);
@@ -92,23 +92,23 @@ void StoreFig611(const Fig611State& s, workbook::Book& wind, ui::MessageService&
     SetNamedSingle(wind, data::cells::kParapetHeight,
                    static_cast<float>(ParapetAboveRoof(elevation, height)), messages);
   }
+  const RoofCells& c = kRoofCells[ValidRoofType(s.roofType)];
   if (Fig611Note5Applies(s.parapet.has, BoxSingle(s.angle), elevation, height)) {
     // Zones 2 and 3 take the wall coefficients at their own areas.
-    SetNamedSingle(wind, "Fig611BZone4", BoxSingle(s.zone2), messages);
-    SetNamedSingle(wind, "Fig611BZone5", BoxSingle(s.zone3), messages);
+    SetNamedSingle(wind, "Fig611BZone4", BoxValue(wind, c.zones[1], s.zone2, "0.00"), messages);
+    SetNamedSingle(wind, "Fig611BZone5", BoxValue(wind, c.zones[2], s.zone3, "0.00"), messages);
     data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 1, messages);
   } else {
     data::SetNamedInteger(wind, data::cells::kGabledNote5Applies, 0, messages);
   }
 
-  const RoofCells& c = kRoofCells[ValidRoofType(s.roofType)];
-  SetNamedSingle(wind, c.zones[0], BoxSingle(s.zone1), messages);
-  SetNamedSingle(wind, c.zones[1], BoxSingle(s.zone2), messages);
-  SetNamedSingle(wind, c.zones[2], BoxSingle(s.zone3), messages);
-  SetNamedSingle(wind, c.angle, BoxSingle(s.angle), messages);
+  StoreBox(wind, c.zones[0], s.zone1, "0.00", messages);
+  StoreBox(wind, c.zones[1], s.zone2, "0.00", messages);
+  StoreBox(wind, c.zones[2], s.zone3, "0.00", messages);
+  StoreBox(wind, c.angle, s.angle, "0.00", messages);
   if (s.primesEnabled()) {
-    SetNamedSingle(wind, "Figure67AZ2p", BoxSingle(s.zone2p), messages);
-    SetNamedSingle(wind, "Figure67AZ3p", BoxSingle(s.zone3p), messages);
+    StoreBox(wind, "Figure67AZ2p", s.zone2p, "0.00", messages);
+    StoreBox(wind, "Figure67AZ3p", s.zone3p, "0.00", messages);
   }
   StoreParapet(s.parapet, wind, messages);
   StoreParapetGCpi(s.internalPressure, wind, messages);

@@ -39,12 +39,12 @@ std::string ValidateFig617(const Fig617State& s, ui::MessageService& messages) {
 
 void StoreFig617(const Fig617State& s, workbook::Book& wind, ui::MessageService& messages) {
   using data::SetNamedSingle;
-  SetNamedSingle(wind, "Figure68Zone4", BoxSingle(s.wall4), messages);
-  SetNamedSingle(wind, "Figure68Zone5", BoxSingle(s.wall5), messages);
-  SetNamedSingle(wind, "Figure68Zone1", BoxSingle(s.zone1), messages);
-  SetNamedSingle(wind, "Figure68Zone2", BoxSingle(s.zone2), messages);
-  SetNamedSingle(wind, "Figure68Zone3", BoxSingle(s.zone3), messages);
-  SetNamedSingle(wind, data::cells::kTallRoofAngle, BoxSingle(s.angle), messages);
+  StoreBox(wind, "Figure68Zone4", s.wall4, "0.00", messages);
+  StoreBox(wind, "Figure68Zone5", s.wall5, "0.00", messages);
+  StoreBox(wind, "Figure68Zone1", s.zone1, "0.00", messages);
+  StoreBox(wind, "Figure68Zone2", s.zone2, "0.00", messages);
+  StoreBox(wind, "Figure68Zone3", s.zone3, "0.00", messages);
+  StoreBox(wind, data::cells::kTallRoofAngle, s.angle, "0.00", messages);
   StoreQi(s.qi, wind, kFig68Qi, messages);
   data::SetNamedInteger(wind, data::cells::kHasParapet, s.hasParapet ? 1 : 0, messages);
   // The two parapet boxes are stored also when the parapet is unticked (a box that holds no

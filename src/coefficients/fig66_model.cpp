@@ -35,11 +35,11 @@ std::string ValidateFig66(const Fig66State& s, ui::MessageService& messages) {
 }
 
 void StoreFig66(const Fig66State& s, workbook::Book& wind, ui::MessageService& messages) {
-  data::SetNamedSingle(wind, "Figure63LB", BoxSingle(s.lb), messages);
-  data::SetNamedSingle(wind, "Figure63WinAng", BoxSingle(s.windward), messages);
-  data::SetNamedSingle(wind, "Figure63LeeAng", BoxSingle(s.leeward), messages);
-  data::SetNamedSingle(wind, data::cells::kRoofArea, BoxSingle(s.area), messages);
-  data::SetNamedSingle(wind, data::cells::kRoofHeightToLength, BoxSingle(s.hl), messages);
+  StoreBox(wind, "Figure63LB", s.lb, "0.000", messages);
+  StoreBox(wind, "Figure63WinAng", s.windward, "0.00", messages);
+  StoreBox(wind, "Figure63LeeAng", s.leeward, "0.00", messages);
+  StoreBox(wind, data::cells::kRoofArea, s.area, "0.00", messages);
+  StoreBox(wind, data::cells::kRoofHeightToLength, s.hl, "0.000", messages);
   StoreQi(s.qi, wind, kFig63Qi, messages);
   StoreParapet(s.parapet, wind, messages);
 }

@@ -37,6 +37,28 @@ float BoxSingle(const std::string& text) {
   return static_cast<float>(v);
 }
 
+namespace {
+
+bool ShowsCell(workbook::Book& book, const std::string& cell, const std::string& text,
+               const std::string& pattern) {
+  return text == CellText(book, cell, ui::silentMessages(), pattern);
+}
+
+}  // namespace
+
+float BoxValue(workbook::Book& book, const std::string& cell, const std::string& text,
+               const std::string& pattern) {
+  return ShowsCell(book, cell, text, pattern)
+             ? data::GetNamedSingle(book, cell, ui::silentMessages())
+             : BoxSingle(text);
+}
+
+void StoreBox(workbook::Book& book, const std::string& cell, const std::string& text,
+              const std::string& pattern, ui::MessageService& messages) {
+  if (!ShowsCell(book, cell, text, pattern))
+    data::SetNamedSingle(book, cell, BoxSingle(text), messages);
+}
+
 void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text,
                        ui::MessageService& messages) {
   const auto v = data::ParseNumber(text);
@@ -96,7 +118,8 @@ QiState LoadQi(workbook::Book& book, QiCells cells, ui::MessageService& messages
 }
 
 void StoreQi(const QiState& qi, workbook::Book& book, QiCells cells, ui::MessageService& messages) {
-  StoreUncheckedBox(book, cells.z, qi.z, messages);
+  if (qi.z != CellText(book, cells.z, ui::silentMessages(), cells.pattern))
+    StoreUncheckedBox(book, cells.z, qi.z, messages);
   data::SetNamedInteger(book, cells.flag, qi.option == 0 ? 0 : 1, messages);
   if (!PartiallyEnclosed(book, messages)) {
     data::SetNamedSingle(book, cells.z, data::GetNamedSingle(book, data::cells::kHeight, messages),

@@ -35,6 +35,16 @@ std::string CellText(workbook::Book& book, const std::string& name, ui::MessageS
 // begin with one counts 0, which only a disabled box can still hold at OK).
 float BoxSingle(const std::string& text);
 
+// The number a box stands for: the cell's own value while the box shows it as CellText does with
+// `pattern` (the user left it alone), else the box's leading number (BoxSingle). A value typed
+// with more digits than the box shows is never rounded by an OK that did not change it.
+float BoxValue(workbook::Book& book, const std::string& cell, const std::string& text,
+               const std::string& pattern);
+// Stores a box into its cell, unless the box shows the cell's value as loading did: the cell then
+// stays exactly as it is.
+void StoreBox(workbook::Book& book, const std::string& cell, const std::string& text,
+              const std::string& pattern, ui::MessageService& messages);
+
 // Stores a box that may have gone unchecked (disabled): a text that is not a number a cell can
 // hold leaves the cell as the project has it, never turning it into 0.
 void StoreUncheckedBox(workbook::Book& book, const char* cell, const std::string& text,

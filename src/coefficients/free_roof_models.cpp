@@ -62,7 +62,7 @@ std::string ValidateFigure618(const Figure618State& s, float height, float width
 
 void StoreFigure618(const Figure618State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages) {
-  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
+  StoreBox(wind, data::cells::kFreeRoofAngle, s.angle, "0.00", messages);
   StoreRoofType(s.roofType, wind, state, messages);
   const std::int16_t note5 = s.note5Enabled() && s.note5 ? 1 : 0;
   data::SetNamedInteger(wind, data::cells::kNote5Applies, note5, messages);
@@ -101,7 +101,7 @@ std::string ValidateFigure619(const Figure619State& s, ui::MessageService& messa
 
 void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::ProjectSession& state,
                     ui::MessageService& messages) {
-  data::SetNamedSingle(wind, data::cells::kFreeRoofAngle, BoxSingle(s.angle), messages);
+  StoreBox(wind, data::cells::kFreeRoofAngle, s.angle, "0.00", messages);
   StoreRoofType(s.roofType, wind, state, messages);
   // Note 5 belongs to the free roof of all shapes, which this figure does not offer: a roof
   // type chosen here leaves no Note 5 behind for the MWFRS report.
@@ -111,9 +111,9 @@ void StoreFigure619(const Figure619State& s, workbook::Book& wind, data::Project
   }
   // a as shown, to two decimals.
   data::SetNamedSingle(wind, data::cells::kDimensionA, BoxSingle(s.a), messages);
-  data::SetNamedSingle(wind, "Zone1Area", BoxSingle(s.zone1), messages);
-  data::SetNamedSingle(wind, "Zone2Area", BoxSingle(s.zone2), messages);
-  data::SetNamedSingle(wind, "Zone3Area", BoxSingle(s.zone3), messages);
+  StoreBox(wind, "Zone1Area", s.zone1, "0.00", messages);
+  StoreBox(wind, "Zone2Area", s.zone2, "0.00", messages);
+  StoreBox(wind, "Zone3Area", s.zone3, "0.00", messages);
 }
 
 }  // namespace tolvane::coefficients

@@ -67,7 +67,7 @@ void StoreChimneys(const ChimneysState& s, const workbook::Book& grid, workbook:
   // ratio as it is.
   bool keep = false;
   if (!s.rooftop) keep = !data::CheckValueAgainstRules(">=0.0,<=1.0", s.afbh, ui::silentMessages());
-  if (!keep) data::SetNamedSingle(wind, "AfBhRatio", BoxSingle(s.afbh), messages);
+  if (!keep) StoreBox(wind, "AfBhRatio", s.afbh, "0.00", messages);
   state.chimneyValuesStored = true;
 }
 

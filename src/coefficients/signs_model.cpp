@@ -54,11 +54,11 @@ void DerivedRatio(workbook::Book& wind, const char* name, const char* formula) {
 }  // namespace
 
 void StoreFigure620(const Figure620State& s, workbook::Book& wind, ui::MessageService& messages) {
-  data::SetNamedSingle(wind, "SignHorzDim", BoxSingle(s.horizontal), messages);
-  data::SetNamedSingle(wind, "SignHeight", BoxSingle(s.height), messages);
-  data::SetNamedSingle(wind, "SignVertDim", BoxSingle(s.vertical), messages);
-  data::SetNamedSingle(wind, "RatioOfSolidAreaToGrossArea", BoxSingle(s.solidity), messages);
-  data::SetNamedSingle(wind, "HorzDimOfReturnCorner", BoxSingle(s.corner), messages);
+  StoreBox(wind, "SignHorzDim", s.horizontal, "0.00", messages);
+  StoreBox(wind, "SignHeight", s.height, "0.00", messages);
+  StoreBox(wind, "SignVertDim", s.vertical, "0.00", messages);
+  StoreBox(wind, "RatioOfSolidAreaToGrossArea", s.solidity, "0.00", messages);
+  StoreBox(wind, "HorzDimOfReturnCorner", s.corner, "0.00", messages);
   DerivedRatio(wind, "ClearanceRatio", "=SignVertDim/SignHeight");
   DerivedRatio(wind, "AspectRatio", "=SignHorzDim/SignVertDim");
   DerivedRatio(wind, "DepthRatio", "=HorzDimOfReturnCorner/SignVertDim");
@@ -87,13 +87,13 @@ std::string ValidateOpenSigns(const OpenSignsState& s, ui::MessageService& messa
 void StoreOpenSigns(const OpenSignsState& s, workbook::Book& wind, ui::MessageService& messages) {
   data::SetNamedInteger(wind, data::cells::kLatticeMemberShape, static_cast<std::int16_t>(s.shape),
                         messages);
-  data::SetNamedSingle(wind, "Table69Ratio", BoxSingle(s.ratio), messages);
+  StoreBox(wind, "Table69Ratio", s.ratio, "0.0000", messages);
   // A closed diameter box that would fail its rule (checked without a message) leaves the
   // project's diameter as it is.
   bool keep = false;
   if (s.shape != 1)
     keep = !data::CheckValueAgainstRules(">0,<=30", s.diameter, ui::silentMessages());
-  if (!keep) data::SetNamedSingle(wind, "Table69Dia", BoxSingle(s.diameter), messages);
+  if (!keep) StoreBox(wind, "Table69Dia", s.diameter, "0.000", messages);
 }
 
 }  // namespace tolvane::coefficients

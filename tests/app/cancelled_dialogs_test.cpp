@@ -52,6 +52,14 @@ class CancelledDialogs : public ShellTest {
                                                                {"MeanSeaLevel", 100.555},
                                                                {"WindSpeed", 110.125}})
       setNamed(name, value);
+    // Inputs of the coefficient dialogs, which show two or three decimals.
+    for (const char* name :
+         {"Figure63LB",     "Figure63WinAng", "Figure63LeeAng", "Figure63Area",   "Figure64Angle",
+          "Figure65AZone4", "Figure65AZone5", "Figure65BZone1", "Figure65BZone2", "Figure65BZone3",
+          "Figure65BAngle", "Figure68Zone1",  "Figure68Zone4",  "Figure68Angle",  "Table66Angle",
+          "Zone1Area",      "SignHorzDim",    "SignHeight",     "SignVertDim",    "AfBhRatio",
+          "Table69Dia"})
+      setNamed(name, named(name) + 0.1234);
     project->rebuildReport();
     state().projectModified = false;
   }
@@ -68,12 +76,21 @@ class CancelledDialogs : public ShellTest {
                 std::move(e);
     return cells;
   }
-  // The cells that differ from `before`: "address: before -> now", one a line.
-  std::string changedSince(const std::map<std::string, std::string>& before) {
+  // The cells that differ from `before`: "address: before -> now", one a line. With
+  // `typedOnly`, only cells that held a number typed with more than two decimals.
+  std::string changedSince(const std::map<std::string, std::string>& before,
+                           bool typedOnly = false) {
+    const auto typed = [](const std::string& e) {
+      const auto dot = e.find('.');
+      return dot != std::string::npos && e.size() - dot > 3 &&
+             e.find_first_not_of("-0123456789.") == std::string::npos;
+    };
     std::string changed;
     auto now = contents();
     for (const auto& [address, entry] : before)
-      if (now[address] != entry) changed += address + ": " + entry + " -> " + now[address] + "\n";
+      if (now[address] != entry && (!typedOnly || typed(entry)))
+        changed += address + ": " + entry + " -> " + now[address] + "\n";
+    if (typedOnly) return changed;
     for (const auto& [address, entry] : now)
       if (!before.count(address) && !entry.empty()) changed += address + ": -> " + entry + "\n";
     return changed;
@@ -191,6 +208,21 @@ TEST_F(CancelledDialogs, OkWithoutAnEditKeepsTheTypedDigits) {
   });
   EXPECT_EQ(entry("Interval"), "3");
   EXPECT_EQ(entry("Height"), "60.123");
+  // Each coefficient dialog closed with OK at once: it may store what follows from the project
+  // (qi at the roof height, the zone width a, a list fitted to the intervals), but no value
+  // typed with three decimals is rounded to the two its box shows.
+  for (const char* name : {"Fig66", "Fig610", "Fig611", "Fig617", "Figure67", "Figure68",
+                           "Figure68comp", "Fig616", "Figure618", "Fig619", "Figure620",
+                           "Figure619", "Figure621", "Figure622", "TableSpecial"}) {
+    SCOPED_TRACE(name);
+    const auto before = contents();
+    wind::WindPropForm form(wind(), *project);
+    form.Load();
+    wind::CoefficientDialogRequest request{wind(), form, window.get(), *project};
+    withModal([&] { project->showCoefficientDialog(name, request); },
+              [](QWidget* d) { pressCaption(d, "OK"); });
+    EXPECT_EQ(changedSince(before, /*typedOnly=*/true), "");
+  }
 }
 
 }  // namespace
