@@ -113,7 +113,10 @@ void smallWindows(Walk& w) {
 void freeRoofs(Walk& w) {
   // New projects of two free-roof report types (Fig. 6-18D, Fig. 6-19A); each opens its dialog
   // from the force tab, is looked at and cancelled, then opened again and accepted.
-  for (const auto& [type, angle] : {std::pair{19, "3"}, std::pair{20, "22.5"}}) {
+  for (const auto& job : {std::pair{19, "3"}, std::pair{20, "22.5"}}) {
+    // Named copies, not structured bindings: the lambdas below capture them.
+    const int type = job.first;
+    const char* const angle = job.second;
     newProjectAnnounced(w, type, "free roofs");
     for (const char* button : {"CancelButton", "OKButton"}) {
       w.withCommand("mnuPopupForce", [&](QWidget* d) {

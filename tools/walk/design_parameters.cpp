@@ -183,7 +183,7 @@ void equationChoices(Walk& w) {
                            : std::string("<empty>");
   };
   std::printf("== start: %s\n", title().c_str());
-  for (auto [sys, st] :
+  for (const auto& choice :
        std::vector<std::pair<const char*, const char*>>{{"Option1_1", "Option2_0"},
                                                         {"Option1_1", "Option2_1"},
                                                         {"Option1_0", "Option2_1"},
@@ -191,6 +191,9 @@ void equationChoices(Walk& w) {
                                                         {"Option1_2", "Option2_0"},
                                                         {"Option1_2", "Option2_2"},
                                                         {"Option1_0", "Option2_0"}}) {
+    // Named copies, not structured bindings: the lambda below captures them.
+    const char* const sys = choice.first;
+    const char* const st = choice.second;
     w.withCommand("mnuPropertiesEquation", [&](QWidget* d) {
       click(d, sys);
       click(d, st);

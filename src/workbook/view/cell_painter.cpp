@@ -374,7 +374,7 @@ std::optional<QGlyphRun> NumberGlyphs::layOut(const QString& text, QTextLayout& 
 bool NumberGlyphs::plainChar(int i) {
   if (chars_[i] == 0) {
     chars_[i] = -1;
-    const QString text(QChar(kNumberChars[i]));
+    const QString text{QChar(kNumberChars[i])};
     QTextLayout layout(text, font_);
     QTextLine line;
     const std::optional<QGlyphRun> run = layOut(text, layout, line);
