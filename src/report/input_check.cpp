@@ -159,7 +159,9 @@ constexpr InputRule L(const char* name, const char* label, std::uint32_t kinds, 
 // negative values or 0 keep them.
 constexpr InputRule kRules[] = {
     // The design choice: what the report is for, in the order the dispatch reads it.
-    C("B124", "Simplified procedure switch", kAll | kChoosing, 0, 1),
+    // Any whole non-zero value chooses the simplified procedure (-1 as 1), as it always has.
+    {"B124", "Simplified procedure switch", kAll | kChoosing, Shape::Code, "", -32768, 32767,
+     When::Always, "0 for the analytical procedure, any other for the simplified one"},
     C("System", "Design system code", kAll | kChoosing, 0, 2),
     C("Structure", "Structure type code", kChoosing, 0, 2),
     C("Figure", "Figure code", kAllHeights | kChoosing, 0, 9),

@@ -311,7 +311,10 @@ TEST(InputCheck, ValuesTheStandardAllowsAreNotRefused) {
     const auto r = wind->nameRange(name);
     wind->setNumber(r.sheet, r.row1, r.col1, v);
   }
+  // Any whole non-zero simplified switch chooses the simplified procedure, -1 as 1.
+  wind->setNumber(1, 124, 2, -1);
   const data::DesignParameters design = data::ReadDesignParametersQuietly(*wind);
+  EXPECT_TRUE(design.useSimplified);
   EXPECT_TRUE(report::InputsOutOfRange(*wind, design, report::ChooseTemplate(design)).empty());
 }
 
