@@ -124,23 +124,15 @@ void MainWindow::drawReportPage(QPainter& p, int percent) {
   if (!reportBook_) return;
   try {
     const int sheet = reportBook_->currentSheet();
-    // The pages of a report that fit their paper share one scale, as they print.
-    const auto fitScale = workbook::view::commonFitScale(*reportBook_);
-    const double margin = workbook::view::kPrintableMarginInches;
-    // The preview centres the page across: view state, the sheet keeps its own setting.
-    workbook::view::PageRenderer renderer(*reportBook_, sheet, true, margin, fitScale);
+    // The pages of a report that fit their paper share one scale, as they print; the preview
+    // centres the page across (view state, the sheet keeps its own setting).
+    if (!previewPages_ || &previewPages_->book() != reportBook_ || !previewPages_->upToDate())
+      previewPages_ = std::make_unique<workbook::view::BookPages>(
+          *reportBook_, true, workbook::view::kPrintableMarginInches);
+    const workbook::view::PageRenderer& renderer = previewPages_->sheet(sheet);
     workbook::view::PageContext context;
-    int before = 0, total = 0;
-    for (int s = 1; s <= reportBook_->sheetCount(); ++s) {
-      const int n =
-          s == sheet ? renderer.pageCount()
-                     : workbook::view::PageRenderer(*reportBook_, s, std::nullopt, margin, fitScale)
-                           .pageCount();
-      if (s < sheet) before += n;
-      total += n;
-    }
-    context.pageNumber = before + 1;
-    context.pageCount = std::max(total, 1);
+    context.pageNumber = previewPages_->firstPage(sheet);
+    context.pageCount = std::max(previewPages_->pageCount(), 1);
     preview_->showPageNumber(context.pageNumber, context.pageCount);
     const int dpi = preview_->page()->logicalDpiY() > 0 ? preview_->page()->logicalDpiY() : 96;
     if (!previewTexts_) previewTexts_ = std::make_unique<workbook::view::ShapedTextCache>();
@@ -423,6 +415,7 @@ void MainWindow::updateStatusBar() {
 void MainWindow::setReportBook(workbook::Book* book) {
   reportBook_ = book;
   previewTexts_.reset();
+  previewPages_.reset();
   reportArea_->setBook(book);
   reportChanged();
 }
@@ -563,7 +556,8 @@ void MainWindow::toggleFullScreen() {
 void MainWindow::leavePreview() {
   view_.mode = ViewMode::Grid;
   view_.fullScreen = false;
-  previewTexts_.reset();  // the preview's texts are not kept for the grid
+  previewTexts_.reset();  // the preview's texts and pages are not kept for the grid
+  previewPages_.reset();
   showNormalView();
   for (const char* n : {"mnuFilePrintPreview", "mnuViewStatus", "mnuViewToolBar", "mnuFormatNumber",
                         "mnuFormatWidth", "mnuEditCopy", "mnuEditLastCmd"})

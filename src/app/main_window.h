@@ -27,8 +27,9 @@ class Book;
 }
 
 namespace tolvane::workbook::view {
+class BookPages;
 class ShapedTextCache;
-}
+}  // namespace tolvane::workbook::view
 
 namespace tolvane::ui {
 class MessageService;
@@ -219,6 +220,8 @@ class MainWindow : public QMainWindow {
   PreviewPane* preview_ = nullptr;
   // The texts of the report's pages shaped for the preview, kept while it is shown.
   std::unique_ptr<workbook::view::ShapedTextCache> previewTexts_;
+  // The report's pages laid out for the preview, kept while the report and its page setup stay.
+  std::unique_ptr<workbook::view::BookPages> previewPages_;
   std::unique_ptr<class StatusPanels> statusSink_;
   ui::MessageService* messages_ = nullptr;
   bool interaction_ = false;

@@ -158,6 +158,63 @@ TEST(PageRenderer, FitToPagesGivesEverySheetOfABookOneScale) {
   EXPECT_FALSE(workbook::view::commonFitScale(b));
 }
 
+// The pages of a book laid out once: each sheet as its own renderer lays it out at the book's
+// common fit scale, page breaks included, numbered over the book; the layout knows when the
+// book's contents or a page setup changed under it.
+TEST(PageRenderer, BookPagesAreTheSheetsPagesAtTheCommonScale) {
+  test::guiApp();
+  Book b("Pages", false);
+  b.addSheet("Sheet2");
+  b.addSheet("Sheet3");
+  // Sheet 1: 20 columns of 10 characters (1125 points) fitted to one page across, 100 rows;
+  // sheet 2: 10 columns by 300 rows of 12.75 points, fitted across with no limit down; sheet 3
+  // printed at 100 %.
+  b.setColumnWidth(1, 1, 20, 10);
+  b.setColumnWidth(2, 1, 10, 10);
+  b.setNumber(1, 100, 20, 1);
+  b.setNumber(2, 300, 10, 1);
+  b.setNumber(3, 80, 1, 1);
+  for (int s = 1; s <= 3; ++s) {
+    auto& ps = b.pageSetup(s);
+    ps.switch36 = ps.switch39 = false;
+    ps.marginLeft = ps.marginRight = ps.marginTop = ps.marginBottom = 0.5;  // 540 x 720 points
+    ps.fitToPages = s < 3;
+    ps.pagesHigh = 0;
+  }
+  const workbook::view::BookPages pages(b, std::nullopt, 0.5);
+  ASSERT_TRUE(pages.fitScale());
+  EXPECT_NEAR(*pages.fitScale(), 540.0 / 1125.0, 1e-9);  // the wider sheet decides
+  // Sheet 2 alone would print at 540 / 562.5 (six pages of 58 rows); at the common scale it
+  // takes three pages of 117 rows (117 * 12.75 * 0.48 = 716 points).
+  const int expectedPages[] = {1, 3, 2};
+  for (int s = 1; s <= 3; ++s) {
+    const PageRenderer alone(b, s, std::nullopt, 0.5, pages.fitScale());
+    const PageRenderer& kept = pages.sheet(s);
+    EXPECT_EQ(kept.printScale(), alone.printScale()) << s;
+    ASSERT_EQ(kept.pageCount(), alone.pageCount()) << s;
+    EXPECT_EQ(kept.pageCount(), expectedPages[s - 1]) << s;
+    for (int i = 0; i < kept.pageCount(); ++i) {
+      EXPECT_EQ(kept.pageCells(i).row1, alone.pageCells(i).row1) << s << " page " << i;
+      EXPECT_EQ(kept.pageCells(i).row2, alone.pageCells(i).row2) << s << " page " << i;
+      EXPECT_EQ(kept.pageCells(i).col2, alone.pageCells(i).col2) << s << " page " << i;
+    }
+  }
+  EXPECT_EQ(pages.firstPage(1), 1);
+  EXPECT_EQ(pages.firstPage(2), 2);
+  EXPECT_EQ(pages.firstPage(3), 5);
+  EXPECT_EQ(pages.pageCount(), 6);
+  EXPECT_DOUBLE_EQ(pages.sheet(3).printScale(), 1.0);
+
+  EXPECT_TRUE(pages.upToDate());
+  b.pageSetup(3).scale = 50;
+  EXPECT_FALSE(pages.upToDate());
+  b.pageSetup(3).scale = 100;
+  EXPECT_TRUE(pages.upToDate());
+  b.setNumber(3, 81, 1, 2);
+  EXPECT_FALSE(pages.upToDate());
+  EXPECT_TRUE(workbook::view::BookPages(b).upToDate());
+}
+
 TEST(PageRenderer, HiddenRowsTakeNoSpace) {
   test::guiApp();
   auto b = smallBook();
@@ -271,6 +328,31 @@ TEST(PreviewPages, PageKeysTurnReportPagesAndBeepAtTheEnds) {
   EXPECT_EQ(messages.beeps, 2);
   // The preview's centring and scale never reach the sheets.
   EXPECT_EQ(b->pageSetup(1), workbook::PageSetup{});
+}
+
+// The preview keeps the report's pages laid out between paints: a change of the report or of a
+// sheet's page setup while it is shown numbers the pages again.
+TEST(PreviewPages, PageNumbersFollowTheReportAndItsPageSetup) {
+  test::guiApp();
+  auto b = smallBook();  // two sheets of one page each
+  app::MainWindow w;
+  w.setReportBook(b.get());
+  w.show();
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
+  auto shown = [&] {
+    w.preview()->page()->grab();  // paints the page
+    return w.preview()->pageNumberLabel()->text();
+  };
+  EXPECT_EQ(shown(), "Page 1 of 2");
+  // 200 rows on the second sheet at 100 %: 49 rows of 12.75 points a page under the column
+  // headings (792 - 2 * 72 - 12.75 points), five pages.
+  for (int r = 1; r <= 200; ++r) b->setNumber(2, r, 1, r);
+  EXPECT_EQ(shown(), "Page 1 of 6");
+  // At 50 % they take two pages.
+  b->pageSetup(2).scale = 50;
+  EXPECT_EQ(shown(), "Page 1 of 3");
+  QTest::keyClick(w.preview(), Qt::Key_PageDown);
+  EXPECT_EQ(shown(), "Page 2 of 3");
 }
 
 TEST(PreviewPages, ClickToZoomAndTypedZoom) {

@@ -194,21 +194,38 @@ PageRenderer::PageRenderer(const Book& book, int sheet, std::optional<bool> cent
     inkRight_ = std::max(inkRight_, colsRight);
   }
   for (double h : heights) contentH += h;
+  // Kept for laying the pages out again at another fit scale.
+  row1_ = row1;
+  col1_ = col1;
+  widths_ = std::move(widths);
+  heights_ = std::move(heights);
+  contentW_ = contentW;
+  contentH_ = contentH;
+  layOutPages(fitScale);
+}
 
+void PageRenderer::capFitScale(double fitScale) {
+  if (setup_.fitToPages && !widths_.empty() && !heights_.empty()) layOutPages(fitScale);
+}
+
+void PageRenderer::layOutPages(std::optional<double> fitScale) {
+  pages_.clear();
   const QSizeF paper = paperSize();
   const double availW = paper.width() - (setup_.marginLeft + setup_.marginRight) * 72.0;
   const double availH = paper.height() - (setup_.marginTop + setup_.marginBottom) * 72.0;
   if (setup_.fitToPages) {
     double f = 1.0;
-    if (contentW > 0 && setup_.pagesWide > 0) f = std::min(f, availW * setup_.pagesWide / contentW);
-    if (contentH > 0 && setup_.pagesHigh > 0) f = std::min(f, availH * setup_.pagesHigh / contentH);
+    if (contentW_ > 0 && setup_.pagesWide > 0)
+      f = std::min(f, availW * setup_.pagesWide / contentW_);
+    if (contentH_ > 0 && setup_.pagesHigh > 0)
+      f = std::min(f, availH * setup_.pagesHigh / contentH_);
     if (fitScale) f = std::min(f, *fitScale);
     scale_ = std::max(f, 0.01);
   } else {
     scale_ = std::clamp(setup_.scale, 10.0, 400.0) / 100.0;
   }
-  const auto colBands = bands(widths, col1, scale_, availW - headingWidth_ * scale_);
-  const auto rowBands = bands(heights, row1, scale_, availH - headingHeight_ * scale_);
+  const auto colBands = bands(widths_, col1_, scale_, availW - headingWidth_ * scale_);
+  const auto rowBands = bands(heights_, row1_, scale_, availH - headingHeight_ * scale_);
   // Down, then over (or over, then down when the sheet asks for it).
   if (setup_.switch60) {
     for (auto rb : rowBands)
@@ -217,6 +234,34 @@ PageRenderer::PageRenderer(const Book& book, int sheet, std::optional<bool> cent
     for (auto cb : colBands)
       for (auto rb : rowBands) pages_.push_back({rb.first, cb.first, rb.second, cb.second});
   }
+}
+
+BookPages::BookPages(const Book& book, std::optional<bool> centerHorizOverride,
+                     double minMarginInches)
+    : book_(book), changes_(book.changeCount()) {
+  const int count = book.sheetCount();
+  setups_.reserve(count);
+  sheets_.reserve(count);
+  for (int s = 1; s <= count; ++s) {
+    setups_.push_back(book.pageSetup(s));
+    sheets_.emplace_back(book, s, centerHorizOverride, minMarginInches);
+    const PageRenderer& r = sheets_.back();
+    if (setups_.back().fitToPages && !r.empty())
+      fitScale_ = std::min(fitScale_.value_or(r.printScale()), r.printScale());
+  }
+  firstPages_.reserve(count);
+  for (PageRenderer& r : sheets_) {
+    if (fitScale_) r.capFitScale(*fitScale_);
+    firstPages_.push_back(pageCount_ + 1);
+    pageCount_ += r.pageCount();
+  }
+}
+
+bool BookPages::upToDate() const {
+  if (book_.changeCount() != changes_ || book_.sheetCount() != int(setups_.size())) return false;
+  for (int s = 1; s <= book_.sheetCount(); ++s)
+    if (!(book_.pageSetup(s) == setups_[s - 1])) return false;
+  return true;
 }
 
 QSizeF PageRenderer::paperSize() const {

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,14 @@ class PageRenderer {
   };
   PageCells pageCells(int index) const { return pages_.at(index); }
 
+  // Caps the scale of a sheet that fits its pages at `fitScale` (the book's common fit scale)
+  // and breaks its pages again; the sheet is not measured again. A sheet with a scale of its
+  // own keeps it.
+  void capFitScale(double fitScale);
+
  private:
+  void layOutPages(std::optional<double> fitScale);
+
   const Book& book_;
   int sheet_;
   PageSetup setup_;
@@ -89,7 +97,42 @@ class PageRenderer {
   double minMargin_ = kPrintableMarginInches;
   double scale_ = 1.0;
   double headingWidth_ = 0, headingHeight_ = 0;  // points at 100 %
+  // The printed block as measured: its first row and column, their sizes (points at 100 %)
+  // and its size with the headings and the texts that run on.
+  int row1_ = 1, col1_ = 1;
+  std::vector<double> widths_, heights_;
+  double contentW_ = 0, contentH_ = 0;
   std::vector<PageCells> pages_;
+};
+
+// The pages of every sheet of a book, each sheet measured once: the sheets that fit their pages
+// at the book's common fit scale, as commonFitScale gives it. Measuring a sheet of thousands of
+// rows costs far more than drawing the part of a page a window shows, so a view keeps this while
+// upToDate() holds.
+class BookPages {
+ public:
+  explicit BookPages(const Book& book, std::optional<bool> centerHorizOverride = {},
+                     double minMarginInches = kPrintableMarginInches);
+
+  const Book& book() const { return book_; }
+  // The book's contents, its sheets and their page setups are still those laid out.
+  bool upToDate() const;
+
+  const PageRenderer& sheet(int sheet) const { return sheets_.at(sheet - 1); }
+  // The number of the sheet's first page, counted over the book's sheets (1 for the first),
+  // and the book's page count.
+  int firstPage(int sheet) const { return firstPages_.at(sheet - 1); }
+  int pageCount() const { return pageCount_; }
+  std::optional<double> fitScale() const { return fitScale_; }
+
+ private:
+  const Book& book_;
+  std::uint64_t changes_ = 0;
+  std::vector<PageSetup> setups_;
+  std::vector<PageRenderer> sheets_;
+  std::vector<int> firstPages_;
+  int pageCount_ = 0;
+  std::optional<double> fitScale_;
 };
 
 }  // namespace tolvane::workbook::view
