@@ -24,8 +24,11 @@ namespace tolvane::workbook::view {
 
 namespace {
 
-// The texts a cache keeps before it starts again: about three pages of 2,000 rows.
+// The texts a cache keeps before it drops them: about three pages of 2,000 rows.
 constexpr std::size_t kMostKeptTexts = 60000;
+// The fonts set smaller for numbers to fit their cells that a cache keeps past that (each number
+// without room may have a size of its own).
+constexpr std::size_t kMostKeptSmallerFonts = 256;
 
 // The characters numbers are shown with (and the #s of a number with no room).
 constexpr char16_t kNumberChars[] = u"0123456789.,-+()%$E#";
@@ -183,6 +186,17 @@ class ShapedTextCache::Texts {
       entry = std::make_unique<FontEntry>(q, device);
     }
     return *entry;
+  }
+
+  // Drops the shaped texts and keeps the fonts: a font's metrics and the glyphs its numbers are
+  // drawn from cost far more to make (the font engine is loaded) than a text's shaping, and a
+  // report has few fonts.
+  void dropTexts() {
+    for (auto& b : fonts_) b.entry->texts.clear();
+    if (smaller_.size() > kMostKeptSmallerFonts)
+      smaller_.clear();
+    else
+      for (auto& e : smaller_) e.second->texts.clear();
   }
 
   // How many texts are kept.
@@ -491,7 +505,7 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
   // Texts.
   // A drawing without a cache keeps its texts to itself; a cache holds a bounded number.
   std::unique_ptr<ShapedTextCache::Texts> ownTexts;
-  if (o.texts && o.texts->texts().size() > kMostKeptTexts) o.texts->clear();
+  if (o.texts && o.texts->texts().size() > kMostKeptTexts) o.texts->texts().dropTexts();
   if (!o.texts) ownTexts = std::make_unique<ShapedTextCache::Texts>();
   ShapedTextCache::Texts& texts = o.texts ? o.texts->texts() : *ownTexts;
   const ShapedTextCache::Texts::FontEntry* currentFont =
