@@ -18,11 +18,18 @@
 #include <QPixmap>
 #include <QPrinter>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -46,7 +53,8 @@ QApplication& app() {
   static char name[] = "bench_preview_pages";
   static char* argv[] = {name, nullptr};
   static QApplication* a = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless the platform is chosen (QT_QPA_PLATFORM=xcb under a display).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     tolvane::workbook::KeepFreedMemoryForReuse();
     return new QApplication(argc, argv);
   }();
@@ -80,8 +88,19 @@ struct PageTimes {
   Time first, back;
 };
 
+// Opens the preview and waits until its page is painted. Not inlined, so that callgrind can
+// count it alone (--toggle-collect='*openPreview*').
+[[gnu::noinline]] Time openPreview(tolvane::app::MainWindow& w, PaintCounter& counter) {
+  const double c0 = threadMs();
+  const auto t0 = Clock::now();
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
+  while (counter.paints == 0) QApplication::processEvents();
+  return {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), threadMs() - c0};
+}
+
 // Presses and lets go `key` in the preview and waits until the page is painted.
-Time pressAndPaint(tolvane::app::MainWindow& w, PaintCounter& counter, Qt::Key key) {
+[[gnu::noinline]] Time pressAndPaint(tolvane::app::MainWindow& w, PaintCounter& counter,
+                                     Qt::Key key) {
   const int before = counter.paints;
   const double c0 = threadMs();
   const auto t0 = Clock::now();
@@ -142,14 +161,8 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     w.preview()->page()->installEventFilter(&counter);
     const QString zoom = qEnvironmentVariable("PREVIEW_PAGES_ZOOM");
     w.preview()->setZoomText(zoom.isEmpty() ? QString("100%") : zoom);
-    {
-      const double c0 = threadMs();
-      const auto t0 = Clock::now();
-      w.enterPreviewMode(tolvane::app::ViewMode::Preview);
-      while (counter.paints == 0) QApplication::processEvents();
-      pages[0].first = {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(),
-                        threadMs() - c0};
-    }
+    pages[0].first = openPreview(w, counter);
+    CALLGRIND_DUMP_STATS_AT("page 1 first");
     auto save = [&](std::size_t i) {
       if (pngFolder.isEmpty()) return;
       w.preview()->page()->grab().save(QString("%1/page%2.png").arg(pngFolder).arg(i + 1));
@@ -158,10 +171,13 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     save(0);
     for (std::size_t i = 1; i < pages.size(); ++i) {
       pages[i].first = pressAndPaint(w, counter, Qt::Key_PageDown);
+      CALLGRIND_DUMP_STATS_AT(("page " + std::to_string(i + 1) + " first").c_str());
       save(i);
     }
-    for (std::size_t i = pages.size() - 1; i-- > 0;)
+    for (std::size_t i = pages.size() - 1; i-- > 0;) {
       pages[i].back = pressAndPaint(w, counter, Qt::Key_PageUp);
+      CALLGRIND_DUMP_STATS_AT(("page " + std::to_string(i + 1) + " back").c_str());
+    }
     w.preview()->page()->removeEventFilter(&counter);
   }
   // The first page is opened, not turned to (it also loads the fonts): it has its own counter.
