@@ -9,6 +9,10 @@
 // change; the times then include the saving. PREVIEW_PAGES_ZOOM gives another zoom ("50%",
 // "Whole Page") and PREVIEW_PAGES_SET="Name=value,..." changes the project's named cells (numbers,
 // as the dialogs set them) for another report; PREVIEW_PAGES_PDF=<file> prints the report there.
+// It runs offscreen unless QT_QPA_PLATFORM names another platform (xcb under a display). Under
+// callgrind (--collect-atstart=no --toggle-collect='*openPreview*'
+// --toggle-collect='*pressAndPaint*') each page view's instructions are dumped as a part of their
+// own, named after the page. preview_before_after.sh runs it against an earlier commit.
 
 #include <benchmark/benchmark.h>
 
