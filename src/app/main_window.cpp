@@ -556,8 +556,9 @@ void MainWindow::toggleFullScreen() {
 void MainWindow::leavePreview() {
   view_.mode = ViewMode::Grid;
   view_.fullScreen = false;
-  previewTexts_.reset();  // the preview's texts and pages are not kept for the grid
-  previewPages_.reset();
+  // The preview's texts are not kept for the grid; its fonts and the report's pages are, for the
+  // next preview (they are made again when the report or its page setup has changed).
+  if (previewTexts_) previewTexts_->dropTexts();
   showNormalView();
   for (const char* n : {"mnuFilePrintPreview", "mnuViewStatus", "mnuViewToolBar", "mnuFormatNumber",
                         "mnuFormatWidth", "mnuEditCopy", "mnuEditLastCmd"})

@@ -218,7 +218,8 @@ class MainWindow : public QMainWindow {
   QStackedWidget* stack_ = nullptr;
   ReportArea* reportArea_ = nullptr;
   PreviewPane* preview_ = nullptr;
-  // The texts of the report's pages shaped for the preview, kept while it is shown.
+  // The texts of the report's pages shaped for the preview, kept while it is shown (their fonts
+  // while the report is the same).
   std::unique_ptr<workbook::view::ShapedTextCache> previewTexts_;
   // The report's pages laid out for the preview, kept while the report and its page setup stay.
   std::unique_ptr<workbook::view::BookPages> previewPages_;

@@ -353,6 +353,16 @@ TEST(PreviewPages, PageNumbersFollowTheReportAndItsPageSetup) {
   EXPECT_EQ(shown(), "Page 1 of 3");
   QTest::keyClick(w.preview(), Qt::Key_PageDown);
   EXPECT_EQ(shown(), "Page 2 of 3");
+  // Closed and opened again, the preview draws the page it drew, and a page setup changed in
+  // between counts.
+  const QImage before = w.preview()->page()->grab().toImage();
+  w.leavePreview();
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
+  EXPECT_EQ(w.preview()->page()->grab().toImage(), before);
+  w.leavePreview();
+  b->pageSetup(2).scale = 100;
+  w.enterPreviewMode(tolvane::app::ViewMode::Preview);
+  EXPECT_EQ(shown(), "Page 2 of 6");
 }
 
 TEST(PreviewPages, ClickToZoomAndTypedZoom) {

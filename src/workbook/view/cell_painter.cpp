@@ -223,6 +223,7 @@ class ShapedTextCache::Texts {
 ShapedTextCache::ShapedTextCache() : texts_(std::make_unique<Texts>()) {}
 ShapedTextCache::~ShapedTextCache() = default;
 void ShapedTextCache::clear() { texts_ = std::make_unique<Texts>(); }
+void ShapedTextCache::dropTexts() { texts_->dropTexts(); }
 
 ShapedLine::ShapedLine(QString text) : text_(std::move(text)) {
   for (QChar ch : text_)

@@ -52,6 +52,8 @@ class ShapedTextCache {
   ShapedTextCache();
   ~ShapedTextCache();
   void clear();
+  // Drops the shaped texts and keeps the fonts they were shaped in.
+  void dropTexts();
   class Texts;  // the painter's own
   Texts& texts() { return *texts_; }
 
