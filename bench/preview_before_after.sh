@@ -56,7 +56,7 @@ for ((i = 1; i <= runs; ++i)); do
   for which in "${order[@]}"; do
     bin=$before
     [ "$which" = after ] && bin=$after
-    "$bin" 2>&1 | grep '^page' >"$out/$which.$i"
+    "$bin" 2>&1 | grep '^page\|^reopened' >"$out/$which.$i"
   done
 done
 if [ "${CALLGRIND:-0}" = 1 ]; then
@@ -74,25 +74,29 @@ import glob, os, re, statistics, sys
 out, runs, commit = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 line = re.compile(r"page\s+(\d+)\s+(.*?)\s+(\d+) rows\s+first\s+([\d.]+) ms \(cpu\s+([\d.]+)\)"
                   r"\s+back\s+([\d.]+) ms \(cpu\s+([\d.]+)\)")
+again = re.compile(r"reopened\s+([\d.]+) ms \(cpu\s+([\d.]+)\)")
 def read(which):
-    pages = {}
+    pages, reopened = {}, []
     for i in range(1, runs + 1):
-        for m in map(line.match, open(f"{out}/{which}.{i}")):
-            if not m:
+        for text in open(f"{out}/{which}.{i}"):
+            if m := again.match(text):
+                reopened.append([float(m[1]), float(m[2])])
+            if not (m := line.match(text)):
                 continue
             p = pages.setdefault(int(m[1]), {"rows": m[3], "v": []})
             p["v"].append([float(m[k]) for k in range(4, 8)])
-    return pages
+    return pages, reopened
 def instructions(which):
     counts = {}
     for f in glob.glob(f"{out}/cg.{which}.*"):
         text = open(f).read()
-        trigger = re.search(r"Client Request: page (\d+) (first|back)", text)
+        trigger = re.search(r"Client Request: (?:page (\d+) (first|back)|(reopened))", text)
         total = re.search(r"^summary: (\d+)", text, re.M)
         if trigger and total:
-            counts[(int(trigger[1]), trigger[2])] = int(total[1]) / 1e6
+            key = "reopened" if trigger[3] else (int(trigger[1]), trigger[2])
+            counts[key] = int(total[1]) / 1e6
     return counts
-b, a = read("before"), read("after")
+(b, rb), (a, ra) = read("before"), read("after")
 ib, ia = instructions("before"), instructions("after")
 med = lambda vals, k: statistics.median(v[k] for v in vals)
 print(f"Median of {runs} runs each, in turn; ms from the command to the painted page "
@@ -120,5 +124,13 @@ for n in sorted(a):
         for kind in ("first", "back"):
             x, y = ib.get((n, kind)), ia.get((n, kind))
             cells.append(f"{x:.1f} / {y:.1f}" if x and y else "-")
+    print("| " + " | ".join(cells) + " |")
+if rb and ra:
+    fb, fa = med(rb, 0), med(ra, 0)
+    cells = ["1 (opened again)", "", f"{fb:.1f} ({med(rb, 1):.1f})", f"{fa:.1f} ({med(ra, 1):.1f})",
+             f"{fa / fb:.2f}" if fb > 0 else "-", "-", "-"]
+    if ia:
+        x, y = ib.get("reopened"), ia.get("reopened")
+        cells += [f"{x:.1f} / {y:.1f}" if x and y else "-", "-"]
     print("| " + " | ".join(cells) + " |")
 EOF

@@ -1,8 +1,9 @@
 // The print preview of the main window as a user turns its pages: the 2,000-interval Fig. 6-6
 // report in the real window (offscreen), at 100 %, each page turned to with Page Down and painted
 // by the window's own paint event, timed from the key to the painted page. Then the pages are
-// turned back, once more each. Counters (ms): the slowest and the mean first view, and the same
-// for turning back; `BM_PreviewPagesFirstView` also prints each page's times to stderr. With
+// turned back, once more each, and the preview is closed and opened again. Counters (ms): the
+// opening, the slowest and the mean first view, the same for turning back, and the opening
+// again; `BM_PreviewPagesFirstView` also prints each page's times to stderr. With
 // PREVIEW_PAGES_PNG=<folder> it saves each page (pageN.png, the whole page as the picture paints
 // it), the window showing it (windowN.png) and, first, each sheet in the window's grid
 // (gridN.png) there, to compare the pages before and after a
@@ -145,6 +146,7 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
     pages[s - 1].sheet = report.sheetName(s);
     pages[s - 1].rows = report.lastUsedRow(s);
   }
+  Time reopened;
   for (auto _ : state) {
     tolvane::app::MainWindow w;
     w.resize(1000, 740);
@@ -182,6 +184,12 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
       pages[i].back = pressAndPaint(w, counter, Qt::Key_PageUp);
       CALLGRIND_DUMP_STATS_AT(("page " + std::to_string(i + 1) + " back").c_str());
     }
+    // The preview closed and opened again on the first page.
+    w.leavePreview();
+    QApplication::processEvents();
+    counter.paints = 0;
+    reopened = openPreview(w, counter);
+    CALLGRIND_DUMP_STATS_AT("reopened");
     w.preview()->page()->removeEventFilter(&counter);
   }
   // The first page is opened, not turned to (it also loads the fonts): it has its own counter.
@@ -201,7 +209,9 @@ void BM_PreviewPagesFirstView(benchmark::State& state) {
         i + 1, t.sheet.c_str(), t.rows, t.first.wall, t.first.cpu, t.back.wall, t.back.cpu);
   }
   const double turns = pages.size() > 1 ? double(pages.size() - 1) : 1.0;
+  std::fprintf(stderr, "reopened %7.2f ms (cpu %7.2f)\n", reopened.wall, reopened.cpu);
   state.counters["open_ms"] = pages[0].first.wall;
+  state.counters["reopen_ms"] = reopened.wall;
   state.counters["first_worst_ms"] = worstFirst.wall;
   state.counters["first_mean_ms"] = sumFirst.wall / turns;
   state.counters["back_worst_ms"] = worstBack.wall;
