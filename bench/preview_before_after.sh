@@ -8,8 +8,10 @@
 #
 #   bash bench/preview_before_after.sh [commit] [runs]      (default 0c142b7, 7 runs)
 #
-# BASE_DIR names the earlier commit's worktree (default: beside this one, "<folder>-base");
-# PREVIEW_PAGES_ZOOM, PREVIEW_PAGES_SET and the platform (QT_QPA_PLATFORM) reach both binaries.
+# BASE_DIR names the earlier commit's worktree (default: beside this one, "<folder>-base"); CPU
+# pins both binaries to that processor (taskset), which this virtual machine needs for steady
+# times (see README.md); PREVIEW_PAGES_ZOOM, PREVIEW_PAGES_SET and the platform (QT_QPA_PLATFORM)
+# reach both binaries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -48,6 +50,8 @@ BUILD_TARGETS=bench_preview_pages bash scripts/build.sh >/dev/null
 before="$base/build-bench/bench/bench_preview_pages"
 after="$repo/build/bench/bench_preview_pages"
 
+pin=()
+if [ -n "${CPU:-}" ]; then pin=(taskset -c "$CPU"); fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for ((i = 1; i <= runs; ++i)); do
@@ -56,7 +60,7 @@ for ((i = 1; i <= runs; ++i)); do
   for which in "${order[@]}"; do
     bin=$before
     [ "$which" = after ] && bin=$after
-    "$bin" 2>&1 | grep '^page\|^reopened' >"$out/$which.$i"
+    "${pin[@]}" "$bin" 2>&1 | grep '^page\|^reopened' >"$out/$which.$i"
   done
 done
 if [ "${CALLGRIND:-0}" = 1 ]; then
@@ -99,7 +103,8 @@ def instructions(which):
 (b, rb), (a, ra) = read("before"), read("after")
 ib, ia = instructions("before"), instructions("after")
 med = lambda vals, k: statistics.median(v[k] for v in vals)
-print(f"Median of {runs} runs each, in turn; ms from the command to the painted page "
+pinned = f", on processor {os.environ['CPU']}" if os.environ.get("CPU") else ""
+print(f"Median of {runs} runs each, in turn{pinned}; ms from the command to the painted page "
       f"(thread's processor time in brackets); before = {commit}.")
 head = "| page | rows before / after | first view before | first view after | ratio |" \
        " turning back before | turning back after |"
