@@ -26,12 +26,12 @@ else
 fi
 cp bench/preview_pages.cpp bench/preview_pages.cmake bench/tall_project.h "$base/bench/"
 # The benchmark as it was written after the earlier commit: adapted to the calls that changed
-# since (the view mode became an enum, named cells take the message service, the project
+# since (the view mode became an enum, named cells take where their errors go, the project
 # session had another name, a report's build returns more than its end).
 if ! grep -q "enum class ViewMode" "$base/src/app/"*.h; then
   sed -i 's/tolvane::app::ViewMode::Preview/1/' "$base/bench/preview_pages.cpp"
 fi
-if ! grep -q "MessageService" "$base/src/data/named_cells.h"; then
+if grep -q "SetNamedSingle(.*float value);" "$base/src/data/named_cells.h"; then
   sed -i 's/, tolvane::ui::silentMessages())/)/' "$base/bench/preview_pages.cpp" \
     "$base/bench/tall_project.h"
 fi
