@@ -236,6 +236,10 @@ class Book {
   // ---- change notices: for views and other watchers of the book ----
   // Incremented by every change of the book's contents; views use it to know when to repaint.
   std::uint64_t changeCount() const { return changes_; }
+  // Changes whenever formula results may have changed as a whole: a book this one reads changed
+  // (which changeCount does not count), the book was recalculated or a title now resolves
+  // elsewhere. What a view measured of the shown texts holds while both numbers stay.
+  std::uint32_t resultsEpoch() const { return epoch_; }
   // Called after every change of contents, formats or structure (not for view state).
   // Returns an id for removeListener().
   int addListener(std::function<void(const Book&)> listener);

@@ -212,7 +212,14 @@ TEST(PageRenderer, BookPagesAreTheSheetsPagesAtTheCommonScale) {
   EXPECT_TRUE(pages.upToDate());
   b.setNumber(3, 81, 1, 2);
   EXPECT_FALSE(pages.upToDate());
-  EXPECT_TRUE(workbook::view::BookPages(b).upToDate());
+  // A text read from another book is measured again when that book changes.
+  Book data("PagesData");
+  data.setText(1, 1, 1, "short");
+  b.setFormula(3, 1, 1, "=[PagesData]Sheet1!A1");
+  const workbook::view::BookPages reading(b);
+  EXPECT_TRUE(reading.upToDate());
+  data.setText(1, 1, 1, "a note that now runs on past the last column of the sheet");
+  EXPECT_FALSE(reading.upToDate());
 }
 
 TEST(PageRenderer, HiddenRowsTakeNoSpace) {

@@ -238,7 +238,7 @@ void PageRenderer::layOutPages(std::optional<double> fitScale) {
 
 BookPages::BookPages(const Book& book, std::optional<bool> centerHorizOverride,
                      double minMarginInches)
-    : book_(book), changes_(book.changeCount()) {
+    : book_(book), changes_(book.changeCount()), results_(book.resultsEpoch()) {
   const int count = book.sheetCount();
   setups_.reserve(count);
   sheets_.reserve(count);
@@ -258,7 +258,9 @@ BookPages::BookPages(const Book& book, std::optional<bool> centerHorizOverride,
 }
 
 bool BookPages::upToDate() const {
-  if (book_.changeCount() != changes_ || book_.sheetCount() != int(setups_.size())) return false;
+  if (book_.changeCount() != changes_ || book_.resultsEpoch() != results_ ||
+      book_.sheetCount() != int(setups_.size()))
+    return false;
   for (int s = 1; s <= book_.sheetCount(); ++s)
     if (!(book_.pageSetup(s) == setups_[s - 1])) return false;
   return true;

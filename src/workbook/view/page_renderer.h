@@ -115,7 +115,8 @@ class BookPages {
                      double minMarginInches = kPrintableMarginInches);
 
   const Book& book() const { return book_; }
-  // The book's contents, its sheets and their page setups are still those laid out.
+  // The book's contents (and the results of its formulas), its sheets and their page setups are
+  // still those laid out.
   bool upToDate() const;
 
   const PageRenderer& sheet(int sheet) const { return sheets_.at(sheet - 1); }
@@ -128,6 +129,7 @@ class BookPages {
  private:
   const Book& book_;
   std::uint64_t changes_ = 0;
+  std::uint32_t results_ = 0;
   std::vector<PageSetup> setups_;
   std::vector<PageRenderer> sheets_;
   std::vector<int> firstPages_;
