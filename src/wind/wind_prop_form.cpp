@@ -36,13 +36,15 @@ constexpr BoxInfo kBoxes[kBoxCount] = {
     {"Text3", data::kDimensionRule, kTabBuilding, "Depth (ft)"},
     {"Text4", data::kFrequencyRule, kTabBuilding, "Natural Frequency (Hz)"},
     {"Text5", ">=0.0001,<=50.0", kTabBuilding, "Damping Ratio (%)"},
-    {"Text6", ">=0.0,<=500.00", kTabWindData, "Wind Speed (mph)"},
+    // No wind gives no load.
+    {"Text6", data::kWindSpeedRule, kTabWindData, "Wind Speed (mph)"},
     {"Text7", ">=0.0,<=10000", kTabWindData, "Elevation (ft above sea level)"},
     {"HillHeight", ">=1.0", kTabTopography, "Height of Hill or Escarpment, H (ft)"},
     {"HillLh", ">=1", kTabTopography, "Distance Upwind of Crest, Lh (ft)"},
     {"HillX", ">=1", kTabTopography, "Distance from Crest, x (ft)"},
-    {"TextAog", "", kTabInternalPressure, "Aog (sq ft)"},
-    {"TextVi", "", kTabInternalPressure, "Vi (cu ft)"},
+    // The reduction factor Ri needs openings and a volume.
+    {"TextAog", ">0", kTabInternalPressure, "Aog (sq ft)"},
+    {"TextVi", ">0", kTabInternalPressure, "Vi (cu ft)"},
 };
 
 }  // namespace
@@ -362,11 +364,6 @@ std::string WindPropForm::RulesNow(Box box) const {
       // A flexible structure's peak factor gR takes the logarithm of 3600 n1, which must
       // exceed 1.
       return gustType_ == 2 ? data::kFlexibleFrequencyRule : BoxRules(box);
-    case Box::WindSpeed:
-      return data::kWindSpeedRule;  // no wind gives no load
-    case Box::OpeningArea:
-    case Box::InternalVolume:
-      return ">0";  // the reduction factor needs openings and a volume
     default:
       return BoxRules(box);
   }
