@@ -125,12 +125,6 @@ double shownTextPoints(const workbook::Book& book, int sheet, int row, int col,
   return metrics.horizontalAdvance(QString::fromStdString(shown)) * 72.0 / dpi * 1.08 + 3.0 + 1.0;
 }
 
-bool showsNothing(const workbook::Book& book, int sheet, int row, int col) {
-  const workbook::ValueType t = book.cellType(sheet, row, col);
-  return t == workbook::ValueType::Empty ||
-         (t == workbook::ValueType::Text && book.shownText(sheet, row, col).empty());
-}
-
 // Widens the columns of rows row1..row2, columns col1..col2 whose texts would be cut by a
 // filled cell beside them, or whose numbers would not fit (a number is set smaller or shown as
 // #s): the project data's columns are as narrow as the screen has them, where the view widens
@@ -157,7 +151,8 @@ void widenForPrint(workbook::Book& book, int sheet, int row1, int col1, int row2
       const HAlign h = book.style(sheet, r, c).hAlign;
       if (t == workbook::ValueType::Text && (h == HAlign::General || h == HAlign::Left)) {
         int next = c + 1;
-        while (room < need && next <= col2 && showsNothing(book, sheet, r, next))
+        while (room < need && next <= col2 &&
+               workbook::view::cellShowsNothing(book, sheet, r, next))
           room += points(next++);
         if (next > col2) continue;  // it runs on into the margin
       }

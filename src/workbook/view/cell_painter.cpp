@@ -444,6 +444,11 @@ double rowHeightPoints(const Book& book, int sheet, int row, int lastCol) {
   return std::round(size * 1.275 * 4) / 4;  // 12.75 for 10 pt, as spreadsheets show it
 }
 
+bool cellShowsNothing(const Book& book, int sheet, int row, int col) {
+  const ValueType t = book.cellType(sheet, row, col);
+  return t == ValueType::Empty || (t == ValueType::Text && book.shownText(sheet, row, col).empty());
+}
+
 CellGrid makeGrid(const Book& book, int sheet, int row1, int col1, int row2, int col2) {
   CellGrid g;
   g.row1 = row1;
@@ -533,12 +538,7 @@ void drawCells(QPainter& p, const Book& book, int sheet, const CellGrid& g, QPoi
            (noPixelCentre(clip.left() + toDevice.dx(), clip.right() + toDevice.dx()) ||
             noPixelCentre(clip.top() + toDevice.dy(), clip.bottom() + toDevice.dy()));
   };
-  // A text that shows nothing (a formula giving "") is run over as an empty cell is: a note
-  // beside a blank result reads whole.
-  auto emptyCell = [&](int r, int c) {
-    const ValueType t = book.cellType(sheet, r, c);
-    return t == ValueType::Empty || (t == ValueType::Text && book.shownText(sheet, r, c).empty());
-  };
+  auto emptyCell = [&](int r, int c) { return view::cellShowsNothing(book, sheet, r, c); };
   for (int r = rowFrom; r <= rowTo; ++r) {
     if (hiddenRow(r)) continue;
     if (wholePixels && noPixelCentre(Y(r) + toDevice.dy(), Y(r + 1) + toDevice.dy())) continue;

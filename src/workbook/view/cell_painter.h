@@ -44,6 +44,10 @@ struct CellGrid {
 };
 CellGrid makeGrid(const Book& book, int sheet, int row1, int col1, int row2, int col2);
 
+// A cell that a text beside it runs on over: an empty one, or a text that shows nothing (a
+// formula giving ""), so that a note beside a blank result reads whole on screen and on paper.
+bool cellShowsNothing(const Book& book, int sheet, int row, int col);
+
 // Texts shaped for drawing, kept from one drawing to the next: the pages of a report share most
 // of their texts, and a page turned back to is drawn again. The texts are known by their font,
 // scale and resolution, so a cache serves any drawing; it holds a bounded number.

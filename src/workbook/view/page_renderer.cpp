@@ -167,9 +167,7 @@ PageRenderer::PageRenderer(const Book& book, int sheet, std::optional<bool> cent
       if (book.rowHidden(sheet, r)) continue;
       for (int c = lastCol_; c >= col1; --c) {
         const ValueType t = book.cellType(sheet, r, c);
-        // A text that shows nothing (a formula giving "") is run over as an empty cell is.
-        if (t == ValueType::Empty || (t == ValueType::Text && book.shownText(sheet, r, c).empty()))
-          continue;
+        if (cellShowsNothing(book, sheet, r, c)) continue;
         // Only texts run on to the right (a number stays in its cell or beside it).
         if (t == ValueType::Text) {
           const Style& st = book.style(sheet, r, c);
