@@ -105,8 +105,25 @@ class CancelledDialogs : public ShellTest {
     withModal([&] { window->runCommand(command); }, act);
   }
 
+  // A coefficient dialog as the geometry dialog hands off to one (a design-parameters form
+  // loaded for it), answered by `act`; what the dialog returned.
+  bool showCoefficientDialog(const char* name, const std::function<void(QWidget*)>& act) {
+    wind::WindPropForm form(wind(), *project);
+    form.Load();
+    wind::CoefficientDialogRequest request{wind(), form, window.get(), *project};
+    bool stored = false;
+    withModal([&] { stored = project->showCoefficientDialog(name, request); }, act);
+    return stored;
+  }
+
   std::unique_ptr<app::MainWindow> window;
 };
+
+// Every coefficient dialog, by the name the project's table holds it under.
+const char* const kCoefficientDialogs[] = {"Fig66",     "Fig610",    "Fig611",       "Fig617",
+                                           "Figure67",  "Figure68",  "Figure68comp", "Fig616",
+                                           "Figure618", "Fig619",    "Figure620",    "Figure619",
+                                           "Figure621", "Figure622", "TableSpecial"};
 
 void cancel(QWidget* d) { pressCaption(d, "Cancel"); }
 
@@ -176,15 +193,10 @@ TEST_F(CancelledDialogs, LeaveEveryCellOfTheProjectAsItWas) {
 
   // Each coefficient dialog as the geometry dialog hands off to one: a design-parameters form
   // loaded for it, the dialog cancelled.
-  for (const char* name : {"Fig66", "Fig610", "Fig611", "Fig617", "Figure67", "Figure68",
-                           "Figure68comp", "Fig616", "Figure618", "Fig619", "Figure620",
-                           "Figure619", "Figure621", "Figure622", "TableSpecial"}) {
+  for (const char* name : kCoefficientDialogs) {
     SCOPED_TRACE(name);
     const auto before = contents();
-    wind::WindPropForm form(wind(), *project);
-    form.Load();
-    wind::CoefficientDialogRequest request{wind(), form, window.get(), *project};
-    withModal([&] { EXPECT_FALSE(project->showCoefficientDialog(name, request)); }, cancel);
+    EXPECT_FALSE(showCoefficientDialog(name, cancel));
     EXPECT_EQ(changedSince(before), "");
     EXPECT_FALSE(state().projectModified);
   }
@@ -211,16 +223,10 @@ TEST_F(CancelledDialogs, OkWithoutAnEditKeepsTheTypedDigits) {
   // Each coefficient dialog closed with OK at once: it may store what follows from the project
   // (qi at the roof height, the zone width a, a list fitted to the intervals), but no value
   // typed with three decimals is rounded to the two its box shows.
-  for (const char* name : {"Fig66", "Fig610", "Fig611", "Fig617", "Figure67", "Figure68",
-                           "Figure68comp", "Fig616", "Figure618", "Fig619", "Figure620",
-                           "Figure619", "Figure621", "Figure622", "TableSpecial"}) {
+  for (const char* name : kCoefficientDialogs) {
     SCOPED_TRACE(name);
     const auto before = contents();
-    wind::WindPropForm form(wind(), *project);
-    form.Load();
-    wind::CoefficientDialogRequest request{wind(), form, window.get(), *project};
-    withModal([&] { project->showCoefficientDialog(name, request); },
-              [](QWidget* d) { pressCaption(d, "OK"); });
+    showCoefficientDialog(name, [](QWidget* d) { pressCaption(d, "OK"); });
     EXPECT_EQ(changedSince(before, /*typedOnly=*/true), "");
   }
 }
