@@ -50,8 +50,6 @@ constexpr std::uint32_t kBuildingCladding =
     kRoofCladding | kCladding617 | kArchedCladding | kDomedCladding;
 constexpr std::uint32_t kBuildings = kBuildingMwfrs | kBuildingCladding;
 constexpr std::uint32_t kFreeRoofs = kFreeRoofMwfrs | kFreeRoofCladding;
-constexpr std::uint32_t kOtherStructures = kSigns | kChimneys | kLattice | kTowers | kSpecial;
-constexpr std::uint32_t kOpen = kFreeRoofs | kOtherStructures;
 constexpr std::uint32_t kArched = kArchedMwfrs | kArchedCladding;
 constexpr std::uint32_t kDomed = kDomedMwfrs | kDomedCladding;
 // Not a report: the design inputs the dispatch reads to choose one. Such a row is checked
